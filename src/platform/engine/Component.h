@@ -1,0 +1,116 @@
+// Base of every behaviour. The engine calls, in this order over an object's life:
+//   Awake       the first time its object is active in the hierarchy (singletons register here)
+//   OnEnable    on every activation (object active in hierarchy and component enabled)
+//   Start       once, before its first FixedUpdate or Update
+//   FixedUpdate on each fixed step; Update every frame; LateUpdate after the routines
+//   OnTriggerEnter / OnTriggerExit  from the physics step
+//   OnGUI       on each drawing pass
+//   OnDisable   on every deactivation;  OnDestroy  when destroyed (if it was awake)
+// Every Awake of one activation comes before any Start.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GameObject.h"
+#include "Routine.h"
+
+namespace physics {
+class Collider;
+}
+
+namespace engine {
+
+class Engine;
+class Log;
+class PrefStore;
+class Random;
+class Time;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const { return owner_->transform(); }
+    Engine& engine() const { return owner_->engine(); }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+    // Life cycle. The default Update, LateUpdate, FixedUpdate and OnGUI take the component off
+    // their per-frame list after the first call, so only behaviours that use them cost a call.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() { skip_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
+    virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
+    virtual void OnGUI() { skip_ |= kSkipGUI; }
+    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
+    virtual void OnTriggerExit(physics::Collider& /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Timed sequences owned by this component.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+    std::size_t RunningCoroutines() const { return routines_.size(); }
+
+    // Named operations, reachable by delayed calls and by messages. A behaviour declares the
+    // names it answers, usually in its constructor.
+    void Answer(std::string name, std::function<void(const std::any&)> handler);
+    void Answer(std::string name, std::function<void()> handler);
+    bool Answers(std::string_view name) const;
+    // Calls the named operation; false when this component does not answer it.
+    bool Call(std::string_view name, const std::any& arg = {});
+
+    // Calls the named operation after `delay` seconds of scaled time (and then every `repeat`
+    // seconds when it is above 0). Dies with this component.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeat);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+
+    // Shortcuts to the engine services.
+    Time& time() const;
+    Log& log() const;
+    PrefStore& prefs() const;
+    Random& random() const;
+
+protected:
+    // Only the engine makes components part of an object.
+    friend class Engine;
+    friend class GameObject;
+    friend class Scheduler;
+
+private:
+    enum : unsigned {
+        kSkipUpdate = 1,
+        kSkipLateUpdate = 2,
+        kSkipFixedUpdate = 4,
+        kSkipGUI = 8,
+    };
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool on_ = false;       // OnEnable was called without a matching OnDisable
+    bool started_ = false;
+    bool pendingStart_ = false;
+    unsigned skip_ = 0;
+    // Position in each per-frame list, or -1.
+    int updateIndex_ = -1, lateIndex_ = -1, fixedIndex_ = -1, guiIndex_ = -1;
+    std::vector<RoutineId> routines_;
+    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> answers_;
+};
+
+}  // namespace engine

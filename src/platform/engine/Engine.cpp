@@ -1,0 +1,609 @@
+#include "Engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Statics.h"
+
+namespace engine {
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    UnloadAll(true);
+    scheduler_.StopAll();
+    // Subsystems may hold handles only; drop them after the objects they served.
+    subsystemIndex_.clear();
+    subsystems_.clear();
+}
+
+void Engine::FatalMissing(const char* type) {
+    std::fprintf(stderr, "engine: subsystem %s was never added\n", type);
+    std::abort();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and look-ups
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    auto* object = new GameObject(*this, std::move(name));
+    Track(*object);
+    if (parent) {
+        if (parent->gameObject().isPrototype_) object->isPrototype_ = true;
+        object->transform().SetParent(parent, false);  // refreshes its life cycle
+    } else {
+        RefreshLifecycle(*object);
+    }
+    return *object;
+}
+
+void Engine::Track(GameObject& object) {
+    object.index_ = objects_.size();
+    objects_.push_back(&object);
+    ++liveObjects_;
+}
+
+std::size_t Engine::ObjectCount() const { return liveObjects_; }
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Handle<Object>(object), time_.time_ + delay});
+    } else {
+        destroyQueue_.emplace_back(object);
+    }
+}
+
+void Engine::Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Handle<Object>(component), time_.time_ + delay});
+    } else {
+        destroyQueue_.emplace_back(component);
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().survivesSceneLoad_ = true;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    // A path "A/B/C" names a root object and its descendants.
+    const size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    for (GameObject* o : objects_) {
+        if (!o || o->name() != first) continue;
+        if (slash == std::string_view::npos) {
+            if (o->activeInHierarchy()) return o;
+            continue;
+        }
+        if (o->transform().parent()) continue;
+        if (Transform* t = o->transform().Find(name.substr(slash + 1));
+            t && t->gameObject().activeInHierarchy()) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (GameObject* o : objects_) {
+        if (o && o->tag() == tag && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : objects_) {
+        if (o && o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) Collect(child->gameObject(), out);
+}
+
+void Engine::RefreshLifecycle(GameObject& root) {
+    if (building()) {
+        builtObjects_.emplace_back(root);
+        return;
+    }
+    std::vector<GameObject*> objects;
+    Collect(root, objects);
+    Reconcile(objects);
+}
+
+void Engine::RefreshComponent(Component& component) {
+    RefreshLifecycle(component.gameObject());
+}
+
+// Brings every component of `objects` in line with its object's activity: first every Awake
+// that is due, then OnEnable / OnDisable. Callbacks may change activity again; each call sees
+// the state as it is when it runs.
+void Engine::Reconcile(const std::vector<GameObject*>& objects) {
+    std::vector<Handle<GameObject>> live(objects.begin(), objects.end());
+    for (const auto& h : live) {
+        GameObject* o = h.get();
+        if (!o || o->isPrototype_ || !o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_) continue;
+            c.awoken_ = true;
+            c.Awake();
+        }
+    }
+    for (const auto& h : live) {
+        GameObject* o = h.get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            const bool active = !o->isPrototype_ && o->activeInHierarchy();
+            const bool should = active && c.enabled_ && c.awoken_;
+            if (should && !c.on_) {
+                TurnOn(c);
+            } else if (!should && c.on_) {
+                TurnOff(c);
+            }
+            // Sequences stop with their object, not with a disabled component.
+            if (!o->activeInHierarchy() && !c.routines_.empty()) scheduler_.StopAllOf(&c);
+        }
+    }
+}
+
+void Engine::TurnOn(Component& c) {
+    c.on_ = true;
+    c.OnEnable();
+    if (!c.on_) return;
+    if (c.started_) {
+        AddToLists(c);
+    } else if (!c.pendingStart_) {
+        c.pendingStart_ = true;
+        pendingStart_.emplace_back(c);
+    }
+}
+
+void Engine::TurnOff(Component& c) {
+    c.on_ = false;
+    RemoveFromLists(c);
+    c.OnDisable();
+}
+
+void Engine::AddToLists(Component& c) {
+    if (!(c.skip_ & Component::kSkipUpdate)) AddTo(update_, c, c.updateIndex_);
+    if (!(c.skip_ & Component::kSkipLateUpdate)) AddTo(late_, c, c.lateIndex_);
+    if (!(c.skip_ & Component::kSkipFixedUpdate)) AddTo(fixed_, c, c.fixedIndex_);
+    if (!(c.skip_ & Component::kSkipGUI)) AddTo(gui_, c, c.guiIndex_);
+}
+
+void Engine::RemoveFromLists(Component& c) {
+    RemoveFrom(update_, c.updateIndex_);
+    RemoveFrom(late_, c.lateIndex_);
+    RemoveFrom(fixed_, c.fixedIndex_);
+    RemoveFrom(gui_, c.guiIndex_);
+}
+
+void Engine::AddTo(List& list, Component& c, int& index) {
+    if (index >= 0) return;
+    index = static_cast<int>(list.items.size());
+    list.items.push_back(&c);
+}
+
+void Engine::RemoveFrom(List& list, int& index) {
+    if (index < 0) return;
+    list.items[static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+    list.dirty = true;
+}
+
+void Engine::Compact(List& list, int Component::*index) {
+    if (!list.dirty) return;
+    std::size_t out = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->*index = static_cast<int>(out);
+        list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.dirty = false;
+}
+
+void Engine::FlushStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Handle<Component>> starting;
+    starting.swap(pendingStart_);
+    for (const auto& h : starting) {
+        Component* c = h.get();
+        if (!c) continue;
+        c->pendingStart_ = false;
+        if (!c->on_ || c->started_) continue;
+        c->started_ = true;
+        c->Start();
+        if (c->on_) AddToLists(*c);
+    }
+}
+
+template <typename Call>
+void Engine::RunList(List& list, int Component::*index, unsigned skipBit, Call call) {
+    Compact(list, index);
+    // By index: entries added during the pass are appended and run in this pass too.
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (!c) continue;
+        call(*c);
+        if (c->skip_ & skipBit) RemoveFrom(list, c->*index);
+    }
+    Compact(list, index);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    std::vector<Handle<Component>> targets;
+    for (GameObject* o : objects_) {
+        if (!o || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components_) {
+            if (c->on_) targets.emplace_back(c.get());
+        }
+    }
+    for (const auto& h : targets) {
+        if (Component* c = h.get()) c->OnApplicationPause(paused);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed calls
+
+void Engine::ScheduleInvoke(Component& owner, std::string_view method, float delay,
+                            float repeat) {
+    invokes_.push_back({Handle<Component>(owner), std::string(method),
+                        time_.time_ + std::max(0.0f, delay), repeat});
+}
+
+void Engine::CancelInvokes(const Component& owner, std::string_view method) {
+    for (Invocation& inv : invokes_) {
+        if (inv.owner.get() == &owner && (method.empty() || inv.method == method)) {
+            inv.owner.reset();  // swept after the pass; erasing here could break a running pass
+        }
+    }
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& inv) {
+        return inv.owner.get() == &owner && inv.method == method;
+    });
+}
+
+void Engine::RunInvokes() {
+    const double now = time_.time_;
+    for (std::size_t i = 0; i < invokes_.size(); ++i) {
+        Component* owner = invokes_[i].owner.get();
+        if (!owner || invokes_[i].due > now) continue;
+        const std::string method = invokes_[i].method;
+        if (invokes_[i].repeat > 0) {
+            invokes_[i].due += invokes_[i].repeat;
+        } else {
+            invokes_[i].owner.reset();
+        }
+        if (!owner->Call(method)) {
+            log_.Error(fmt::format("Trying to Invoke method: {} couldn't be called.", method));
+        }
+    }
+    std::erase_if(invokes_, [](const Invocation& inv) { return !inv.owner; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destroying
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroying_) return;
+    std::vector<GameObject*> subtree;
+    Collect(object, subtree);
+    for (GameObject* o : subtree) o->destroying_ = true;
+    Reconcile(subtree);  // OnDisable, sequences stop
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_) c.OnDestroy();
+            scheduler_.StopAllOf(&c);
+            if (c.on_) TurnOff(c);
+        }
+    }
+    object.transform().Detach();
+    // Children first, so that no object outlives its parent.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        objects_[o->index_] = nullptr;
+        --liveObjects_;
+        delete o;
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (c.on_) TurnOff(c);
+    scheduler_.StopAllOf(&c);
+    if (c.awoken_) c.OnDestroy();
+    if (c.on_) TurnOff(c);
+    scheduler_.StopAllOf(&c);
+    auto& list = owner.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Engine::FlushDestroys() {
+    // OnDestroy may destroy more; bounded so a loop in game code cannot hang the frame.
+    for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+        std::vector<Handle<Object>> queue;
+        queue.swap(destroyQueue_);
+        for (const auto& h : queue) {
+            Object* o = h.get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+}
+
+void Engine::CompactObjects() {
+    if (objects_.size() < 64 || liveObjects_ * 2 > objects_.size()) return;
+    std::size_t out = 0;
+    for (GameObject* o : objects_) {
+        if (!o) continue;
+        o->index_ = out;
+        objects_[out++] = o;
+    }
+    objects_.resize(out);
+}
+
+void Engine::UnloadAll(bool includeSurvivors) {
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* o : objects_) {
+        if (!o || o->transform().parent()) continue;
+        if (includeSurvivors || !o->survivesSceneLoad_) roots.emplace_back(o);
+    }
+    for (const auto& h : roots) {
+        if (GameObject* o = h.get()) DestroyNow(*o);
+    }
+    CompactObjects();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (buildDepth_ <= 0) return;
+    if (--buildDepth_ > 0) return;
+    std::vector<GameObject*> objects;
+    for (const auto& h : builtObjects_) {
+        GameObject* o = h.get();
+        if (o && std::find(objects.begin(), objects.end(), o) == objects.end()) {
+            objects.push_back(o);
+        }
+    }
+    builtObjects_.clear();
+    // Include descendants made before the build that were re-parented under a built object.
+    std::vector<GameObject*> all;
+    for (GameObject* o : objects) {
+        std::vector<GameObject*> subtree;
+        Collect(*o, subtree);
+        for (GameObject* s : subtree) {
+            if (std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+        }
+    }
+    Reconcile(all);
+}
+
+GameObject& Engine::Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rotation,
+                                Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateObject(tmpl ? tmpl->name : std::string("(no template)"), parent);
+    root.origin_ = tmpl;
+    if (tmpl && tmpl->build) tmpl->build(root);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    EndBuild();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Vec3 position, Quat rotation) {
+    if (!original.origin_) {
+        log_.Error(fmt::format("Instantiate: '{}' was not made from a template", original.name()));
+        return nullptr;
+    }
+    return &Instantiate(original.origin_, position, rotation);
+}
+
+GameObject& Engine::Prototype(const TemplateRef& tmpl) {
+    if (auto it = prototypes_.find(tmpl.get()); it != prototypes_.end()) {
+        if (GameObject* o = it->second.get()) return *o;
+    }
+    if (!prototypeHolder_) {
+        GameObject& holder = CreateObject("[templates]");
+        holder.activeSelf_ = false;
+        holder.isPrototype_ = true;
+        holder.survivesSceneLoad_ = true;
+        prototypeHolder_ = Handle<GameObject>(holder);
+    }
+    BeginBuild();
+    GameObject& root = CreateObject(tmpl->name, &prototypeHolder_->transform());
+    root.origin_ = tmpl;
+    if (tmpl->build) tmpl->build(root);
+    std::vector<GameObject*> subtree;
+    Collect(root, subtree);
+    for (GameObject* o : subtree) o->isPrototype_ = true;
+    EndBuild();
+    prototypes_[tmpl.get()] = Handle<GameObject>(root);
+    return root;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return scenes_.find(std::string(name)) != scenes_.end();
+}
+
+void Engine::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        log_.Error(fmt::format("Scene '{}' couldn't be loaded because it is not registered", name));
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!HasScene(name)) {
+        log_.Error(fmt::format("Scene '{}' couldn't be loaded because it is not registered", name));
+        op->done_ = true;
+        return op;
+    }
+    op->scene_ = std::string(name);
+    op->framesLeft_ = asyncFrames_;
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Engine::ApplySceneLoad() {
+    for (auto& op : asyncLoads_) {
+        if (op->framesLeft_ > 0) {
+            --op->framesLeft_;
+            op->progress_ = 0.9f * (1.0f - static_cast<float>(op->framesLeft_) /
+                                               static_cast<float>(asyncFrames_));
+        } else if (op->allowSceneActivation && pendingScene_.empty()) {
+            pendingScene_ = op->scene_;
+            op->progress_ = 1.0f;
+            op->done_ = true;
+        }
+    }
+    std::erase_if(asyncLoads_, [](const auto& op) { return op->done_; });
+    if (pendingScene_.empty()) return;
+    const std::string name = std::exchange(pendingScene_, {});
+    UnloadAll(false);
+    activeScene_ = name;
+    BeginBuild();
+    scenes_.at(name)(*this);
+    EndBuild();
+    for (auto& s : subsystems_) s->SceneLoaded();
+}
+
+void Engine::StartIn(std::string_view name) {
+    LoadScene(name);
+    ApplySceneLoad();
+}
+
+void Engine::RestartApplication(std::string_view firstScene) {
+    UnloadAll(true);
+    prototypes_.clear();
+    prototypeHolder_.reset();
+    scheduler_.StopAll();
+    invokes_.clear();
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    pendingStart_.clear();
+    asyncLoads_.clear();
+    pendingScene_.clear();
+    activeScene_.clear();
+    ResetAllStatics();
+    time_.Reset();
+    for (auto& s : subsystems_) s->Restart();
+    // The save is kept: read it back as a new process would.
+    if (const std::string path = prefs_.Path(); !path.empty()) {
+        prefs_.Close();
+        prefs_.Open(path);
+    }
+    StartIn(firstScene);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+// One frame, in this order:
+//   1. input          subsystems latch the input state (BeginFrame)
+//   2. fixed steps    as many as scaled time asks: Starts due, physics and trigger events
+//                     (FixedStep), then FixedUpdate
+//   3. Update         after the Starts that are due
+//   4. sequences      timed sequences whose wait ended, then due delayed calls and delayed
+//                     destroys
+//   5. LateUpdate
+//   6. drawing        BeginDraw, OnGUI, EndDraw (widgets)
+//   7. end of frame   deferred destroys, EndFrame, then a requested scene load
+void Engine::Frame(float realSeconds) {
+    // 1. input
+    for (auto& s : subsystems_) s->BeginFrame();
+
+    const float real = std::isfinite(realSeconds) && realSeconds > 0 ? realSeconds : 0.0f;
+    ++time_.frameCount_;
+    time_.unscaledDeltaTime_ = real;
+    time_.unscaledTime_ += real;
+    time_.deltaTime_ = std::min(real, time_.maximumDeltaTime_) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    scheduler_.SetClock(time_.frameCount_, time_.time_, time_.unscaledTime_);
+
+    // 2. fixed steps
+    time_.fixedAccumulator_ += time_.deltaTime_;
+    while (time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_) {
+        time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
+        time_.fixedTime_ += time_.fixedDeltaTime_;
+        time_.inFixedStep_ = true;
+        FlushStarts();
+        for (auto& s : subsystems_) s->FixedStep();
+        RunList(fixed_, &Component::fixedIndex_, Component::kSkipFixedUpdate,
+                [](Component& c) { c.FixedUpdate(); });
+        time_.inFixedStep_ = false;
+    }
+
+    // 3. Update
+    FlushStarts();
+    RunList(update_, &Component::updateIndex_, Component::kSkipUpdate,
+            [](Component& c) { c.Update(); });
+
+    // 4. sequences and delayed calls
+    scheduler_.ResumeDue();
+    RunInvokes();
+    for (auto& d : delayedDestroys_) {
+        if (d.target && d.due <= time_.time_) {
+            destroyQueue_.push_back(d.target);
+            d.target.reset();
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target.get(); });
+
+    // 5. LateUpdate
+    RunList(late_, &Component::lateIndex_, Component::kSkipLateUpdate,
+            [](Component& c) { c.LateUpdate(); });
+
+    // 6. drawing
+    for (auto& s : subsystems_) s->BeginDraw();
+    RunList(gui_, &Component::guiIndex_, Component::kSkipGUI, [](Component& c) { c.OnGUI(); });
+    for (auto& s : subsystems_) s->EndDraw();
+
+    // 7. end of frame
+    FlushDestroys();
+    for (auto& s : subsystems_) s->EndFrame();
+    ApplySceneLoad();
+    CompactObjects();
+}
+
+}  // namespace engine

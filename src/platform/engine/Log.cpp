@@ -1,0 +1,25 @@
+#include "Log.h"
+
+namespace engine {
+
+void Log::Write(LogLevel level, std::string_view text) {
+    // One message is one line: embedded line breaks would split it for every reader.
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    if (echo_) {
+        std::fprintf(echo_, "%s%s\n", level == LogLevel::Error ? "[error] " : "", line.c_str());
+        std::fflush(echo_);
+    }
+    lines_.push_back({level, std::move(line)});
+}
+
+bool Log::Contains(std::string_view text) const {
+    for (const LogLine& l : lines_) {
+        if (l.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

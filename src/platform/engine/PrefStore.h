@@ -1,0 +1,76 @@
+// The preference store: a flat map from string keys to one typed value each (32-bit int,
+// 32-bit float or string). Reads come from memory only (menus read every frame); every write
+// goes through to a SQLite file at once, in its own transaction.
+//
+// The file holds exactly one table, readable and repairable with the sqlite3 tool:
+//   prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')),
+//         value NOT NULL)
+// An unreadable file (not a database, another schema, a bad row) is moved aside as
+// "<name>.corrupt-<timestamp>" and the store starts empty; a failed write is logged and the
+// value stays in memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "Log.h"
+
+namespace engine {
+
+class PrefStore {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    explicit PrefStore(Log& log);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // Loads `path` (creating it and its folder when missing). Returns false when the file
+    // could not be used; the store then works in memory only. An empty path means memory only.
+    bool Open(const std::string& path);
+    void Close();
+    const std::string& Path() const { return path_; }
+
+    std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
+    float GetFloat(std::string_view key) const { return GetFloat(key, 0.0f); }
+    float GetFloat(std::string_view key, float fallback) const;
+    std::string GetString(std::string_view key) const { return GetString(key, {}); }
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // The typed value under `key`, or nullptr.
+    const Value* Find(std::string_view key) const;
+    std::size_t Size() const { return values_.size(); }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    struct Db;  // the SQLite connection and its prepared statements
+
+    void Store(std::string_view key, Value value);
+    bool LoadFromDb();
+    void MoveAsideCorrupt(const std::string& why);
+
+    Log& log_;
+    std::string path_;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    std::unique_ptr<Db> db_;
+};
+
+}  // namespace engine

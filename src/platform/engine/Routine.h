@@ -1,0 +1,184 @@
+// Timed sequences as C++20 coroutines. A behaviour writes
+//
+//     engine::Routine Blink() {
+//         co_await engine::WaitForSeconds{1.5f};   // scaled game time
+//         co_await engine::WaitForSecondsRealtime{0.05f};
+//         co_await engine::NextFrame{};
+//         co_await OtherRoutine();                 // runs it to its end
+//     }
+//     ... StartCoroutine(Blink());
+//
+// and the engine resumes it after Update on the frame its wait ends. A sequence belongs to
+// the behaviour that started it and stops when that behaviour's object is deactivated or
+// destroyed (its locals are destroyed then, like any stopped coroutine).
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Scheduler;
+class Component;
+
+struct RoutineRoot {
+    std::uint32_t slot = 0;
+    std::uint32_t gen = 0;
+};
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        RoutineRoot root;
+        std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+
+    // Awaiting a routine runs it nested and resumes the caller when it ends.
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    std::coroutine_handle<> await_suspend(Handle caller) noexcept {
+        h_.promise().scheduler = caller.promise().scheduler;
+        h_.promise().root = caller.promise().root;
+        h_.promise().continuation = caller;
+        return h_;
+    }
+    void await_resume() const noexcept {}
+
+    Handle release() { return std::exchange(h_, {}); }
+
+private:
+    Handle h_;
+};
+
+struct WaitForSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitForSecondsRealtime {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the first frame the condition holds (checked once a frame).
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Identifies a started routine so that it can be stopped; stale ids are harmless.
+using RoutineId = RoutineRoot;
+
+// Owns the running routines and the waits. Waits are kept in flat lists that one pass per
+// frame resumes; a routine stopped while it runs is destroyed as soon as it yields.
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+
+    RoutineId Start(Component* owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAllOf(Component* owner);
+    std::size_t RunningCount() const { return running_; }
+
+    // The clocks waits are measured against; the engine sets them when a frame begins.
+    void SetClock(std::uint64_t frame, double scaledTime, double unscaledTime) {
+        frameNow_ = frame;
+        scaledNow_ = scaledTime;
+        unscaledNow_ = unscaledTime;
+    }
+    // Resumes every routine whose wait ended by the current clocks.
+    void ResumeDue();
+    void StopAll();
+
+    // Used by the awaitables.
+    void WaitScaled(Routine::Handle h, float seconds);
+    void WaitUnscaled(Routine::Handle h, float seconds);
+    void WaitFrame(Routine::Handle h);
+    void WaitCondition(Routine::Handle h, std::function<bool()> condition);
+    void Finished(RoutineRoot root);
+
+private:
+    struct Slot {
+        Routine::Handle top;
+        Component* owner = nullptr;
+        std::uint32_t gen = 1;
+        int depth = 0;  // >0 while its code is running
+        bool finished = false;
+        bool stopRequested = false;
+    };
+    struct Wait {
+        std::coroutine_handle<> handle;
+        RoutineRoot root;
+        double until;
+        std::uint64_t frame;  // a wait never ends on the frame it began
+    };
+    struct CondWait {
+        std::coroutine_handle<> handle;
+        RoutineRoot root;
+        std::function<bool()> condition;
+        std::uint64_t frame;
+    };
+
+    bool Alive(RoutineRoot r) const {
+        return r.slot < slots_.size() && slots_[r.slot].gen == r.gen && slots_[r.slot].top;
+    }
+    void Resume(std::coroutine_handle<> h, RoutineRoot root);
+    void Release(std::uint32_t slot);
+    void ResumeList(std::vector<Wait>& list, std::vector<Wait>& scratch, double now);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<Wait> scaled_, unscaled_, frame_, scratch_;
+    std::vector<CondWait> conditions_, condScratch_;
+    double scaledNow_ = 0, unscaledNow_ = 0;
+    std::uint64_t frameNow_ = 0;
+    std::size_t running_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// A platform subsystem (physics, input, widgets, audio, ...) plugged into the engine's frame.
+// The engine calls the hooks at fixed points of the frame; see Engine::Frame.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual void BeginFrame() {}   // input is latched here
+    virtual void FixedStep() {}    // physics and trigger events, before FixedUpdate
+    virtual void BeginDraw() {}    // before OnGUI
+    virtual void EndDraw() {}      // after OnGUI
+    virtual void EndFrame() {}     // after deferred destroys, before a scene load
+    virtual void SceneLoaded() {}  // after a scene was built and activated
+    virtual void Restart() {}      // the application restarts: drop run-time state
+};
+
+}  // namespace engine
