@@ -123,8 +123,24 @@ void Engine::RefreshLifecycle(GameObject& root) {
     Reconcile(objects);
 }
 
-void Engine::RefreshComponent(Component& component) {
-    RefreshLifecycle(component.gameObject());
+void Engine::RefreshComponent(Component& c) {
+    GameObject& o = c.gameObject();
+    if (building()) {
+        builtObjects_.emplace_back(o);
+        return;
+    }
+    // Only this component: adding the n-th component must not revisit the other n-1.
+    const bool active = !o.isPrototype_ && o.activeInHierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    const bool should = !o.isPrototype_ && o.activeInHierarchy() && c.enabled_ && c.awoken_;
+    if (should && !c.on_) {
+        TurnOn(c);
+    } else if (!should && c.on_) {
+        TurnOff(c);
+    }
 }
 
 // Brings every component of `objects` in line with its object's activity: first every Awake

@@ -14,13 +14,6 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     return std::noop_coroutine();
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->WaitScaled(h, seconds);
-}
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->WaitUnscaled(h, seconds);
-}
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFrame(h); }
 void WaitUntil::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitCondition(h, condition);
 }
@@ -38,13 +31,10 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back({});
+        gens_.push_back(1);
     }
-    Slot& s = slots_[slot];
-    s.top = h;
-    s.owner = owner;
-    s.finished = s.stopRequested = false;
-    s.depth = 0;
-    const RoutineRoot root{slot, s.gen};
+    slots_[slot] = {h, owner};
+    const RoutineRoot root{slot, gens_[slot]};
     h.promise().scheduler = this;
     h.promise().root = root;
     ++running_;
@@ -54,29 +44,40 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
     return root;
 }
 
+bool Scheduler::Running(std::uint32_t slot) const {
+    return std::find(runningStack_.begin(), runningStack_.end(), slot) != runningStack_.end();
+}
+
 void Scheduler::Resume(std::coroutine_handle<> h, RoutineRoot root) {
-    ++slots_[root.slot].depth;
+    runningStack_.push_back(root.slot);
     h.resume();
-    Slot& s = slots_[root.slot];  // the vector may have grown meanwhile
-    if (--s.depth == 0 && (s.finished || s.stopRequested)) Release(root.slot);
+    runningStack_.pop_back();
+    if (!deferred_.empty()) {
+        // Frames stopped or finished while their code ran can go now that it has yielded.
+        std::vector<std::uint32_t> ready;
+        for (auto it = deferred_.begin(); it != deferred_.end();) {
+            if (!Running(*it)) {
+                ready.push_back(*it);
+                it = deferred_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (std::uint32_t s : ready) {
+            Routine::Handle top = std::exchange(slots_[s].top, {});
+            free_.push_back(s);
+            if (top) top.destroy();
+        }
+    }
 }
 
 void Scheduler::Finished(RoutineRoot root) {
     if (!Alive(root)) return;
-    Slot& s = slots_[root.slot];
-    s.finished = true;
-    if (s.depth == 0) Release(root.slot);
+    Release(root.slot);
 }
 
 void Scheduler::Stop(RoutineId id) {
     if (!Alive(id)) return;
-    Slot& s = slots_[id.slot];
-    if (s.depth > 0) {
-        // Its code is on the stack (it stopped itself, or deactivated its own object):
-        // destroy it once it yields.
-        s.stopRequested = true;
-        return;
-    }
     Release(id.slot);
 }
 
@@ -86,69 +87,82 @@ void Scheduler::StopAllOf(Component* owner) {
     for (RoutineId id : ids) Stop(id);
 }
 
+// Ends a routine: its waits turn stale at once (the generation moves on); its frame is
+// destroyed now, or once it yields when its own code is running.
 void Scheduler::Release(std::uint32_t slot) {
     Slot& s = slots_[slot];
-    Routine::Handle top = std::exchange(s.top, {});
     if (s.owner) {
         auto& list = s.owner->routines_;
-        const RoutineRoot me{slot, s.gen};
+        const std::uint32_t gen = gens_[slot];
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](RoutineRoot r) { return r.slot == me.slot && r.gen == me.gen; }),
+                                  [&](RoutineRoot r) { return r.slot == slot && r.gen == gen; }),
                    list.end());
     }
     s.owner = nullptr;
-    if (++s.gen == 0) s.gen = 1;  // pending waits of this routine now read as stale
-    free_.push_back(slot);
+    if (++gens_[slot] == 0) gens_[slot] = 1;
     --running_;
+    if (Running(slot)) {
+        deferred_.push_back(slot);
+        return;
+    }
+    Routine::Handle top = std::exchange(s.top, {});
+    free_.push_back(slot);
     // Destroying the top frame destroys nested routines too: each lives in its caller's frame.
     if (top) top.destroy();
 }
 
 void Scheduler::StopAll() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].top && slots_[i].depth == 0) Release(i);
+        if (slots_[i].top && !Running(i) &&
+            std::find(deferred_.begin(), deferred_.end(), i) == deferred_.end()) {
+            Release(i);
+        }
     }
-    scaled_.clear();
-    unscaled_.clear();
-    frame_.clear();
+    scaled_.Clear();
+    unscaled_.Clear();
+    frame_.Clear();
     conditions_.clear();
 }
 
-void Scheduler::WaitScaled(Routine::Handle h, float seconds) {
-    scaled_.push_back({h, h.promise().root, scaledNow_ + seconds, frameNow_});
-}
-void Scheduler::WaitUnscaled(Routine::Handle h, float seconds) {
-    unscaled_.push_back({h, h.promise().root, unscaledNow_ + seconds, frameNow_});
-}
-void Scheduler::WaitFrame(Routine::Handle h) { frame_.push_back({h, h.promise().root, 0, frameNow_}); }
 void Scheduler::WaitCondition(Routine::Handle h, std::function<bool()> condition) {
     conditions_.push_back({h, h.promise().root, std::move(condition), frameNow_});
 }
 
-void Scheduler::ResumeList(std::vector<Wait>& list, std::vector<Wait>& scratch, double now) {
-    // Waits added while resuming go to `list` and are looked at on the next frame.
-    scratch.clear();
-    std::swap(list, scratch);
-    for (std::size_t i = 0; i < scratch.size(); ++i) {
-        const Wait w = scratch[i];
-        if (!Alive(w.root) || slots_[w.root.slot].stopRequested) continue;
-        if (w.until <= now && w.frame < frameNow_) {
+void Scheduler::SetClock(std::uint64_t frame, double scaledTime, double unscaledTime) {
+    frameNow_ = frame;
+    scaledNow_ = scaledTime;
+    unscaledNow_ = unscaledTime;
+    scaled_.Promote();
+    unscaled_.Promote();
+    frame_.Promote();
+}
+
+void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
+    // New waits go to `incoming`, so `pending` can be compacted in place while resuming.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.pending.size(); ++i) {
+        const Wait w = list.pending[i];
+        if (!Alive(w.root)) continue;
+        if (w.until <= now) {
             Resume(w.handle, w.root);
         } else {
-            list.push_back(w);
+            list.pending[kept++] = w;
         }
     }
-    scratch.clear();
+    list.pending.resize(kept);
 }
 
 void Scheduler::ResumeDue() {
-    ResumeList(frame_, scratch_, 0);
-    ResumeList(scaled_, scratch_, scaledNow_);
-    ResumeList(unscaled_, scratch_, unscaledNow_);
+    for (const FrameWait& w : frame_.pending) {
+        if (Alive(w.root)) Resume(w.handle, w.root);
+    }
+    frame_.pending.clear();
+    ResumeTimed(scaled_, scaledNow_);
+    ResumeTimed(unscaled_, unscaledNow_);
     condScratch_.clear();
     std::swap(conditions_, condScratch_);
     for (CondWait& w : condScratch_) {
-        if (!Alive(w.root) || slots_[w.root.slot].stopRequested) continue;
+        if (!Alive(w.root)) continue;
         if (w.frame < frameNow_ && w.condition()) {
             Resume(w.handle, w.root);
         } else {

@@ -115,11 +115,14 @@ struct WaitUntil {
 using RoutineId = RoutineRoot;
 
 // Owns the running routines and the waits. Waits are kept in flat lists that one pass per
-// frame resumes; a routine stopped while it runs is destroyed as soon as it yields.
+// frame resumes; liveness is one generation compare in a dense array. A routine stopped while
+// its own code runs is destroyed as soon as it yields.
 class Scheduler {
 public:
     Scheduler();
     ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
     RoutineId Start(Component* owner, Routine routine);
     void Stop(RoutineId id);
@@ -127,19 +130,19 @@ public:
     std::size_t RunningCount() const { return running_; }
 
     // The clocks waits are measured against; the engine sets them when a frame begins.
-    void SetClock(std::uint64_t frame, double scaledTime, double unscaledTime) {
-        frameNow_ = frame;
-        scaledNow_ = scaledTime;
-        unscaledNow_ = unscaledTime;
-    }
+    void SetClock(std::uint64_t frame, double scaledTime, double unscaledTime);
     // Resumes every routine whose wait ended by the current clocks.
     void ResumeDue();
     void StopAll();
 
     // Used by the awaitables.
-    void WaitScaled(Routine::Handle h, float seconds);
-    void WaitUnscaled(Routine::Handle h, float seconds);
-    void WaitFrame(Routine::Handle h);
+    void WaitScaled(Routine::Handle h, float seconds) {
+        scaled_.incoming.push_back({h, h.promise().root, scaledNow_ + seconds});
+    }
+    void WaitUnscaled(Routine::Handle h, float seconds) {
+        unscaled_.incoming.push_back({h, h.promise().root, unscaledNow_ + seconds});
+    }
+    void WaitFrame(Routine::Handle h) { frame_.incoming.push_back({h, h.promise().root}); }
     void WaitCondition(Routine::Handle h, std::function<bool()> condition);
     void Finished(RoutineRoot root);
 
@@ -147,16 +150,34 @@ private:
     struct Slot {
         Routine::Handle top;
         Component* owner = nullptr;
-        std::uint32_t gen = 1;
-        int depth = 0;  // >0 while its code is running
-        bool finished = false;
-        bool stopRequested = false;
     };
     struct Wait {
         std::coroutine_handle<> handle;
         RoutineRoot root;
         double until;
-        std::uint64_t frame;  // a wait never ends on the frame it began
+    };
+    struct FrameWait {
+        std::coroutine_handle<> handle;
+        RoutineRoot root;
+    };
+    // A wait never ends on the frame it began: waits made during a frame go to `incoming`
+    // and join `pending` when the next frame begins. Entries are small and contiguous because
+    // a frame may resume thousands of them.
+    template <typename W>
+    struct WaitList {
+        std::vector<W> incoming, pending;
+        void Clear() {
+            incoming.clear();
+            pending.clear();
+        }
+        void Promote() {
+            if (pending.empty()) {
+                pending.swap(incoming);
+            } else {
+                pending.insert(pending.end(), incoming.begin(), incoming.end());
+                incoming.clear();
+            }
+        }
     };
     struct CondWait {
         std::coroutine_handle<> handle;
@@ -165,20 +186,33 @@ private:
         std::uint64_t frame;
     };
 
-    bool Alive(RoutineRoot r) const {
-        return r.slot < slots_.size() && slots_[r.slot].gen == r.gen && slots_[r.slot].top;
-    }
+    bool Alive(RoutineRoot r) const { return r.slot < gens_.size() && gens_[r.slot] == r.gen; }
+    bool Running(std::uint32_t slot) const;
     void Resume(std::coroutine_handle<> h, RoutineRoot root);
     void Release(std::uint32_t slot);
-    void ResumeList(std::vector<Wait>& list, std::vector<Wait>& scratch, double now);
+    void ResumeTimed(WaitList<Wait>& list, double now);
 
     std::vector<Slot> slots_;
+    std::vector<std::uint32_t> gens_;  // a slot's generation; bumped when it stops
     std::vector<std::uint32_t> free_;
-    std::vector<Wait> scaled_, unscaled_, frame_, scratch_;
+    std::vector<std::uint32_t> runningStack_;  // slots whose code is on the stack
+    std::vector<std::uint32_t> deferred_;      // stopped or finished while running
+    WaitList<Wait> scaled_, unscaled_;
+    WaitList<FrameWait> frame_;
     std::vector<CondWait> conditions_, condScratch_;
     double scaledNow_ = 0, unscaledNow_ = 0;
     std::uint64_t frameNow_ = 0;
     std::size_t running_ = 0;
 };
+
+inline void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitScaled(h, seconds);
+}
+inline void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitUnscaled(h, seconds);
+}
+inline void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitFrame(h);
+}
 
 }  // namespace engine
