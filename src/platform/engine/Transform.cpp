@@ -27,13 +27,14 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Scale(localScale_, local);
+    return position() + rotation() * Scale(lossyScale(), local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 v = rotation().Inverse() * (world - position());
-    auto safeDiv = [](float a, float s) { return std::fabs(s) > 1e-9f ? a / s : 0.0f; };
-    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+    const Vec3 s = lossyScale();
+    auto safeDiv = [](float a, float d) { return std::fabs(d) > 1e-9f ? a / d : 0.0f; };
+    return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
 }
 
 void Transform::Translate(Vec3 delta, bool selfSpace) {

@@ -40,6 +40,19 @@ TEST(Math, TransformHierarchyComposesAndRoundTrips) {
     EXPECT_FALSE(parent.transform().SetParent(&parent.transform())) << "no cycles";
 }
 
+TEST(Math, ScaleOfEveryAncestorReachesGrandchildren) {
+    engine::Engine e;
+    auto& root = e.CreateObject("Root");
+    root.transform().SetLocalScale({2, 2, 2});
+    auto& mid = e.CreateObject("Mid", &root.transform());
+    mid.transform().SetLocalPosition({1, 0, 0});
+    auto& leaf = e.CreateObject("Leaf", &mid.transform());
+    leaf.transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.transform().position(), {4, 0, 0});
+    leaf.transform().SetPosition({6, 0, 0});
+    ExpectNear(leaf.transform().localPosition(), {2, 0, 0});
+}
+
 TEST(Math, LookRotationFacesTheTarget) {
     engine::Engine e;
     auto& go = e.CreateObject("Eye");

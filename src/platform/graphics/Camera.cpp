@@ -1,0 +1,123 @@
+#include "Camera.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+
+namespace gfx {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kMinFov = 0.01f, kMaxFov = 179.0f;
+constexpr float kMinNear = 0.01f;
+constexpr float kDefaultFarSpan = 1000.0f;
+constexpr float kMinDepth = 1e-6f;  // keeps a point in the camera's plane finite
+
+// Orders camera activations so that the latest of equal depth wins; only its order matters.
+engine::Static<std::uint64_t> enableCounter{0};
+
+bool Valid(Vec2 screenSize) {
+    return std::isfinite(screenSize.x) && std::isfinite(screenSize.y) && screenSize.x > 0 &&
+           screenSize.y > 0;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+    enableOrder_ = ++enableCounter.get();
+}
+
+void Camera::Warn(const char* what) const {
+    if (warned_)
+        return;
+    warned_ = true;
+    log().Error(fmt::format("Camera '{}': {}; using a safe value", gameObject().name(), what));
+}
+
+Camera::Lens Camera::SafeLens() const {
+    Lens lens{fieldOfView, nearClipPlane, farClipPlane};
+    if (!(lens.fov >= kMinFov && lens.fov <= kMaxFov)) {
+        Warn("field of view out of range");
+        lens.fov = std::isfinite(lens.fov) ? engine::Clamp(lens.fov, kMinFov, kMaxFov) : 60.0f;
+    }
+    if (!(lens.nearPlane >= kMinNear) || !std::isfinite(lens.nearPlane)) {
+        Warn("near clip plane not above zero");
+        lens.nearPlane = kMinNear;
+    }
+    if (!(lens.farPlane > lens.nearPlane) || !std::isfinite(lens.farPlane)) {
+        Warn("far clip plane not beyond the near one");
+        lens.farPlane = lens.nearPlane + kDefaultFarSpan;
+    }
+    return lens;
+}
+
+float Camera::SafeAspect(Vec2 screenSize) const {
+    if (Valid(screenSize))
+        return screenSize.x / screenSize.y;
+    Warn("screen size is empty");
+    return 1.0f;
+}
+
+engine::Ray Camera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
+    const float aspect = SafeAspect(screenSize);
+    const Lens lens = SafeLens();
+    const float tanHalf = std::tan(lens.fov * engine::kDeg2Rad * 0.5f);
+    // Normalised device coordinates: -1..1, y up. An unusable point looks straight ahead.
+    Vec2 ndc{0, 0};
+    if (Valid(screenSize) && std::isfinite(screenPoint.x) && std::isfinite(screenPoint.y)) {
+        ndc = {2 * screenPoint.x / screenSize.x - 1, 1 - 2 * screenPoint.y / screenSize.y};
+    }
+    const Vec3 local{ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1};
+    const engine::Quat rot = transform().rotation();
+    return {transform().position() + rot * (local * lens.nearPlane), (rot * local).Normalized()};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
+    if (!world.IsFinite()) {
+        Warn("world point is not finite");
+        return {0, 0, -1};  // reads as behind the camera: not on screen
+    }
+    const float aspect = SafeAspect(screenSize);
+    const float tanHalf = std::tan(SafeLens().fov * engine::kDeg2Rad * 0.5f);
+    const Vec3 local = transform().rotation().Inverse() * (world - transform().position());
+    const float z = std::fabs(local.z) > kMinDepth ? local.z : std::copysign(kMinDepth, local.z);
+    const Vec2 ndc{local.x / (z * tanHalf * aspect), local.y / (z * tanHalf)};
+    const Vec2 size = Valid(screenSize) ? screenSize : Vec2{0, 0};
+    return {(ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y, local.z};
+}
+
+Mat4 Camera::ViewMatrix() const {
+    // The inverse of the camera's pose; its scale does not change what it sees.
+    return Mat4::Rotation(transform().rotation().Inverse()) *
+           Mat4::Translation(-transform().position());
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    const Lens lens = SafeLens();
+    if (!(aspect > 0) || !std::isfinite(aspect)) {
+        Warn("aspect ratio not above zero");
+        aspect = 1;
+    }
+    return Mat4::Perspective(lens.fov, aspect, lens.nearPlane, lens.farPlane);
+}
+
+Camera* Camera::Current(engine::Engine& engine) {
+    Camera* best = nullptr;
+    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+        if (!c->enabled())
+            continue;
+        if (!best || c->depth > best->depth ||
+            (c->depth == best->depth && c->enableOrder_ > best->enableOrder_)) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace gfx

@@ -1,0 +1,14 @@
+// Holds the mesh of an object; a MeshRenderer on the same object draws it.
+#pragma once
+
+#include "Mesh.h"
+#include "engine/Component.h"
+
+namespace gfx {
+
+class MeshFilter : public engine::Component {
+public:
+    MeshRef mesh;
+};
+
+}  // namespace gfx

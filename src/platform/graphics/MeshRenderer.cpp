@@ -1,0 +1,12 @@
+#include "MeshRenderer.h"
+
+#include "MeshFilter.h"
+
+namespace gfx {
+
+MeshRef MeshRenderer::DrawnMesh() const {
+    const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
+    return filter ? filter->mesh : nullptr;
+}
+
+}  // namespace gfx

@@ -1,0 +1,13 @@
+// Draws the mesh of the MeshFilter on its own object.
+#pragma once
+
+#include "Renderer.h"
+
+namespace gfx {
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRef DrawnMesh() const override;
+};
+
+}  // namespace gfx

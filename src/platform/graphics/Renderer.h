@@ -1,0 +1,30 @@
+// What makes an object visible: a mesh (from the concrete renderer) drawn with one material
+// per sub-mesh. The renderer walks every enabled Renderer on an active object each frame.
+#pragma once
+
+#include <vector>
+
+#include "Material.h"
+#include "Mesh.h"
+#include "engine/Component.h"
+
+namespace gfx {
+
+class Renderer : public engine::Component {
+public:
+    // One per sub-mesh, in sub-mesh order.
+    std::vector<MaterialRef> materials;
+
+    // The first material, or nullptr.
+    MaterialRef material() const;
+    // Makes `m` the first material, keeping the others.
+    void SetMaterial(MaterialRef m);
+    // The material of sub-mesh `subMesh`; nullptr where there is none, which the front end
+    // draws with its fallback look.
+    MaterialRef MaterialFor(int subMesh) const;
+
+    // The mesh this renderer draws this frame; nullptr when it has none.
+    virtual MeshRef DrawnMesh() const = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "VecNear.h"
+#include "engine/Engine.h"
+#include "graphics/Camera.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using gfx::Camera;
+
+constexpr Vec2 kScreen{1920, 1080};
+
+class CameraView : public testing::Test {
+protected:
+    CameraView() {
+        auto& go = e.CreateObject("Cam");
+        go.transform().SetPosition({3, 2, -5});
+        go.transform().SetRotation(engine::Quat::Euler(20, 35, 10));
+        cam = &go.AddComponent<Camera>();
+        cam->fieldOfView = 50;
+    }
+    // A world direction in the camera's own axes.
+    Vec3 Local(Vec3 world) const { return cam->transform().InverseTransformDirection(world); }
+
+    engine::Engine e;
+    Camera* cam = nullptr;
+};
+
+TEST_F(CameraView, RayThroughTheCentreIsTheForward) {
+    const engine::Ray ray = cam->ScreenPointToRay(kScreen * 0.5f, kScreen);
+    EXPECT_TRUE(VecNear(ray.direction, cam->transform().forward()));
+    // It starts on the near plane.
+    EXPECT_TRUE(VecNear(
+        ray.origin, cam->transform().position() + cam->transform().forward() * cam->nearClipPlane));
+}
+
+// The top-left corner ray leans half the vertical field of view up and half the horizontal
+// (widened by the aspect) to the left; screen y grows downwards.
+TEST_F(CameraView, CornerRaysSpanTheFieldOfViewAndAspect) {
+    const float tanHalf = std::tan(cam->fieldOfView * engine::kDeg2Rad / 2);
+    const float aspect = kScreen.x / kScreen.y;
+    struct Corner {
+        Vec2 point;
+        float right, up;
+    };
+    for (const Corner c : {Corner{{0, 0}, -1, 1}, Corner{{kScreen.x, 0}, 1, 1},
+                           Corner{{0, kScreen.y}, -1, -1}, Corner{kScreen, 1, -1}}) {
+        const Vec3 d = Local(cam->ScreenPointToRay(c.point, kScreen).direction);
+        EXPECT_NEAR(d.Length(), 1, 1e-5f);
+        EXPECT_NEAR(d.x / d.z, c.right * tanHalf * aspect, 1e-4f);
+        EXPECT_NEAR(d.y / d.z, c.up * tanHalf, 1e-4f);
+    }
+    // Top-centre to bottom-centre is exactly the vertical field of view.
+    const Vec3 top = cam->ScreenPointToRay({kScreen.x / 2, 0}, kScreen).direction;
+    const Vec3 bottom = cam->ScreenPointToRay({kScreen.x / 2, kScreen.y}, kScreen).direction;
+    EXPECT_NEAR(std::acos(Dot(top, bottom)) * engine::kRad2Deg, cam->fieldOfView, 1e-2f);
+}
+
+TEST_F(CameraView, WorldToScreenPointInvertsScreenPointToRay) {
+    const std::vector<Vec2> points = {{0, 0}, {960, 540}, {1920, 1080}, {100, 900}, {1700, 40}};
+    for (const Vec2 p : points) {
+        const engine::Ray ray = cam->ScreenPointToRay(p, kScreen);
+        for (const float distance : {0.1f, 7.0f, 400.0f}) {
+            const Vec3 world = ray.GetPoint(distance);
+            const Vec3 screen = cam->WorldToScreenPoint(world, kScreen);
+            EXPECT_NEAR(screen.x, p.x, 0.05f) << distance;
+            EXPECT_NEAR(screen.y, p.y, 0.05f) << distance;
+            const float ahead =
+                Dot(world - cam->transform().position(), cam->transform().forward());
+            EXPECT_NEAR(screen.z, ahead, 1e-3f * ahead);
+        }
+    }
+}
+
+TEST_F(CameraView, PointsBehindTheCameraHaveNegativeDepth) {
+    const Vec3 behind = cam->transform().position() - cam->transform().forward() * 4;
+    EXPECT_NEAR(cam->WorldToScreenPoint(behind, kScreen).z, -4, 1e-4f);
+    // In the camera's own plane the result stays finite.
+    const Vec3 beside = cam->transform().position() + cam->transform().right();
+    const Vec3 s = cam->WorldToScreenPoint(beside, kScreen);
+    EXPECT_TRUE(s.IsFinite());
+}
+
+TEST_F(CameraView, ViewAndProjectionMatricesAgreeWithTheScreenMapping) {
+    const Vec3 world{4, 3, 8};
+    const Vec3 screen = cam->WorldToScreenPoint(world, kScreen);
+    const gfx::Mat4 viewProj = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
+    const Vec3 ndc = viewProj.MultiplyPoint(world);
+    EXPECT_NEAR((ndc.x + 1) / 2 * kScreen.x, screen.x, 0.05f);
+    EXPECT_NEAR((1 - ndc.y) / 2 * kScreen.y, screen.y, 0.05f);
+    EXPECT_TRUE(VecNear(cam->ViewMatrix().MultiplyPoint3x4(cam->transform().position()), {}));
+}
+
+// Unusable lens and screen values are logged once and replaced; results stay finite.
+TEST_F(CameraView, BadValuesFallBackAndAreLoggedOnce) {
+    cam->fieldOfView = 0;
+    cam->nearClipPlane = -1;
+    const engine::Ray ray = cam->ScreenPointToRay({10, 10}, {0, 0});
+    EXPECT_TRUE(VecNear(ray.direction, cam->transform().forward()));
+    EXPECT_TRUE(ray.origin.IsFinite());
+    EXPECT_TRUE(cam->WorldToScreenPoint({1, 2, 3}, {-5, NAN}).IsFinite());
+    EXPECT_LT(cam->WorldToScreenPoint({NAN, 0, 0}, kScreen).z, 0);
+    const gfx::Mat4 proj = cam->ProjectionMatrix(0);
+    for (const float v : proj.m)
+        EXPECT_TRUE(std::isfinite(v));
+    int errors = 0;
+    for (const auto& line : e.log().Lines()) {
+        if (line.level == engine::LogLevel::Error && line.text.find("Cam") != std::string::npos) {
+            ++errors;
+        }
+    }
+    EXPECT_EQ(errors, 1);
+}
+
+class CurrentCamera : public testing::Test {
+protected:
+    Camera& Add(const char* name, float depth, engine::Transform* parent = nullptr) {
+        Camera& c = e.CreateObject(name, parent).AddComponent<Camera>();
+        c.depth = depth;
+        return c;
+    }
+    engine::Engine e;
+};
+
+TEST_F(CurrentCamera, IsNullWithoutCameras) {
+    EXPECT_EQ(Camera::Current(e), nullptr);
+}
+
+TEST_F(CurrentCamera, PicksTheGreatestDepthAmongEnabledActiveCameras) {
+    auto& holder = e.CreateObject("Holder");
+    Camera& low = Add("Low", -1);
+    Camera& mid = Add("Mid", 2);
+    Camera& high = Add("High", 5);
+    Camera& nested = Add("Nested", 9, &holder.transform());
+    EXPECT_EQ(Camera::Current(e), &nested);
+
+    holder.SetActive(false);  // inactive through its parent
+    EXPECT_EQ(Camera::Current(e), &high);
+    high.SetEnabled(false);
+    EXPECT_EQ(Camera::Current(e), &mid);
+    mid.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Current(e), &low);
+    low.SetEnabled(false);
+    EXPECT_EQ(Camera::Current(e), nullptr);
+    high.SetEnabled(true);
+    EXPECT_EQ(Camera::Current(e), &high);
+}
+
+// Switching a camera on shows it over another of the same depth (a success camera over the
+// main one), and switching it off gives the view back.
+TEST_F(CurrentCamera, AmongEqualDepthsTheLatestEnabledWins) {
+    Camera& main = Add("Main", 0);
+    Camera& success = Add("Success", 0);
+    success.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Current(e), &main);
+    success.gameObject().SetActive(true);
+    EXPECT_EQ(Camera::Current(e), &success);
+    main.SetEnabled(false);
+    main.SetEnabled(true);
+    EXPECT_EQ(Camera::Current(e), &main);
+    main.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Current(e), &success);
+}
+
+TEST_F(CurrentCamera, ADestroyedCameraIsGoneAfterTheFrame) {
+    Camera& keep = Add("Keep", 0);
+    Camera& gone = Add("Gone", 3);
+    const engine::Handle<Camera> handle(gone);
+    e.Destroy(&gone.gameObject());
+    e.Frame(1.0f / 60);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Camera::Current(e), &keep);
+}
+
+}  // namespace
