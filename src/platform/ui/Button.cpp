@@ -1,0 +1,16 @@
+#include "Button.h"
+
+namespace ui {
+
+bool Button::Press() {
+    if (!operable())
+        return false;
+    onClick.Invoke();
+    return true;
+}
+
+void Button::OnPointerDown(engine::Vec2 /*position*/) {
+    Press();
+}
+
+}  // namespace ui

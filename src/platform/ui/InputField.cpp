@@ -1,0 +1,24 @@
+#include "InputField.h"
+
+namespace ui {
+
+void InputField::SetText(std::string text) {
+    if (text_ == text)
+        return;
+    text_ = std::move(text);
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::EndEdit() {
+    onEndEdit.Invoke(text_);
+}
+
+bool InputField::Type(std::string text) {
+    if (!operable())
+        return false;
+    SetText(std::move(text));
+    EndEdit();
+    return true;
+}
+
+}  // namespace ui

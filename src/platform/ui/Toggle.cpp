@@ -1,0 +1,23 @@
+#include "Toggle.h"
+
+namespace ui {
+
+void Toggle::SetIsOn(bool on) {
+    if (isOn_ == on)
+        return;
+    isOn_ = on;
+    onValueChanged.Invoke(on);
+}
+
+bool Toggle::Press() {
+    if (!operable())
+        return false;
+    SetIsOn(!isOn_);
+    return true;
+}
+
+void Toggle::OnPointerDown(engine::Vec2 /*position*/) {
+    Press();
+}
+
+}  // namespace ui

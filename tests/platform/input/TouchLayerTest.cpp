@@ -1,0 +1,164 @@
+// The touch layer: the virtual joystick and the touch buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "input/Input.h"
+#include "input/TouchButton.h"
+#include "input/VirtualJoystick.h"
+#include "ui/Canvas.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class TouchLayer : public ::testing::Test {
+protected:
+    engine::Engine e;
+    input::Input& in = e.AddSubsystem<input::Input>(e);
+    ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
+    engine::GameObject& hud = e.CreateObject("control");
+    ui::Canvas& canvas = hud.AddComponent<ui::Canvas>();
+    input::VirtualJoystick& stick =
+        e.CreateObject("joystickk", &hud.transform()).AddComponent<input::VirtualJoystick>();
+
+    TouchLayer() { stick.rect = {100, 500, 200, 200}; }  // centre (200, 600)
+    void Frame() { e.Frame(kFrame); }
+};
+
+struct BlockCase {
+    bool blockH, blockV;
+    float h, v;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << "block h " << c.blockH << " v " << c.blockV;
+}
+
+class JoystickBlock : public TouchLayer, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(JoystickBlock, BlockedAxisReadsZeroOtherKeepsItsValue) {
+    stick.blockHorizontal = GetParam().blockH;
+    stick.blockVertical = GetParam().blockV;
+    stick.Hold(0.5f, -0.75f);
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), GetParam().h);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), GetParam().v);
+    stick.blockHorizontal = stick.blockVertical = false;
+    EXPECT_FLOAT_EQ(stick.Horizontal(), 0.5f) << "unblocking gives back the held position";
+    EXPECT_FLOAT_EQ(stick.Vertical(), -0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickBlock,
+                         ::testing::Values(BlockCase{false, false, 0.5f, -0.75f},
+                                           BlockCase{true, false, 0.0f, -0.75f},
+                                           BlockCase{false, true, 0.5f, 0.0f},
+                                           BlockCase{true, true, 0.0f, 0.0f}));
+
+TEST_F(TouchLayer, JoystickClampsAndTakesNotANumberAsZero) {
+    stick.Hold(3, -2);
+    EXPECT_EQ(stick.stick(), (engine::Vec2{1, -1}));
+    stick.Hold(std::nanf(""), 0.5f);
+    EXPECT_EQ(stick.stick(), (engine::Vec2{0, 0.5f}));
+    EXPECT_TRUE(e.log().Contains("joystickk"));
+    stick.Release();
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(in.GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(TouchLayer, JoystickReadsZeroWhileHiddenAndLetsGoWhenDeactivated) {
+    stick.Hold(1, 1);
+    canvas.SetEnabled(false);
+    EXPECT_EQ(in.Joystick(), &stick) << "still the HUD joystick, only hidden";
+    EXPECT_EQ(in.GetAxis("Horizontal"), 0.0f);
+    canvas.SetEnabled(true);
+    EXPECT_EQ(in.GetAxis("Horizontal"), 1.0f);
+    stick.gameObject().SetActive(false);
+    EXPECT_EQ(in.Joystick(), nullptr);
+    stick.gameObject().SetActive(true);
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(in.GetAxis("Horizontal"), 0.0f);
+}
+
+TEST_F(TouchLayer, FirstActiveJoystickIsTheOneRead) {
+    auto& second = e.CreateObject("mounttouchpad").AddComponent<input::VirtualJoystick>();
+    second.Hold(-1, 0);
+    stick.Hold(1, 0);
+    EXPECT_EQ(in.GetAxis("Horizontal"), 1.0f);
+    stick.gameObject().SetActive(false);
+    EXPECT_EQ(in.Joystick(), &second);
+    EXPECT_EQ(in.GetAxis("Horizontal"), -1.0f);
+}
+
+TEST_F(TouchLayer, PointerDragsTheJoystickUpIsPositive) {
+    in.SetPointer({200, 600});
+    in.QueueMouseDown(0);
+    Frame();
+    EXPECT_TRUE(stick.held());
+    EXPECT_EQ(stick.stick(), (engine::Vec2{0, 0}));
+    in.SetPointer({250, 500});  // half right, full up
+    Frame();
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 1.0f);
+    in.SetPointer({900, 900});  // far outside: clamped, still held
+    Frame();
+    EXPECT_EQ(stick.stick(), (engine::Vec2{1, -1}));
+    in.QueueMouseUp(0);
+    Frame();
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(in.GetAxis("Horizontal"), 0.0f);
+}
+
+class TouchButtons : public TouchLayer {
+protected:
+    input::TouchButton& jump = [this]() -> input::TouchButton& {
+        auto& b =
+            e.CreateObject("jump_btn", &hud.transform()).AddComponent<input::TouchButton>("Jump");
+        b.rect = {1000, 600, 100, 100};
+        return b;
+    }();
+    std::string seen;
+
+    void FrameAndRead() {
+        Frame();
+        const input::TouchButton* b = in.FindTouchButton("jump_btn");
+        seen += b && b->down() ? 'D' : (b && b->held() ? 'H' : (b && b->up() ? 'U' : '.'));
+        seen += in.GetButtonDown("Jump") ? 'j' : (in.GetButton("Jump") ? 'h' : '_');
+    }
+};
+
+TEST_F(TouchButtons, PointerHoldsItAndItDrivesItsNamedButton) {
+    in.SetPointer({1050, 650});
+    in.QueueMouseDown(0);
+    FrameAndRead();
+    FrameAndRead();
+    in.QueueMouseUp(0);
+    FrameAndRead();
+    FrameAndRead();
+    EXPECT_EQ(seen, "DjHhU_._");
+}
+
+TEST_F(TouchButtons, ScriptPressAndReleaseTogetherIsOneFrameDown) {
+    jump.Press();
+    jump.Release();
+    FrameAndRead();
+    FrameAndRead();
+    FrameAndRead();
+    EXPECT_EQ(seen, "DjU_._");
+}
+
+TEST_F(TouchButtons, HiddenOrDeactivatedButtonReadsIdle) {
+    jump.Press();
+    canvas.SetEnabled(false);
+    FrameAndRead();
+    canvas.SetEnabled(true);
+    jump.gameObject().SetActive(false);
+    jump.gameObject().SetActive(true);
+    FrameAndRead();
+    EXPECT_EQ(seen, "._._") << "hidden while down, then let go by the deactivation";
+}
+
+}  // namespace
