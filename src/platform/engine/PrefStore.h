@@ -32,7 +32,9 @@ public:
 
     // Loads `path` (creating it and its folder when missing). Returns false when the file
     // could not be used; the store then works in memory only. An empty path means memory only.
+    // An unreadable save that was moved aside counts as usable: the store goes on in a new file.
     bool Open(const std::string& path);
+    // Stops writing through and closes the file; the values stay readable in memory.
     void Close();
     const std::string& Path() const { return path_; }
 
@@ -64,8 +66,12 @@ private:
     struct Db;  // the SQLite connection and its prepared statements
 
     void Store(std::string_view key, Value value);
-    bool LoadFromDb();
-    void MoveAsideCorrupt(const std::string& why);
+    // Opens the file at path_ and loads it into values_; false when it cannot be used.
+    bool OpenFile();
+    // Moves an unreadable save aside and reconnects to a fresh file; false when it cannot.
+    bool ReplaceCorrupt(const std::string& why);
+    bool FailOpen(std::string_view why);
+    void LogWriteFailure(std::string_view action);
 
     Log& log_;
     std::string path_;
