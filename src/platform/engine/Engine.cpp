@@ -561,8 +561,8 @@ void Engine::RestartApplication(std::string_view firstScene) {
 //                     (FixedStep), then FixedUpdate
 //   3. Update         after the Starts that are due
 //   4. sequences      timed sequences whose wait ended, then due delayed calls and delayed
-//                     destroys
-//   5. LateUpdate
+//                     destroys; then AfterUpdate (navigation agents move)
+//   5. LateUpdate     (follow cameras see this frame's positions)
 //   6. drawing        BeginDraw, OnGUI, EndDraw (widgets)
 //   7. end of frame   deferred destroys, EndFrame, then a requested scene load
 void Engine::Frame(float realSeconds) {
@@ -605,6 +605,7 @@ void Engine::Frame(float realSeconds) {
         }
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target.get(); });
+    for (auto& s : subsystems_) s->AfterUpdate();
 
     // 5. LateUpdate
     RunList(late_, &Component::lateIndex_, Component::kSkipLateUpdate,

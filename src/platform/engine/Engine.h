@@ -139,6 +139,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Log& log() { return log_; }
+    const Log& log() const { return log_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     PrefStore& prefs() { return prefs_; }

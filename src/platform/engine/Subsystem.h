@@ -11,6 +11,7 @@ public:
     virtual ~Subsystem() = default;
     virtual void BeginFrame() {}   // input is latched here
     virtual void FixedStep() {}    // physics and trigger events, before FixedUpdate
+    virtual void AfterUpdate() {}  // after Update and the sequences, before LateUpdate
     virtual void BeginDraw() {}    // before OnGUI
     virtual void EndDraw() {}      // after OnGUI
     virtual void EndFrame() {}     // after deferred destroys, before a scene load

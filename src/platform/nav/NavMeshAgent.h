@@ -2,7 +2,7 @@
 // destination set, steering around obstacles and other agents.
 //
 // The agent keeps its settings and requests; the navigation world hands them to the crowd on
-// its next step (NavWorld::Step, once per frame after LateUpdate) and writes the new position
+// its next step (NavWorld::Step, once per frame before LateUpdate) and writes the new position
 // and facing back to the object. So everything here may be called at any time, also before the
 // mesh exists. Moving the object by other means (a push, a teleport) moves the agent with it.
 #pragma once

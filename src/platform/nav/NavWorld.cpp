@@ -213,7 +213,7 @@ void NavWorld::Place(NavMeshAgent& agent, Vec3 onMesh) {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] the crowd step
 
-void NavWorld::BeginDraw() {
+void NavWorld::AfterUpdate() {
     Step(engine_.time().deltaTime());
 }
 

@@ -1,10 +1,10 @@
 // The navigation of the running scene: the mesh built from its NavSurface and NavObstacle
 // boxes, the crowd that moves every NavMeshAgent over it, and queries on the mesh.
 //
-// When the crowd moves: once per frame, in the BeginDraw hook, with the frame's scaled time.
-// That is after Update and LateUpdate, so destinations, stops and pushes that behaviours make in
-// their Update count in the same frame, and drawing (OnGUI, the renderer) sees where the agents
-// now are; behaviours see the new positions from the next frame on. Time scale 0 holds them.
+// When the crowd moves: once per frame, in the AfterUpdate hook, with the frame's scaled time.
+// That is after Update and the sequences, so destinations, stops and pushes that behaviours make
+// there count in the same frame, and LateUpdate (follow cameras) and drawing see where the
+// agents now are. Time scale 0 holds them.
 //
 // A solo (one tile) mesh is built when a scene has loaded; 100 x 100 m builds in tens of
 // milliseconds (see bench/NavBench.cpp). Objects added later need a Rebuild().
@@ -50,10 +50,10 @@ public:
     // Agents moving in the crowd now.
     int crowdSize() const;
     // Hands the agents' requests to the crowd, moves it by `dt` seconds and writes the agents'
-    // positions back. BeginDraw calls it with the frame's scaled time.
+    // positions back. AfterUpdate calls it with the frame's scaled time.
     void Step(float dt);
 
-    void BeginDraw() override;
+    void AfterUpdate() override;
     void SceneLoaded() override { Rebuild(); }
     void Restart() override;
 
