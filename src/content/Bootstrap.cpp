@@ -1,0 +1,44 @@
+#include "Bootstrap.h"
+
+#include <string>
+
+#include "SceneBuilders.h"
+#include "Scenes.h"
+#include "app/Application.h"
+#include "audio/AudioSystem.h"
+#include "engine/Engine.h"
+#include "graphics/RenderSettings.h"
+#include "input/Input.h"
+#include "nav/NavWorld.h"
+#include "physics/PhysicsWorld.h"
+#include "ui/Ui.h"
+
+namespace content {
+
+void AddPlatformSubsystems(engine::Engine& engine) {
+    // In frame order: the input is latched first (and hands the widgets the pointer), the
+    // physics step comes before the navigation agents move, the mixer runs after drawing.
+    engine.AddSubsystem<input::Input>(engine);
+    engine.AddSubsystem<ui::Ui>(engine);
+    engine.AddSubsystem<app::Application>(engine);
+    engine.AddSubsystem<physics::PhysicsWorld>(engine);
+    engine.AddSubsystem<nav::NavWorld>(engine);
+    engine.AddSubsystem<audio::AudioSystem>(engine);
+    engine.AddSubsystem<gfx::RenderSettings>();
+}
+
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene(std::string(scenes::kMainMenu), BuildMainMenuScene);
+    engine.RegisterScene(std::string(scenes::kModes), BuildModesScene);
+    engine.RegisterScene(std::string(scenes::kInAppPurchase), BuildInAppPurchaseScene);
+    engine.RegisterScene(std::string(scenes::kLoading), BuildLoadingScene);
+    engine.RegisterScene(std::string(scenes::kMainScene), BuildMainScene);
+    engine.RegisterScene(std::string(scenes::kTitle), BuildTitleScene);
+}
+
+void Bootstrap(engine::Engine& engine) {
+    AddPlatformSubsystems(engine);
+    RegisterScenes(engine);
+}
+
+}  // namespace content

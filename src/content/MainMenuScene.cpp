@@ -1,0 +1,13 @@
+// The main menu: where the application starts. For now its one way on is Play.
+#include "PlaceholderScreen.h"
+#include "SceneBuilders.h"
+#include "Scenes.h"
+
+namespace content {
+
+void BuildMainMenuScene(engine::Engine& engine) {
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kMainMenu);
+    AddSceneButton(canvas, "PlayButton", "Play", scenes::kModes);
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+// One builder per scene; Bootstrap registers them under the names of Scenes.h.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+void BuildMainMenuScene(engine::Engine& engine);
+void BuildModesScene(engine::Engine& engine);
+void BuildInAppPurchaseScene(engine::Engine& engine);
+void BuildLoadingScene(engine::Engine& engine);
+void BuildMainScene(engine::Engine& engine);
+void BuildTitleScene(engine::Engine& engine);
+
+}  // namespace content

@@ -1,0 +1,14 @@
+// Where free mode's game over and quit lead. Until it is built, a Home button leads back to the
+// main menu.
+#include "PlaceholderScreen.h"
+#include "SceneBuilders.h"
+#include "Scenes.h"
+
+namespace content {
+
+void BuildTitleScene(engine::Engine& engine) {
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kTitle);
+    AddSceneButton(canvas, "HomeButton", "Home", scenes::kMainMenu);
+}
+
+}  // namespace content

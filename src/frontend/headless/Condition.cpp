@@ -1,0 +1,158 @@
+#include "Condition.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "Numbers.h"
+#include "ObjectLookup.h"
+#include "ui/Ui.h"
+
+namespace headless {
+
+namespace {
+
+Check Holds() {
+    return {true, {}};
+}
+Check Seen(std::string seen) {
+    return {false, std::move(seen)};
+}
+
+bool NearlyEqual(double a, double b) {
+    return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+std::string Describe(const engine::PrefStore::Value& value) {
+    struct Visitor {
+        std::string operator()(std::int32_t v) const { return fmt::format("the int {}", v); }
+        std::string operator()(float v) const { return fmt::format("the float {}", v); }
+        std::string operator()(const std::string& v) const {
+            return fmt::format("the string \"{}\"", v);
+        }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+// Compares the script's text with the stored value under the stored value's type.
+bool PrefEquals(const engine::PrefStore::Value& value, const std::string& expected) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        const std::optional<std::int32_t> e = ParseInt32(expected);
+        return e && *e == *i;
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        const std::optional<float> e = ParseFloat(expected);
+        return e && NearlyEqual(*e, *f);
+    }
+    return std::get<std::string>(value) == expected;
+}
+
+Check SceneIs(engine::Engine& engine, const StepArgs& args) {
+    if (engine.activeScene() == args.Text(0))
+        return Holds();
+    return Seen(fmt::format("the scene is \"{}\"", engine.activeScene()));
+}
+
+// Names the ancestor that keeps an active-itself object hidden.
+std::string WhyInactive(const engine::GameObject& object) {
+    if (!object.activeSelf())
+        return fmt::format("\"{}\" is inactive", object.name());
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) {
+            return fmt::format("\"{}\" is active itself but its ancestor \"{}\" is inactive",
+                               object.name(), t->gameObject().name());
+        }
+    }
+    return fmt::format("\"{}\" is inactive", object.name());
+}
+
+Check IsActive(engine::Engine& engine, const StepArgs& args) {
+    const engine::GameObject* object = FindNamed(engine, args.Text(0));
+    if (!object)
+        return Seen(fmt::format("there is no object \"{}\"", args.Text(0)));
+    if (object->activeInHierarchy())
+        return Holds();
+    return Seen(WhyInactive(*object));
+}
+
+// A missing object fails too: a misspelt name must not pass as "hidden".
+Check IsInactive(engine::Engine& engine, const StepArgs& args) {
+    const engine::GameObject* object = FindNamed(engine, args.Text(0));
+    if (!object)
+        return Seen(fmt::format("there is no object \"{}\"", args.Text(0)));
+    if (!object->activeInHierarchy())
+        return Holds();
+    return Seen(fmt::format("\"{}\" is active", args.Text(0)));
+}
+
+Check LogHas(engine::Engine& engine, const StepArgs& args) {
+    const engine::Log& log = engine.log();
+    if (log.Contains(args.Text(0)))
+        return Holds();
+    if (log.Lines().empty())
+        return Seen("nothing was logged");
+    return Seen(fmt::format("none of the {} lines logged contains it; the last is \"{}\"",
+                            log.Lines().size(), log.Lines().back().text));
+}
+
+Check PrefIs(engine::Engine& engine, const StepArgs& args) {
+    const engine::PrefStore::Value* value = engine.prefs().Find(args.Text(0));
+    if (!value)
+        return Seen(fmt::format("there is no pref \"{}\"", args.Text(0)));
+    if (PrefEquals(*value, args.Text(1)))
+        return Holds();
+    return Seen(fmt::format("\"{}\" is {}", args.Text(0), Describe(*value)));
+}
+
+Check NoPref(engine::Engine& engine, const StepArgs& args) {
+    const engine::PrefStore::Value* value = engine.prefs().Find(args.Text(0));
+    if (!value)
+        return Holds();
+    return Seen(fmt::format("\"{}\" is {}", args.Text(0), Describe(*value)));
+}
+
+// What the player sees: a hidden text does not count, but the message says what it holds.
+Check TextIs(engine::Engine& engine, const StepArgs& args) {
+    const ui::Ui* ui = engine.TryGet<ui::Ui>();
+    if (!ui)
+        return Seen("the game has no widgets");
+    const std::string& name = args.Text(0);
+    if (const std::optional<std::string> shown = ui->ReadText(name)) {
+        if (*shown == args.Text(1))
+            return Holds();
+        return Seen(fmt::format("\"{}\" shows \"{}\"", name, *shown));
+    }
+    if (const std::optional<std::string> hidden = ui->ReadText(name, ui::Scope::Any)) {
+        return Seen(fmt::format("\"{}\" is hidden (it holds \"{}\")", name, *hidden));
+    }
+    if (!FindNamed(engine, name))
+        return Seen(fmt::format("there is no object \"{}\"", name));
+    return Seen(fmt::format("\"{}\" holds no text", name));
+}
+
+Check TimeScaleIs(engine::Engine& engine, const StepArgs& args) {
+    const float scale = engine.time().timeScale();
+    if (NearlyEqual(scale, args.Number(0)))
+        return Holds();
+    return Seen(fmt::format("the time scale is {}", scale));
+}
+
+}  // namespace
+
+std::vector<Condition> CoreConditions() {
+    using namespace arg;
+    return {
+        {"scene", {Text("NAME")}, SceneIs, true},
+        {"active", {Text("NAME")}, IsActive, true},
+        {"inactive", {Text("NAME")}, IsInactive, false},
+        {"log", {Text("TEXT")}, LogHas, true},
+        {"pref", {Text("KEY"), Text("VALUE")}, PrefIs, false},
+        {"no-pref", {Text("KEY")}, NoPref, false},
+        {"text", {Text("NAME"), Text("TEXT")}, TextIs, false},
+        {"timescale", {Number("VALUE")}, TimeScaleIs, false},
+    };
+}
+
+}  // namespace headless

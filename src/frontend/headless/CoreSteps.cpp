@@ -1,0 +1,15 @@
+#include "CoreSteps.h"
+
+namespace headless {
+
+StepTable CoreSteps() {
+    StepTable table;
+    AddConditionSteps(table);
+    AddTimeSteps(table);
+    AddSaveSteps(table);
+    AddControlSteps(table);
+    AddJoystickSteps(table);
+    return table;
+}
+
+}  // namespace headless

@@ -1,0 +1,26 @@
+// The steps every playthrough script can use. Each group adds its kinds to a table; a new
+// step is one more Add call in the group it belongs to, with no change to the parser.
+#pragma once
+
+#include "StepTable.h"
+
+namespace headless {
+
+// Every group below, in one table.
+StepTable CoreSteps();
+
+// expect CONDITION ..., wait-until CONDITION ... [TIMEOUT]
+void AddConditionSteps(StepTable& table);
+// wait, advance-clock
+void AddTimeSteps(StepTable& table);
+// set-pref, delete-pref, restart
+void AddSaveSteps(StepTable& table);
+// click, tap, key, type
+void AddControlSteps(StepTable& table);
+// joystick, walk-to
+void AddJoystickSteps(StepTable& table);
+
+// How long wait-until and walk-to wait when the script gives no timeout, in frame time.
+inline constexpr double kDefaultTimeout = 30.0;
+
+}  // namespace headless

@@ -1,0 +1,33 @@
+// One headless run of the game: parse the script (every line, before anything runs), make
+// the engine and the game, play the script, report.
+//
+// Exit codes (ExitCode.h): 0 every step held; 1 a step failed, reported as
+// "FILE:LINE: <the step>: <what was seen>"; 2 the script is bad, reported as
+// "FILE:LINE: message" for every bad line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+
+namespace headless {
+
+struct HeadlessOptions {
+    std::string scriptPath;
+    std::string prefsPath;  // empty: the save lives in memory only
+    std::optional<std::uint32_t> seed;
+    float fps = 60;
+    bool quiet = false;  // when false the game's log lines are echoed to stdout
+    std::string firstScene{content::scenes::kFirst};
+    // Adds the subsystems and scenes; content::Bootstrap when empty.
+    std::function<void(engine::Engine&)> setUp;
+};
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& errors);
+
+}  // namespace headless

@@ -1,0 +1,137 @@
+// joystick X Y SECONDS, walk-to NAME [TIMEOUT]
+#include <fmt/format.h>
+
+#include "Autopilot.h"
+#include "CoreSteps.h"
+#include "ObjectLookup.h"
+#include "ScriptPlayer.h"
+#include "graphics/Camera.h"
+#include "input/Input.h"
+#include "input/VirtualJoystick.h"
+
+namespace headless {
+
+namespace {
+
+constexpr const char* kNoJoystick = "there is no active joystick";
+
+input::VirtualJoystick* FindJoystick(const engine::Engine& engine) {
+    const input::Input* input = engine.TryGet<input::Input>();
+    return input ? input->Joystick() : nullptr;
+}
+
+// Lets go of the stick when the step ends, however it ends.
+class HeldStick {
+public:
+    explicit HeldStick(input::VirtualJoystick& stick) : stick_(stick) {}
+    ~HeldStick() {
+        if (input::VirtualJoystick* s = stick_.get())
+            s->Release();
+    }
+    HeldStick(const HeldStick&) = delete;
+    HeldStick& operator=(const HeldStick&) = delete;
+
+private:
+    engine::Handle<input::VirtualJoystick> stick_;
+};
+
+StepResult Joystick(ScriptPlayer& player, const StepArgs& args) {
+    input::VirtualJoystick* stick = FindJoystick(player.engine());
+    if (!stick)
+        return StepResult::Fail(kNoJoystick);
+    const HeldStick held(*stick);
+    stick->Hold(static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1)));
+    player.RunFor(args.Number(2));
+    return StepResult::Pass();
+}
+
+// The player's horse: in Career and Race mode tagged "Animal", in Free mode "Player".
+engine::GameObject* FindHorse(const engine::Engine& engine) {
+    if (engine::GameObject* horse = engine.FindWithTag("Animal"))
+        return horse;
+    return engine.FindWithTag("Player");
+}
+
+// Holds the stick towards the target once a frame; stops when there, or when something the
+// walk needs has gone.
+class Walk {
+public:
+    Walk(engine::Engine& engine, engine::GameObject& horse, engine::GameObject& target,
+         input::VirtualJoystick& stick)
+        : engine_(engine), horse_(horse), target_(target), stick_(stick) {}
+
+    // The per-frame condition of the walk: true when it is over (arrived or broken).
+    bool Over() {
+        const engine::GameObject* horse = horse_.get();
+        const engine::GameObject* target = target_.get();
+        input::VirtualJoystick* stick = stick_.get();
+        if (!horse || !target || !stick) {
+            broken_ = !horse ? "the horse is gone" : !target ? "the target is gone" : kNoJoystick;
+            return true;
+        }
+        const engine::Vec3 from = horse->transform().position();
+        const engine::Vec3 to = target->transform().position();
+        distance_ = GroundDistance(from, to);
+        if (distance_ <= kArrivalDistance)
+            return true;
+        const gfx::Camera* camera = gfx::Camera::Current(engine_);
+        const engine::Vec3 forward =
+            camera ? camera->transform().forward() : engine::Vec3::Forward();
+        const engine::Vec3 up = camera ? camera->transform().up() : engine::Vec3::Up();
+        const engine::Vec2 axes = SteerTowards(from, to, forward, up);
+        stick->Hold(axes.x, axes.y);
+        return false;
+    }
+
+    const std::string& broken() const { return broken_; }
+    // What was seen when the time ran out.
+    std::string TimedOut(const std::string& targetName, double timeout) const {
+        const input::VirtualJoystick* stick = stick_.get();
+        const bool blocked = stick && (stick->blockHorizontal || stick->blockVertical);
+        return fmt::format("after {} s the horse is still {:.1f} m from \"{}\"{}", timeout,
+                           distance_, targetName,
+                           blocked ? " (the joystick's axes are blocked)" : "");
+    }
+
+private:
+    engine::Engine& engine_;
+    engine::Handle<engine::GameObject> horse_;
+    engine::Handle<engine::GameObject> target_;
+    engine::Handle<input::VirtualJoystick> stick_;
+    float distance_ = 0;
+    std::string broken_;
+};
+
+StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
+    engine::Engine& engine = player.engine();
+    const std::string& name = args.Text(0);
+    engine::GameObject* horse = FindHorse(engine);
+    if (!horse)
+        return StepResult::Fail("there is no active horse (tag \"Animal\" or \"Player\")");
+    input::VirtualJoystick* stick = FindJoystick(engine);
+    if (!stick)
+        return StepResult::Fail(kNoJoystick);
+    engine::GameObject* target = FindNamed(engine, name);
+    if (!target)
+        return StepResult::Fail(fmt::format("there is no object \"{}\"", name));
+
+    const HeldStick held(*stick);
+    Walk walk(engine, *horse, *target, *stick);
+    const double timeout = args.NumberOr(1, kDefaultTimeout);
+    const bool over = player.RunUntil([&walk] { return walk.Over(); }, timeout);
+    if (!over)
+        return StepResult::Fail(walk.TimedOut(name, timeout));
+    if (!walk.broken().empty())
+        return StepResult::Fail(walk.broken());
+    return StepResult::Pass();
+}
+
+}  // namespace
+
+void AddJoystickSteps(StepTable& table) {
+    table.Add(
+        {"joystick", {arg::Axis("X"), arg::Axis("Y"), arg::Seconds("SECONDS")}, Joystick, {}});
+    table.Add({"walk-to", {arg::Text("NAME"), arg::Optional(arg::Seconds("TIMEOUT"))}, WalkTo, {}});
+}
+
+}  // namespace headless

@@ -1,0 +1,19 @@
+// Finding objects by the names a script uses. Unlike Engine::Find these also see inactive
+// objects, so a script can say that something is hidden. A name may be a path "A/B/C" of
+// an object and its ancestors.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace headless {
+
+// Every live object with that name or path, active or not, in creation order.
+std::vector<engine::GameObject*> FindAllNamed(const engine::Engine& engine, std::string_view name);
+// The first active object with that name, else the first inactive one, else nullptr.
+engine::GameObject* FindNamed(const engine::Engine& engine, std::string_view name);
+
+}  // namespace headless

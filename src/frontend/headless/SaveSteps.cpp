@@ -1,0 +1,67 @@
+// set-pref KEY int|float|string VALUE, delete-pref KEY, restart
+#include <fmt/format.h>
+
+#include "CoreSteps.h"
+#include "Numbers.h"
+#include "ScriptPlayer.h"
+
+namespace headless {
+
+namespace {
+
+// The value must fit the type the script names, or the line is bad before anything runs.
+std::string CheckPrefValue(const StepArgs& args) {
+    const std::string& type = args.Text(1);
+    const std::string& value = args.Text(2);
+    if (type == "int" && !ParseInt32(value)) {
+        return fmt::format("VALUE is not a 32-bit int: \"{}\"", value);
+    }
+    if (type == "float" && !ParseFloat(value)) {
+        return fmt::format("VALUE is not a float: \"{}\"", value);
+    }
+    return {};
+}
+
+StepResult SetPref(ScriptPlayer& player, const StepArgs& args) {
+    engine::PrefStore& prefs = player.engine().prefs();
+    const std::string& key = args.Text(0);
+    const std::string& type = args.Text(1);
+    const std::string& value = args.Text(2);
+    if (type == "int") {
+        prefs.SetInt(key, *ParseInt32(value));
+    } else if (type == "float") {
+        prefs.SetFloat(key, *ParseFloat(value));
+    } else {
+        prefs.SetString(key, value);
+    }
+    return StepResult::Pass();
+}
+
+StepResult DeletePref(ScriptPlayer& player, const StepArgs& args) {
+    player.engine().prefs().DeleteKey(args.Text(0));
+    return StepResult::Pass();
+}
+
+// Quits and starts again: statics reset, the save read back from its file.
+StepResult Restart(ScriptPlayer& player, const StepArgs& /*args*/) {
+    engine::Engine& engine = player.engine();
+    engine.RestartApplication(player.options().firstScene);
+    if (engine.activeScene() == player.options().firstScene)
+        return StepResult::Pass();
+    return StepResult::Fail(
+        fmt::format("the application did not start again in \"{}\"", player.options().firstScene));
+}
+
+}  // namespace
+
+void AddSaveSteps(StepTable& table) {
+    table.Add(
+        {"set-pref",
+         {arg::Text("KEY"), arg::Choice("TYPE", {"int", "float", "string"}), arg::Text("VALUE")},
+         SetPref,
+         CheckPrefValue});
+    table.Add({"delete-pref", {arg::Text("KEY")}, DeletePref, {}});
+    table.Add({"restart", {}, Restart, {}});
+}
+
+}  // namespace headless

@@ -1,0 +1,63 @@
+// Plays a parsed script against a running game: frame by frame at a fixed frame rate, one
+// step after another, stopping at the first step that fails. Step handlers drive the game
+// through the frame-running calls below.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Script.h"
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+
+namespace headless {
+
+struct PlayerOptions {
+    float fps = 60;
+    // Where `restart` starts the application again.
+    std::string firstScene{content::scenes::kFirst};
+    // The virtual screen taps land on and 3D objects are projected to, in pixels.
+    engine::Vec2 screenSize{1280, 720};
+};
+
+struct PlayOutcome {
+    bool ok = true;
+    // The failing step, when one failed.
+    int line = 0;
+    std::string source;
+    std::string seen;
+};
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(engine::Engine& engine, PlayerOptions options = {});
+
+    PlayOutcome Play(const Script& script);
+
+    // Services for the step handlers ------------------------------------------------------
+
+    engine::Engine& engine() const { return engine_; }
+    const PlayerOptions& options() const { return options_; }
+    float frameSeconds() const { return 1.0f / options_.fps; }
+    // The screen size the game reports (the application's screen), else the options' one.
+    engine::Vec2 screenSize() const;
+    // How many frames cover `seconds` of time (0 for 0).
+    std::int64_t FramesFor(double seconds) const;
+
+    void RunFrame();
+    void RunFrames(std::int64_t count);
+    // Runs frames covering `seconds` of unscaled time.
+    void RunFor(double seconds) { RunFrames(FramesFor(seconds)); }
+    // Checks `condition` before every frame and returns true as soon as it holds; false once
+    // `timeout` seconds of frame time ran without it. The condition may also steer the game
+    // (the autopilot sets the joystick there).
+    bool RunUntil(const std::function<bool()>& condition, double timeout);
+
+private:
+    engine::Engine& engine_;
+    PlayerOptions options_;
+};
+
+}  // namespace headless

@@ -1,0 +1,88 @@
+// Steps that need a world: tapping 3D objects, holding the joystick, the walk-to autopilot.
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "frontend/headless/Autopilot.h"
+#include "input/VirtualJoystick.h"
+
+namespace headless_test {
+namespace {
+
+class FieldTest : public PlayerFixture {
+protected:
+    engine::Vec3 HorsePosition() const { return engine_.Find("Horse")->transform().position(); }
+    input::VirtualJoystick& Stick() const {
+        return *engine_.Find("Stick")->GetComponent<input::VirtualJoystick>();
+    }
+};
+
+TEST_F(FieldTest, TapPressesTheMouseOnTheProjectedPoint) {
+    Start(kField);
+    ExpectPasses("tap Lamp\nexpect log \"tap at 640,360\"");
+}
+
+struct TapMiss {
+    FieldView view;
+    std::string target;
+    std::string seen;
+    friend void PrintTo(const TapMiss& m, std::ostream* os) { *os << m.seen; }
+};
+
+class FieldTapMisses : public FieldTest, public ::testing::WithParamInterface<TapMiss> {};
+
+TEST_P(FieldTapMisses, FailWithTheReason) {
+    Start(kField, GetParam().view);
+    ExpectFails("tap " + GetParam().target, 1, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FieldTapMisses,
+    ::testing::Values(TapMiss{{}, "Behind", R"("Behind" is behind the camera)"},
+                      TapMiss{{true, 90}, "Lamp", R"("Lamp" is behind the camera)"},
+                      TapMiss{{true, 60}, "Lamp", R"("Lamp" is off the screen)"},
+                      TapMiss{{false, 0}, "Lamp", R"(there is no camera to see "Lamp" through)"}));
+
+TEST_F(FieldTest, JoystickHoldsTheStickForTheTimeThenLetsGo) {
+    Start(kField);
+    ExpectPasses("joystick 1 0 1");
+    // 6 m/s to the camera's right for one second.
+    EXPECT_NEAR(HorsePosition().x, 6.0f, 0.2f);
+    EXPECT_NEAR(HorsePosition().z, 0.0f, 1e-4f);
+    EXPECT_FALSE(Stick().held());
+}
+
+// The autopilot reaches the barn however the camera looks, and without one.
+class FieldWalks : public FieldTest, public ::testing::WithParamInterface<FieldView> {};
+
+TEST_P(FieldWalks, ReachTheTarget) {
+    Start(kField, GetParam());
+    ExpectPasses("walk-to Barn 10");
+    const engine::Vec3 barn{20, 0, 10};
+    EXPECT_LE(headless::GroundDistance(HorsePosition(), barn), headless::kArrivalDistance);
+    EXPECT_FALSE(Stick().held());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FieldWalks,
+                         ::testing::Values(FieldView{true, 0}, FieldView{true, 90},
+                                           FieldView{true, 180}, FieldView{true, -135},
+                                           FieldView{false, 0}));
+
+TEST_F(FieldTest, WalkToTimesOutWhenTheStickIsBlocked) {
+    Start(kField);
+    Stick().blockHorizontal = true;
+    Stick().blockVertical = true;
+    ExpectFails(
+        "walk-to Barn 1", 1,
+        R"(after 1 s the horse is still 22.4 m from "Barn" (the joystick's axes are blocked))");
+    EXPECT_FALSE(Stick().held());
+}
+
+TEST_F(FieldTest, WalkToFailsWithoutTargetOrJoystick) {
+    Start(kField);
+    ExpectFails("walk-to Nowhere", 1, R"(there is no object "Nowhere")");
+    engine_.Find("Stick")->SetActive(false);
+    ExpectFails("walk-to Barn", 1, "there is no active joystick");
+}
+
+}  // namespace
+}  // namespace headless_test

@@ -1,0 +1,81 @@
+// A whole headless run: exit codes and the messages on the error stream.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "PlayerFixture.h"
+#include "frontend/headless/ExitCode.h"
+#include "frontend/headless/HeadlessRun.h"
+
+namespace headless_test {
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    // Runs `script` on the Tiny scene with the save in save_.
+    int Run(std::string_view script) {
+        script_.Write(script);
+        headless::HeadlessOptions options;
+        options.scriptPath = script_.path();
+        options.prefsPath = save_.path();
+        options.quiet = true;
+        options.firstScene = kTiny;
+        options.setUp = [](engine::Engine& e) { SetUpTestGame(e); };
+        return headless::RunHeadless(options, errors_);
+    }
+    // What a fresh store reads from the save file.
+    bool SaveHasKey(std::string_view key) const {
+        engine::Log log;
+        engine::PrefStore store(log);
+        store.Open(save_.path());
+        return store.HasKey(key);
+    }
+
+    TempFile script_{".script"};
+    TempFile save_{".sqlite3"};
+    std::ostringstream errors_;
+};
+
+TEST_F(HeadlessRunTest, PassingScriptExitsZeroQuietly) {
+    EXPECT_EQ(Run("click Accept\nexpect text Status accepted\nset-pref Done int 1\n"),
+              headless::kPassed);
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_TRUE(SaveHasKey("Done"));
+}
+
+TEST_F(HeadlessRunTest, FailingStepExitsOneWithFileLineStepAndSeen) {
+    EXPECT_EQ(Run("# check the status\nexpect text Status done\n"), headless::kFailed);
+    EXPECT_EQ(errors_.str(),
+              script_.path() + ":2: expect text Status done: \"Status\" shows \"waiting\"\n");
+}
+
+// Every line is checked before the game runs: the good first line never reaches the save.
+TEST_F(HeadlessRunTest, BadScriptExitsTwoBeforeAnythingRuns) {
+    EXPECT_EQ(Run("set-pref Ran int 1\njump\nwait -1\n"), headless::kBadInput);
+    EXPECT_EQ(errors_.str(), script_.path() + ":2: unknown step \"jump\"\n" + script_.path() +
+                                 ":3: wait: SECONDS must not be negative: \"-1\"\n");
+    EXPECT_FALSE(SaveHasKey("Ran"));
+}
+
+TEST_F(HeadlessRunTest, UnreadableScriptExitsTwo) {
+    headless::HeadlessOptions options;
+    options.scriptPath = "/no/such/file.script";
+    options.quiet = true;
+    EXPECT_EQ(headless::RunHeadless(options, errors_), headless::kBadInput);
+    EXPECT_NE(errors_.str().find("/no/such/file.script: cannot read the script"),
+              std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, MissingFirstSceneExitsTwo) {
+    script_.Write("wait 1\n");
+    headless::HeadlessOptions options;
+    options.scriptPath = script_.path();
+    options.quiet = true;
+    options.firstScene = "Nowhere";
+    options.setUp = [](engine::Engine& e) { SetUpTestGame(e); };
+    EXPECT_EQ(headless::RunHeadless(options, errors_), headless::kBadInput);
+    EXPECT_EQ(errors_.str(), "the game has no scene \"Nowhere\" to start in\n");
+}
+
+}  // namespace
+}  // namespace headless_test

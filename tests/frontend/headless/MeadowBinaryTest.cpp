@@ -1,0 +1,77 @@
+// The real executable: command lines and exit codes as a shell sees them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "PlayerFixture.h"
+
+namespace headless_test {
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs build/meadow with `args` (already quoted for the shell).
+Outcome Meadow(const std::string& args) {
+    const TempFile out(".out");
+    const TempFile err(".err");
+    const std::string command = std::string("'") + MEADOW_BINARY_DIR + "/meadow' " + args + " >'" +
+                                out.path() + "' 2>'" + err.path() + "'";
+    const int status = std::system(command.c_str());
+    Outcome run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(out.path());
+    run.err = Slurp(err.path());
+    return run;
+}
+
+TEST(MeadowBinary, BadScriptExitsTwoWithFileAndLine) {
+    const TempFile script(".script");
+    const TempFile save(".sqlite3");
+    script.Write("expect scene MainMenu\njump high\n");
+    const Outcome run =
+        Meadow("--headless --quiet --prefs '" + save.path() + "' --script '" + script.path() + "'");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, script.path() + ":2: unknown step \"jump\"\n");
+}
+
+struct CommandLine {
+    std::string args;
+    int code;
+    std::string inErr;  // a part of the error stream
+    friend void PrintTo(const CommandLine& c, std::ostream* os) { *os << "meadow " << c.args; }
+};
+
+class MeadowCommandLine : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(MeadowCommandLine, ExitsWithItsCode) {
+    const Outcome run = Meadow(GetParam().args);
+    EXPECT_EQ(run.code, GetParam().code) << run.err;
+    EXPECT_NE(run.err.find(GetParam().inErr), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MeadowCommandLine,
+    ::testing::Values(CommandLine{"--help", 0, ""}, CommandLine{"--bogus", 2, "--bogus"},
+                      CommandLine{"--headless", 2, "--script"},
+                      CommandLine{"--headless --fps 0 --script x.script", 2, "--fps"},
+                      CommandLine{"--seed many --headless --script x.script", 2, "--seed"},
+                      CommandLine{"--headless --script /no/such.script", 2, "cannot read"},
+                      CommandLine{"", 2, "window front end is not built yet"},
+                      CommandLine{"--screenshot shot.png --frames 3", 2,
+                                  "window front end is not built yet"}));
+
+}  // namespace
+}  // namespace headless_test

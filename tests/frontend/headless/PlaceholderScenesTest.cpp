@@ -1,0 +1,40 @@
+// The game's scenes as they stand: each shows its name, and its buttons lead where they say.
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "ui/Text.h"
+
+namespace headless_test {
+namespace {
+
+class GameTest : public PlayerFixture {};
+
+class PlaceholderScenes : public PlayerFixture,
+                          public ::testing::WithParamInterface<const char*> {};
+
+// The scenes whose only way out is Home.
+TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
+    StartGame(GetParam());
+    ExpectPasses(std::string("expect text SceneName ") + GetParam() +
+                 "\nclick Home\nwait-until scene MainMenu 1\nexpect text SceneName MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes,
+                         ::testing::Values("InAppPurchase", "MainScene", "Title"));
+
+TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
+    StartGame("Title");
+    ExpectPasses("restart\nexpect scene MainMenu\nexpect active PlayButton");
+}
+
+TEST_F(GameTest, LoadingShowsProgressThenOpensTheWorld) {
+    StartGame("Loading");
+    ExpectPasses("expect text Progress \"Loading 0%\"\nwait 0.05");
+    const std::string midway = engine_.Find("Canvas/Progress")->GetComponent<ui::Text>()->text;
+    EXPECT_NE(midway, "Loading 0%");
+    EXPECT_EQ(midway.rfind("Loading ", 0), 0u) << midway;
+    ExpectPasses("wait-until scene MainScene 2\nexpect text SceneName MainScene");
+}
+
+}  // namespace
+}  // namespace headless_test

@@ -1,0 +1,157 @@
+// The player on the Tiny test scene: widgets, waits, the save and restarts.
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "ui/Toggle.h"
+
+namespace headless_test {
+namespace {
+
+class TinyTest : public PlayerFixture {
+protected:
+    void SetUp() override { Start(kTiny); }
+};
+
+struct Script {
+    std::string text;
+    friend void PrintTo(const Script& s, std::ostream* os) { *os << s.text; }
+};
+
+// Scripts that must pass on a fresh Tiny scene.
+class TinyPasses : public TinyTest, public ::testing::WithParamInterface<Script> {};
+
+TEST_P(TinyPasses, Holds) {
+    ExpectPasses(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TinyPasses,
+    ::testing::Values(
+        // click by object name and by label
+        Script{"expect text Status waiting\nclick OkButton\nexpect text Status accepted"},
+        Script{"click Accept\nexpect text Status accepted"},
+        // an immediate-mode button, once a drawing pass has drawn it
+        Script{"wait 0.1\nclick Retry\nexpect log \"retry pressed\""},
+        Script{"type NameField \"Bella Rose\"\nexpect text Status \"hello Bella Rose\"\n"
+               "expect text NameField \"Bella Rose\""},
+        Script{"expect text NameField \"\""},
+        Script{
+            "expect active OkButton\nexpect active Canvas/OkButton\nexpect inactive HiddenPanel\n"
+            "expect inactive SecretText"},
+        Script{"expect scene Tiny\nwait-until scene Tiny 0"},
+        Script{"wait-until active Late 2\nexpect log revealed"}, Script{"wait-until log revealed"},
+        Script{"set-pref A int 7\nexpect pref A 7\nexpect pref A +7"},
+        Script{"set-pref A float 0.25\nexpect pref A 0.25\nexpect pref A 2.5e-1"},
+        Script{"set-pref A string \"two words\"\nexpect pref A \"two words\""},
+        Script{"set-pref A int 1\ndelete-pref A\nexpect no-pref A\ndelete-pref Never"},
+        Script{"expect timescale 1"}, Script{"key e\nexpect log \"key e\""},
+        Script{"tap OkButton\nexpect text Status accepted\nexpect log \"tap at 100,120\""}));
+
+struct Failure {
+    std::string text;
+    int line;
+    std::string seen;
+    friend void PrintTo(const Failure& f, std::ostream* os) { *os << f.text; }
+};
+
+class TinyFails : public TinyTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(TinyFails, ReportsTheLineAndWhatWasSeen) {
+    const Failure& f = GetParam();
+    ExpectFails(f.text, f.line, f.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TinyFails,
+    ::testing::Values(
+        Failure{"click LockedButton", 1, R"("LockedButton" is not interactable)"},
+        Failure{"click Locked", 1, R"("Locked" is not interactable)"},
+        Failure{"click HiddenButton", 1, R"("HiddenButton" is hidden)"},
+        Failure{"click Nothing", 1, R"(no button or toggle is named or labelled "Nothing")"},
+        // Nothing was drawn before the first frame.
+        Failure{"click Retry", 1, R"(no button or toggle is named or labelled "Retry")"},
+        Failure{"type Missing x", 1, R"(there is no input field "Missing")"},
+        Failure{"type Status x", 1, R"(there is no input field "Status")"},
+        Failure{"expect text Status done", 1, R"("Status" shows "waiting")"},
+        Failure{"expect text SecretText Secret", 1,
+                R"("SecretText" is hidden (it holds "Secret"))"},
+        Failure{"expect text Nowhere x", 1, R"(there is no object "Nowhere")"},
+        Failure{"expect text Listener x", 1, R"("Listener" holds no text)"},
+        Failure{"expect active SecretText", 1,
+                R"("SecretText" is active itself but its ancestor "HiddenPanel" is inactive)"},
+        Failure{"expect active Late", 1, R"("Late" is inactive)"},
+        Failure{"expect inactive OkButton", 1, R"("OkButton" is active)"},
+        // A misspelt name must not pass as hidden.
+        Failure{"expect inactive Nowhere", 1, R"(there is no object "Nowhere")"},
+        Failure{"expect scene Modes", 1, R"(the scene is "Tiny")"},
+        Failure{"expect log revealed", 1, "nothing was logged"},
+        Failure{"wait-until active Late 0.5", 1, R"(still not so after 0.5 s: "Late" is inactive)"},
+        Failure{"wait-until log never 0.2", 1, "still not so after 0.2 s: nothing was logged"},
+        Failure{"wait 1.1\nwait-until log never 0.1", 2, R"(the last is "revealed")"},
+        Failure{"expect pref A 1", 1, R"(there is no pref "A")"},
+        Failure{"set-pref A int 7\nexpect pref A 8", 2, R"("A" is the int 7)"},
+        // Compared under the stored type: 7.0 is no int.
+        Failure{"set-pref A int 7\nexpect pref A 7.0", 2, R"("A" is the int 7)"},
+        Failure{"set-pref A float 0.5\nexpect pref A 0.6", 2, R"("A" is the float 0.5)"},
+        Failure{"set-pref A string 7\nexpect pref A 7.0", 2, R"("A" is the string "7")"},
+        Failure{"set-pref A int 7\nexpect no-pref A", 2, R"("A" is the int 7)"},
+        Failure{"expect timescale 0.5", 1, "the time scale is 1"},
+        Failure{"tap HiddenButton", 1, R"("HiddenButton" is hidden)"},
+        Failure{"tap Nowhere", 1, R"(there is no object "Nowhere")"},
+        Failure{"walk-to Status", 1, R"(there is no active horse (tag "Animal" or "Player"))"},
+        Failure{"joystick 1 0 1", 1, "there is no active joystick"}));
+
+TEST_F(TinyTest, ClickingAToggleFlipsIt) {
+    ExpectPasses("click Sound");
+    const auto* toggle = engine_.Find("Sound")->GetComponent<ui::Toggle>();
+    EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(TinyTest, StopsAtTheFirstFailingStep) {
+    ExpectFails("expect scene Tiny\nexpect scene Modes\nset-pref After int 1", 2, "the scene");
+    EXPECT_FALSE(engine_.prefs().HasKey("After"));
+}
+
+TEST_F(TinyTest, WaitRunsFramesOfUnscaledTime) {
+    engine_.time().SetTimeScale(0);
+    ExpectPasses("expect timescale 0\nwait 0.5");
+    EXPECT_EQ(engine_.time().frameCount(), 30u);
+    EXPECT_NEAR(engine_.time().unscaledTime(), 0.5, 1e-4);
+    EXPECT_EQ(engine_.time().time(), 0.0);
+}
+
+TEST_F(TinyTest, WaitUntilStopsAsSoonAsTheConditionHolds) {
+    ExpectPasses("wait-until active Late 5");
+    // The sequence waits 1 s of scaled time, resuming on the frame that reaches it.
+    EXPECT_GE(engine_.time().frameCount(), 60u);
+    EXPECT_LE(engine_.time().frameCount(), 61u);
+}
+
+TEST_F(TinyTest, WaitUntilGivesUpAfterItsTimeoutInFrameTime) {
+    ExpectFails("wait-until log never 0.5", 1, "still not so after 0.5 s");
+    EXPECT_EQ(engine_.time().frameCount(), 30u);
+}
+
+TEST_F(TinyTest, AdvanceClockMovesTheLocalTime) {
+    ExpectPasses("advance-clock 86400\nadvance-clock 60");
+    EXPECT_EQ(engine_.clock().Offset(), std::chrono::seconds(86460));
+}
+
+TEST_F(TinyTest, RestartResetsStaticsAndKeepsTheSave) {
+    ExpectPasses("click CountButton\nclick \"Count up\"\nset-pref Kept string yes");
+    EXPECT_EQ(countPresses.get(), 2);
+    // Written behind the game's back: a restart reads the save back from its file.
+    {
+        engine::Log log;
+        engine::PrefStore other(log);
+        other.Open(save_.path());
+        other.SetInt("Outside", 5);
+    }
+    ExpectPasses(
+        "restart\nexpect scene Tiny\nexpect text Count 0\nexpect pref Kept yes\n"
+        "expect pref Outside 5\nexpect text Status waiting");
+    EXPECT_EQ(countPresses.get(), 0);
+}
+
+}  // namespace
+}  // namespace headless_test

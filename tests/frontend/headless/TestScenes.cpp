@@ -1,0 +1,168 @@
+#include "TestScenes.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "content/Bootstrap.h"
+#include "graphics/Camera.h"
+#include "input/Input.h"
+#include "input/VirtualJoystick.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/InputField.h"
+#include "ui/Text.h"
+#include "ui/Toggle.h"
+#include "ui/Ui.h"
+
+namespace headless_test {
+
+namespace {
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name) {
+    return parent.engine().CreateObject(std::move(name), &parent.transform());
+}
+
+ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
+                  engine::Rect rect) {
+    auto& t = Child(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
+    t.rect = rect;
+    return t;
+}
+
+ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
+                      engine::Rect rect) {
+    engine::GameObject& object = Child(parent, std::move(name));
+    auto& button = object.AddComponent<ui::Button>();
+    button.rect = rect;
+    AddText(object, "Label", std::move(label), rect);
+    return button;
+}
+
+class RetryDrawer final : public engine::Component {
+public:
+    void OnGUI() override {
+        if (engine().Get<ui::Ui>().gui().Button({10, 600, 120, 40}, "Retry")) {
+            log().Info("retry pressed");
+        }
+    }
+};
+
+class InputLogger final : public engine::Component {
+public:
+    void Update() override {
+        const auto& input = engine().Get<input::Input>();
+        if (input.GetMouseButtonDown(0)) {
+            log().Info(fmt::format("tap at {:.0f},{:.0f}", input.mousePosition().x,
+                                   input.mousePosition().y));
+        }
+        if (input.GetKeyDown("e"))
+            log().Info("key e");
+    }
+};
+
+class Revealer final : public engine::Component {
+public:
+    explicit Revealer(engine::GameObject& late) : late_(late) {}
+    void Start() override { StartCoroutine(Reveal()); }
+
+private:
+    engine::Routine Reveal() {
+        co_await engine::WaitForSeconds{1.0f};
+        if (engine::GameObject* late = late_.get())
+            late->SetActive(true);
+        log().Info("revealed");
+    }
+    engine::Handle<engine::GameObject> late_;
+};
+
+// Walks its object along the joystick, relative to the current camera's ground axes.
+class StickWalker final : public engine::Component {
+public:
+    void Update() override {
+        const auto& input = engine().Get<input::Input>();
+        const engine::Vec2 stick{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
+        engine::Vec3 forward = engine::Vec3::Forward();
+        if (const gfx::Camera* camera = gfx::Camera::Current(engine())) {
+            const engine::Vec3 f = camera->transform().forward();
+            forward = engine::Vec3{f.x, 0, f.z}.Normalized();
+        }
+        const engine::Vec3 right = engine::Cross(engine::Vec3::Up(), forward);
+        const engine::Vec3 step = (right * stick.x + forward * stick.y) * 6.0f * time().deltaTime();
+        transform().SetPosition(transform().position() + step);
+    }
+};
+
+}  // namespace
+
+void PrintTo(const FieldView& view, std::ostream* os) {
+    if (view.camera) {
+        *os << "camera yaw " << view.yaw;
+    } else {
+        *os << "no camera";
+    }
+}
+
+void BuildTinyScene(engine::Engine& engine) {
+    engine::GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    ui::Text& status = AddText(canvas, "Status", "waiting", {0, 0, 200, 40});
+    const engine::Handle<ui::Text> statusHandle(status);
+
+    AddButton(canvas, "OkButton", "Accept", {0, 100, 200, 40}).onClick.AddListener([statusHandle] {
+        if (ui::Text* t = statusHandle.get())
+            t->text = "accepted";
+    });
+    auto& field = Child(canvas, "NameField").AddComponent<ui::InputField>();
+    field.rect = {0, 200, 200, 40};
+    field.onEndEdit.AddListener([statusHandle](const std::string& text) {
+        if (ui::Text* t = statusHandle.get())
+            t->text = "hello " + text;
+    });
+    AddButton(canvas, "LockedButton", "Locked", {0, 300, 200, 40}).interactable = false;
+    Child(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
+    AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40}).onClick.AddListener([] {
+        countPresses = countPresses + 1;
+    });
+    AddText(canvas, "Count", std::to_string(countPresses.get()), {300, 200, 200, 40});
+
+    engine::GameObject& hidden = Child(canvas, "HiddenPanel");
+    AddText(hidden, "SecretText", "Secret", {300, 300, 200, 40});
+    AddButton(hidden, "HiddenButton", "Hidden", {300, 400, 200, 40});
+    hidden.SetActive(false);
+    engine::GameObject& late = Child(canvas, "Late");
+    late.SetActive(false);
+    canvas.AddComponent<Revealer>(late);
+
+    engine::GameObject& listener = engine.CreateObject("Listener");
+    listener.AddComponent<RetryDrawer>();
+    listener.AddComponent<InputLogger>();
+}
+
+void BuildFieldScene(engine::Engine& engine, FieldView view) {
+    engine::GameObject& horse = engine.CreateObject("Horse");
+    horse.SetTag("Animal");
+    horse.AddComponent<StickWalker>();
+
+    engine::GameObject& canvas = engine.CreateObject("Hud");
+    canvas.AddComponent<ui::Canvas>();
+    Child(canvas, "Stick").AddComponent<input::VirtualJoystick>().rect = {40, 520, 160, 160};
+
+    engine.CreateObject("Barn").transform().SetPosition({20, 0, 10});
+    engine.CreateObject("Lamp").transform().SetPosition({0, 0, 10});
+    engine.CreateObject("Behind").transform().SetPosition({0, 0, -10});
+    if (view.camera) {
+        engine::GameObject& camera = engine.CreateObject("Camera");
+        camera.AddComponent<gfx::Camera>();
+        camera.transform().SetEulerAngles({0, view.yaw, 0});
+    }
+    engine.CreateObject("Listener").AddComponent<InputLogger>();
+}
+
+void SetUpTestGame(engine::Engine& engine, FieldView view) {
+    content::AddPlatformSubsystems(engine);
+    engine.RegisterScene(kTiny, BuildTinyScene);
+    engine.RegisterScene(kField, [view](engine::Engine& e) { BuildFieldScene(e, view); });
+}
+
+}  // namespace headless_test
