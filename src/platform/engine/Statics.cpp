@@ -1,23 +1,32 @@
 #include "Statics.h"
 
-#include <vector>
+#include <map>
 
 namespace engine {
 
 namespace {
+struct Resets {
+    std::map<std::size_t, std::function<void()>> byId;  // ordered: statics reset in the order made
+    std::size_t next = 0;
+};
 // Function-local so that statics registering during static initialisation find it built.
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+Resets& Registry() {
+    static Resets resets;
     return resets;
 }
 }  // namespace
 
-void detail::RegisterStaticReset(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
+std::size_t detail::RegisterStaticReset(std::function<void()> reset) {
+    Resets& r = Registry();
+    const std::size_t id = r.next++;
+    r.byId.emplace(id, std::move(reset));
+    return id;
 }
 
+void detail::UnregisterStaticReset(std::size_t id) { Registry().byId.erase(id); }
+
 void ResetAllStatics() {
-    for (auto& reset : Resets()) reset();
+    for (auto& [id, reset] : Registry().byId) reset();
 }
 
 }  // namespace engine

@@ -6,14 +6,17 @@
 //     static inline engine::Static<bool> firstRun{true};
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 
 namespace engine {
 
 namespace detail {
-void RegisterStaticReset(std::function<void()> reset);
-}
+// Returns an id for UnregisterStaticReset.
+std::size_t RegisterStaticReset(std::function<void()> reset);
+void UnregisterStaticReset(std::size_t id);
+}  // namespace detail
 
 void ResetAllStatics();
 
@@ -21,9 +24,12 @@ template <typename T>
 class Static {
 public:
     Static() : Static(T{}) {}
-    explicit Static(T initial) : initial_(initial), value_(std::move(initial)) {
-        detail::RegisterStaticReset([this] { value_ = initial_; });
-    }
+    explicit Static(T initial)
+        : initial_(initial),
+          value_(std::move(initial)),
+          resetId_(detail::RegisterStaticReset([this] { value_ = initial_; })) {}
+    // Meant for class and namespace scope; one that ends earlier leaves the reset list.
+    ~Static() { detail::UnregisterStaticReset(resetId_); }
     Static(const Static&) = delete;
     Static& operator=(const Static&) = delete;
 
@@ -40,6 +46,7 @@ public:
 private:
     T initial_;
     T value_;
+    std::size_t resetId_;
 };
 
 }  // namespace engine

@@ -167,6 +167,18 @@ TEST(Statics, RestartResetsStaticsAndEveryObjectButKeepsTheSave) {
     EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
 }
 
+TEST(Statics, OneThatEndsEarlyLeavesTheResetList) {
+    static engine::Static<int> lasting{1};
+    lasting = 2;
+    {
+        engine::Static<int> shortLived{3};
+        shortLived = 4;
+    }
+    // Writing to the ended one would be a use after scope (the sanitizer build reports it).
+    engine::ResetAllStatics();
+    EXPECT_EQ(lasting.get(), 1);
+}
+
 TEST(Templates, CopiesAreBuiltFreshAtThePositionAndKeepInnerReferences) {
     struct Link : engine::Component {
         engine::Handle<engine::GameObject> marker;
