@@ -14,10 +14,12 @@ struct Empty : engine::Component {
 void BM_FrameOfEmptyUpdates(benchmark::State& state) {
     engine::Engine e;
     const int n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) e.CreateObject("b").AddComponent<Empty>();
+    for (int i = 0; i < n; ++i)
+        e.CreateObject("b").AddComponent<Empty>();
     e.time().SetTimeScale(0);
     e.Frame(1.0f / 60);
-    for (auto _ : state) e.Frame(1.0f / 60);
+    for (auto _ : state)
+        e.Frame(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_behaviour"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
@@ -25,14 +27,22 @@ void BM_FrameOfEmptyUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfEmptyUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-struct Waiter : engine::Component {
+struct FrameWaiter : engine::Component {
     engine::Routine Loop() {
-        for (;;) co_await engine::NextFrame{};
+        for (;;)
+            co_await engine::NextFrame{};
+    }
+};
+struct TimedWaiter : engine::Component {
+    engine::Routine Loop() {
+        for (;;)
+            co_await engine::WaitForSecondsRealtime{0.0f};
     }
 };
 
-// One frame in which N sequences each wake from a one-frame wait and wait again.
-void BM_ResumeWaitingSequences(benchmark::State& state) {
+// One frame in which N sequences each wake from their wait and wait again.
+template <typename Waiter>
+void BM_ResumeSequences(benchmark::State& state) {
     engine::Engine e;
     const int n = static_cast<int>(state.range(0));
     auto& go = e.CreateObject("host");
@@ -42,31 +52,12 @@ void BM_ResumeWaitingSequences(benchmark::State& state) {
     }
     e.time().SetTimeScale(0);
     e.Frame(1.0f / 60);
-    for (auto _ : state) e.Frame(1.0f / 60);
+    for (auto _ : state)
+        e.Frame(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_ResumeWaitingSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-// The same with timed waits that all end in this frame.
-struct TimedWaiter : engine::Component {
-    engine::Routine Loop() {
-        for (;;) co_await engine::WaitForSecondsRealtime{0.0f};
-    }
-};
-void BM_ResumeTimedSequences(benchmark::State& state) {
-    engine::Engine e;
-    const int n = static_cast<int>(state.range(0));
-    auto& go = e.CreateObject("host");
-    for (int i = 0; i < n; ++i) {
-        auto& w = go.AddComponent<TimedWaiter>();
-        w.StartCoroutine(w.Loop());
-    }
-    e.time().SetTimeScale(0);
-    e.Frame(1.0f / 60);
-    for (auto _ : state) e.Frame(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * n);
-}
-BENCHMARK(BM_ResumeTimedSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResumeSequences<FrameWaiter>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResumeSequences<TimedWaiter>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

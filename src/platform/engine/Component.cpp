@@ -7,25 +7,32 @@
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (owner_) engine().RefreshComponent(*this);
+    if (owner_)
+        engine().RefreshComponent(*this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
         // As in the engines we mirror: an inactive object cannot run sequences.
-        log().Error(fmt::format("Coroutine couldn't be started because the game object '{}' is "
-                                "inactive!",
-                                owner_->name()));
+        log().Error(
+            fmt::format("Coroutine couldn't be started because the game object '{}' is "
+                        "inactive!",
+                        owner_->name()));
         return {};
     }
     return engine().scheduler().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { engine().scheduler().Stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    engine().scheduler().Stop(id);
+}
 
-void Component::StopAllCoroutines() { engine().scheduler().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+    engine().scheduler().StopAllOf(this);
+}
 
 void Component::Answer(std::string name, std::function<void(const std::any&)> handler) {
     for (auto& [n, h] : answers_) {
@@ -43,7 +50,8 @@ void Component::Answer(std::string name, std::function<void()> handler) {
 
 bool Component::Answers(std::string_view name) const {
     for (const auto& entry : answers_) {
-        if (entry.first == name) return true;
+        if (entry.first == name)
+            return true;
     }
     return false;
 }
@@ -66,15 +74,27 @@ void Component::Invoke(std::string_view method, float delay) {
 void Component::InvokeRepeating(std::string_view method, float delay, float repeat) {
     engine().ScheduleInvoke(*this, method, delay, repeat);
 }
-void Component::CancelInvoke() { engine().CancelInvokes(*this, {}); }
-void Component::CancelInvoke(std::string_view method) { engine().CancelInvokes(*this, method); }
+void Component::CancelInvoke() {
+    engine().CancelInvokes(*this, {});
+}
+void Component::CancelInvoke(std::string_view method) {
+    engine().CancelInvokes(*this, method);
+}
 bool Component::IsInvoking(std::string_view method) const {
     return engine().IsInvoking(*this, method);
 }
 
-Time& Component::time() const { return engine().time(); }
-Log& Component::log() const { return engine().log(); }
-PrefStore& Component::prefs() const { return engine().prefs(); }
-Random& Component::random() const { return engine().random(); }
+Time& Component::time() const {
+    return engine().time();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+PrefStore& Component::prefs() const {
+    return engine().prefs();
+}
+Random& Component::random() const {
+    return engine().random();
+}
 
 }  // namespace engine

@@ -103,7 +103,7 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool on_ = false;       // OnEnable was called without a matching OnDisable
+    bool on_ = false;  // OnEnable was called without a matching OnDisable
     bool started_ = false;
     bool pendingStart_ = false;
     unsigned skip_ = 0;

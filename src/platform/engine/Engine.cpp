@@ -33,7 +33,8 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     auto* object = new GameObject(*this, std::move(name));
     Track(*object);
     if (parent) {
-        if (parent->gameObject().isPrototype_) object->isPrototype_ = true;
+        if (parent->gameObject().isPrototype_)
+            object->isPrototype_ = true;
         object->transform().SetParent(parent, false);  // refreshes its life cycle
     } else {
         RefreshLifecycle(*object);
@@ -47,10 +48,13 @@ void Engine::Track(GameObject& object) {
     ++liveObjects_;
 }
 
-std::size_t Engine::ObjectCount() const { return liveObjects_; }
+std::size_t Engine::ObjectCount() const {
+    return liveObjects_;
+}
 
 void Engine::Destroy(GameObject* object, float delay) {
-    if (!object) return;
+    if (!object)
+        return;
     if (delay > 0) {
         delayedDestroys_.push_back({Handle<Object>(object), time_.time_ + delay});
     } else {
@@ -59,7 +63,8 @@ void Engine::Destroy(GameObject* object, float delay) {
 }
 
 void Engine::Destroy(Component* component, float delay) {
-    if (!component) return;
+    if (!component)
+        return;
     if (delay > 0) {
         delayedDestroys_.push_back({Handle<Object>(component), time_.time_ + delay});
     } else {
@@ -76,12 +81,15 @@ GameObject* Engine::Find(std::string_view name) const {
     const size_t slash = name.find('/');
     const std::string_view first = name.substr(0, slash);
     for (GameObject* o : objects_) {
-        if (!o || o->name() != first) continue;
+        if (!o || o->name() != first)
+            continue;
         if (slash == std::string_view::npos) {
-            if (o->activeInHierarchy()) return o;
+            if (o->activeInHierarchy())
+                return o;
             continue;
         }
-        if (o->transform().parent()) continue;
+        if (o->transform().parent())
+            continue;
         if (Transform* t = o->transform().Find(name.substr(slash + 1));
             t && t->gameObject().activeInHierarchy()) {
             return &t->gameObject();
@@ -92,7 +100,8 @@ GameObject* Engine::Find(std::string_view name) const {
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
     for (GameObject* o : objects_) {
-        if (o && o->tag() == tag && o->activeInHierarchy()) return o;
+        if (o && o->tag() == tag && o->activeInHierarchy())
+            return o;
     }
     return nullptr;
 }
@@ -100,7 +109,8 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (GameObject* o : objects_) {
-        if (o && o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+        if (o && o->tag() == tag && o->activeInHierarchy())
+            out.push_back(o);
     }
     return out;
 }
@@ -110,7 +120,8 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 
 void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
     out.push_back(&root);
-    for (Transform* child : root.transform().children()) Collect(child->gameObject(), out);
+    for (Transform* child : root.transform().children())
+        Collect(child->gameObject(), out);
 }
 
 void Engine::RefreshLifecycle(GameObject& root) {
@@ -150,17 +161,20 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
     std::vector<Handle<GameObject>> live(objects.begin(), objects.end());
     for (const auto& h : live) {
         GameObject* o = h.get();
-        if (!o || o->isPrototype_ || !o->activeInHierarchy()) continue;
+        if (!o || o->isPrototype_ || !o->activeInHierarchy())
+            continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.awoken_) continue;
+            if (c.awoken_)
+                continue;
             c.awoken_ = true;
             c.Awake();
         }
     }
     for (const auto& h : live) {
         GameObject* o = h.get();
-        if (!o) continue;
+        if (!o)
+            continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             const bool active = !o->isPrototype_ && o->activeInHierarchy();
@@ -171,7 +185,8 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
                 TurnOff(c);
             }
             // Sequences stop with their object, not with a disabled component.
-            if (!o->activeInHierarchy() && !c.routines_.empty()) scheduler_.StopAllOf(&c);
+            if (!o->activeInHierarchy() && !c.routines_.empty())
+                scheduler_.StopAllOf(&c);
         }
     }
 }
@@ -179,7 +194,8 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
 void Engine::TurnOn(Component& c) {
     c.on_ = true;
     c.OnEnable();
-    if (!c.on_) return;
+    if (!c.on_)
+        return;
     if (c.started_) {
         AddToLists(c);
     } else if (!c.pendingStart_) {
@@ -195,10 +211,14 @@ void Engine::TurnOff(Component& c) {
 }
 
 void Engine::AddToLists(Component& c) {
-    if (!(c.skip_ & Component::kSkipUpdate)) AddTo(update_, c, c.updateIndex_);
-    if (!(c.skip_ & Component::kSkipLateUpdate)) AddTo(late_, c, c.lateIndex_);
-    if (!(c.skip_ & Component::kSkipFixedUpdate)) AddTo(fixed_, c, c.fixedIndex_);
-    if (!(c.skip_ & Component::kSkipGUI)) AddTo(gui_, c, c.guiIndex_);
+    if (!(c.skip_ & Component::kSkipUpdate))
+        AddTo(update_, c, c.updateIndex_);
+    if (!(c.skip_ & Component::kSkipLateUpdate))
+        AddTo(late_, c, c.lateIndex_);
+    if (!(c.skip_ & Component::kSkipFixedUpdate))
+        AddTo(fixed_, c, c.fixedIndex_);
+    if (!(c.skip_ & Component::kSkipGUI))
+        AddTo(gui_, c, c.guiIndex_);
 }
 
 void Engine::RemoveFromLists(Component& c) {
@@ -209,23 +229,27 @@ void Engine::RemoveFromLists(Component& c) {
 }
 
 void Engine::AddTo(List& list, Component& c, int& index) {
-    if (index >= 0) return;
+    if (index >= 0)
+        return;
     index = static_cast<int>(list.items.size());
     list.items.push_back(&c);
 }
 
 void Engine::RemoveFrom(List& list, int& index) {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     list.items[static_cast<std::size_t>(index)] = nullptr;
     index = -1;
     list.dirty = true;
 }
 
 void Engine::Compact(List& list, int Component::*index) {
-    if (!list.dirty) return;
+    if (!list.dirty)
+        return;
     std::size_t out = 0;
     for (Component* c : list.items) {
-        if (!c) continue;
+        if (!c)
+            continue;
         c->*index = static_cast<int>(out);
         list.items[out++] = c;
     }
@@ -234,17 +258,21 @@ void Engine::Compact(List& list, int Component::*index) {
 }
 
 void Engine::FlushStarts() {
-    if (pendingStart_.empty()) return;
+    if (pendingStart_.empty())
+        return;
     std::vector<Handle<Component>> starting;
     starting.swap(pendingStart_);
     for (const auto& h : starting) {
         Component* c = h.get();
-        if (!c) continue;
+        if (!c)
+            continue;
         c->pendingStart_ = false;
-        if (!c->on_ || c->started_) continue;
+        if (!c->on_ || c->started_)
+            continue;
         c->started_ = true;
         c->Start();
-        if (c->on_) AddToLists(*c);
+        if (c->on_)
+            AddToLists(*c);
     }
 }
 
@@ -254,9 +282,11 @@ void Engine::RunList(List& list, int Component::*index, unsigned skipBit, Call c
     // By index: entries added during the pass are appended and run in this pass too.
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         Component* c = list.items[i];
-        if (!c) continue;
+        if (!c)
+            continue;
         call(*c);
-        if (c->skip_ & skipBit) RemoveFrom(list, c->*index);
+        if (c->skip_ & skipBit)
+            RemoveFrom(list, c->*index);
     }
     Compact(list, index);
 }
@@ -264,21 +294,23 @@ void Engine::RunList(List& list, int Component::*index, unsigned skipBit, Call c
 void Engine::SetApplicationPaused(bool paused) {
     std::vector<Handle<Component>> targets;
     for (GameObject* o : objects_) {
-        if (!o || !o->activeInHierarchy()) continue;
+        if (!o || !o->activeInHierarchy())
+            continue;
         for (const auto& c : o->components_) {
-            if (c->on_) targets.emplace_back(c.get());
+            if (c->on_)
+                targets.emplace_back(c.get());
         }
     }
     for (const auto& h : targets) {
-        if (Component* c = h.get()) c->OnApplicationPause(paused);
+        if (Component* c = h.get())
+            c->OnApplicationPause(paused);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
-void Engine::ScheduleInvoke(Component& owner, std::string_view method, float delay,
-                            float repeat) {
+void Engine::ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat) {
     invokes_.push_back({Handle<Component>(owner), std::string(method),
                         time_.time_ + std::max(0.0f, delay), repeat});
 }
@@ -301,7 +333,8 @@ void Engine::RunInvokes() {
     const double now = time_.time_;
     for (std::size_t i = 0; i < invokes_.size(); ++i) {
         Component* owner = invokes_[i].owner.get();
-        if (!owner || invokes_[i].due > now) continue;
+        if (!owner || invokes_[i].due > now)
+            continue;
         const std::string method = invokes_[i].method;
         if (invokes_[i].repeat > 0) {
             invokes_[i].due += invokes_[i].repeat;
@@ -319,17 +352,21 @@ void Engine::RunInvokes() {
 // Destroying
 
 void Engine::DestroyNow(GameObject& object) {
-    if (object.destroying_) return;
+    if (object.destroying_)
+        return;
     std::vector<GameObject*> subtree;
     Collect(object, subtree);
-    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree)
+        o->destroying_ = true;
     Reconcile(subtree);  // OnDisable, sequences stop
     for (GameObject* o : subtree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.awoken_) c.OnDestroy();
+            if (c.awoken_)
+                c.OnDestroy();
             scheduler_.StopAllOf(&c);
-            if (c.on_) TurnOff(c);
+            if (c.on_)
+                TurnOff(c);
         }
     }
     object.transform().Detach();
@@ -344,10 +381,13 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::DestroyComponentNow(Component& c) {
     GameObject& owner = c.gameObject();
-    if (c.on_) TurnOff(c);
+    if (c.on_)
+        TurnOff(c);
     scheduler_.StopAllOf(&c);
-    if (c.awoken_) c.OnDestroy();
-    if (c.on_) TurnOff(c);
+    if (c.awoken_)
+        c.OnDestroy();
+    if (c.on_)
+        TurnOff(c);
     scheduler_.StopAllOf(&c);
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -365,7 +405,8 @@ void Engine::FlushDestroys() {
         queue.swap(destroyQueue_);
         for (const auto& h : queue) {
             Object* o = h.get();
-            if (!o) continue;
+            if (!o)
+                continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 DestroyNow(*go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
@@ -376,10 +417,12 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::CompactObjects() {
-    if (objects_.size() < 64 || liveObjects_ * 2 > objects_.size()) return;
+    if (objects_.size() < 64 || liveObjects_ * 2 > objects_.size())
+        return;
     std::size_t out = 0;
     for (GameObject* o : objects_) {
-        if (!o) continue;
+        if (!o)
+            continue;
         o->index_ = out;
         objects_[out++] = o;
     }
@@ -389,11 +432,14 @@ void Engine::CompactObjects() {
 void Engine::UnloadAll(bool includeSurvivors) {
     std::vector<Handle<GameObject>> roots;
     for (GameObject* o : objects_) {
-        if (!o || o->transform().parent()) continue;
-        if (includeSurvivors || !o->survivesSceneLoad_) roots.emplace_back(o);
+        if (!o || o->transform().parent())
+            continue;
+        if (includeSurvivors || !o->survivesSceneLoad_)
+            roots.emplace_back(o);
     }
     for (const auto& h : roots) {
-        if (GameObject* o = h.get()) DestroyNow(*o);
+        if (GameObject* o = h.get())
+            DestroyNow(*o);
     }
     CompactObjects();
 }
@@ -401,11 +447,15 @@ void Engine::UnloadAll(bool includeSurvivors) {
 // ---------------------------------------------------------------------------------------------
 // Templates
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
-    if (buildDepth_ <= 0) return;
-    if (--buildDepth_ > 0) return;
+    if (buildDepth_ <= 0)
+        return;
+    if (--buildDepth_ > 0)
+        return;
     std::vector<GameObject*> objects;
     for (const auto& h : builtObjects_) {
         GameObject* o = h.get();
@@ -420,7 +470,8 @@ void Engine::EndBuild() {
         std::vector<GameObject*> subtree;
         Collect(*o, subtree);
         for (GameObject* s : subtree) {
-            if (std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+            if (std::find(all.begin(), all.end(), s) == all.end())
+                all.push_back(s);
         }
     }
     Reconcile(all);
@@ -431,7 +482,8 @@ GameObject& Engine::Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rot
     BeginBuild();
     GameObject& root = CreateObject(tmpl ? tmpl->name : std::string("(no template)"), parent);
     root.origin_ = tmpl;
-    if (tmpl && tmpl->build) tmpl->build(root);
+    if (tmpl && tmpl->build)
+        tmpl->build(root);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
     EndBuild();
@@ -448,7 +500,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Vec3 position, Quat 
 
 GameObject& Engine::Prototype(const TemplateRef& tmpl) {
     if (auto it = prototypes_.find(tmpl.get()); it != prototypes_.end()) {
-        if (GameObject* o = it->second.get()) return *o;
+        if (GameObject* o = it->second.get())
+            return *o;
     }
     if (!prototypeHolder_) {
         GameObject& holder = CreateObject("[templates]");
@@ -460,10 +513,12 @@ GameObject& Engine::Prototype(const TemplateRef& tmpl) {
     BeginBuild();
     GameObject& root = CreateObject(tmpl->name, &prototypeHolder_->transform());
     root.origin_ = tmpl;
-    if (tmpl->build) tmpl->build(root);
+    if (tmpl->build)
+        tmpl->build(root);
     std::vector<GameObject*> subtree;
     Collect(root, subtree);
-    for (GameObject* o : subtree) o->isPrototype_ = true;
+    for (GameObject* o : subtree)
+        o->isPrototype_ = true;
     EndBuild();
     prototypes_[tmpl.get()] = Handle<GameObject>(root);
     return root;
@@ -514,14 +569,16 @@ void Engine::ApplySceneLoad() {
         }
     }
     std::erase_if(asyncLoads_, [](const auto& op) { return op->done_; });
-    if (pendingScene_.empty()) return;
+    if (pendingScene_.empty())
+        return;
     const std::string name = std::exchange(pendingScene_, {});
     UnloadAll(false);
     activeScene_ = name;
     BeginBuild();
     scenes_.at(name)(*this);
     EndBuild();
-    for (auto& s : subsystems_) s->SceneLoaded();
+    for (auto& s : subsystems_)
+        s->SceneLoaded();
 }
 
 void Engine::StartIn(std::string_view name) {
@@ -543,7 +600,8 @@ void Engine::RestartApplication(std::string_view firstScene) {
     activeScene_.clear();
     ResetAllStatics();
     time_.Reset();
-    for (auto& s : subsystems_) s->Restart();
+    for (auto& s : subsystems_)
+        s->Restart();
     // The save is kept: read it back as a new process would.
     if (const std::string path = prefs_.Path(); !path.empty()) {
         prefs_.Close();
@@ -567,7 +625,8 @@ void Engine::RestartApplication(std::string_view firstScene) {
 //   7. end of frame   deferred destroys, EndFrame, then a requested scene load
 void Engine::Frame(float realSeconds) {
     // 1. input
-    for (auto& s : subsystems_) s->BeginFrame();
+    for (auto& s : subsystems_)
+        s->BeginFrame();
 
     const float real = std::isfinite(realSeconds) && realSeconds > 0 ? realSeconds : 0.0f;
     ++time_.frameCount_;
@@ -584,7 +643,8 @@ void Engine::Frame(float realSeconds) {
         time_.fixedTime_ += time_.fixedDeltaTime_;
         time_.inFixedStep_ = true;
         FlushStarts();
-        for (auto& s : subsystems_) s->FixedStep();
+        for (auto& s : subsystems_)
+            s->FixedStep();
         RunList(fixed_, &Component::fixedIndex_, Component::kSkipFixedUpdate,
                 [](Component& c) { c.FixedUpdate(); });
         time_.inFixedStep_ = false;
@@ -605,20 +665,24 @@ void Engine::Frame(float realSeconds) {
         }
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target.get(); });
-    for (auto& s : subsystems_) s->AfterUpdate();
+    for (auto& s : subsystems_)
+        s->AfterUpdate();
 
     // 5. LateUpdate
     RunList(late_, &Component::lateIndex_, Component::kSkipLateUpdate,
             [](Component& c) { c.LateUpdate(); });
 
     // 6. drawing
-    for (auto& s : subsystems_) s->BeginDraw();
+    for (auto& s : subsystems_)
+        s->BeginDraw();
     RunList(gui_, &Component::guiIndex_, Component::kSkipGUI, [](Component& c) { c.OnGUI(); });
-    for (auto& s : subsystems_) s->EndDraw();
+    for (auto& s : subsystems_)
+        s->EndDraw();
 
     // 7. end of frame
     FlushDestroys();
-    for (auto& s : subsystems_) s->EndFrame();
+    for (auto& s : subsystems_)
+        s->EndFrame();
     ApplySceneLoad();
     CompactObjects();
 }

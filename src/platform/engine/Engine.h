@@ -52,8 +52,10 @@ public:
     template <typename T>
     T* FindObjectOfType() const {
         for (GameObject* o : objects_) {
-            if (!o || !o->activeInHierarchy()) continue;
-            if (T* t = o->GetComponent<T>()) return t;
+            if (!o || !o->activeInHierarchy())
+                continue;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -61,8 +63,10 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (GameObject* o : objects_) {
-            if (!o || !o->activeInHierarchy()) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+            if (!o || !o->activeInHierarchy())
+                continue;
+            for (T* t : o->GetComponents<T>())
+                out.push_back(t);
         }
         return out;
     }
@@ -70,7 +74,8 @@ public:
     template <typename F>
     void ForEachObject(F&& f) const {
         for (GameObject* o : objects_) {
-            if (o && !o->isPrototype_) f(*o);
+            if (o && !o->isPrototype_)
+                f(*o);
         }
     }
     std::size_t ObjectCount() const;
@@ -132,7 +137,8 @@ public:
     template <typename T>
     T& Get() const {
         T* t = TryGet<T>();
-        if (!t) FatalMissing(typeid(T).name());
+        if (!t)
+            FatalMissing(typeid(T).name());
         return *t;
     }
 

@@ -15,18 +15,22 @@ GameObject::~GameObject() = default;
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (!o.activeSelf_ || o.destroying_) return false;
+        if (!o.activeSelf_ || o.destroying_)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     engine_.RefreshLifecycle(*this);
 }
 
-void GameObject::OnHierarchyChanged() { engine_.RefreshLifecycle(*this); }
+void GameObject::OnHierarchyChanged() {
+    engine_.RefreshLifecycle(*this);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -39,13 +43,13 @@ bool GameObject::Deliver(std::string_view message, const std::any& arg) {
     bool delivered = false;
     // By index: a receiver may add components while it runs.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->Call(message, arg)) delivered = true;
+        if (components_[i]->Call(message, arg))
+            delivered = true;
     }
     return delivered;
 }
 
-void GameObject::SendMessage(std::string_view message, const std::any& arg,
-                             bool requireReceiver) {
+void GameObject::SendMessage(std::string_view message, const std::any& arg, bool requireReceiver) {
     const bool delivered = activeInHierarchy() && Deliver(message, arg);
     if (!delivered && requireReceiver) {
         engine_.log().Error(fmt::format("SendMessage {} has no receiver!", message));
@@ -65,7 +69,8 @@ void GameObject::BroadcastMessage(std::string_view message, const std::any& arg,
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        if (!t->gameObject().activeInHierarchy()) continue;
+        if (!t->gameObject().activeInHierarchy())
+            continue;
         targets.emplace_back(t->gameObject());
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) {
             stack.push_back(*it);
@@ -73,7 +78,8 @@ void GameObject::BroadcastMessage(std::string_view message, const std::any& arg,
     }
     bool delivered = false;
     for (const auto& h : targets) {
-        if (GameObject* o = h.get(); o && o->Deliver(message, arg)) delivered = true;
+        if (GameObject* o = h.get(); o && o->Deliver(message, arg))
+            delivered = true;
     }
     if (!delivered && requireReceiver) {
         engine_.log().Error(fmt::format("BroadcastMessage {} has no receiver!", message));

@@ -25,7 +25,8 @@ public:
     static ObjectId Add(Object* object);
     static void Remove(ObjectId id);
     static Object* Get(ObjectId id) {
-        if (id.slot >= slots_.size()) return nullptr;
+        if (id.slot >= slots_.size())
+            return nullptr;
         const Slot& s = slots_[id.slot];
         return s.gen == id.gen ? s.object : nullptr;
     }
@@ -61,8 +62,7 @@ public:
     Handle(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     Handle(T& object) : id_(static_cast<const Object&>(object).id()) {}
     template <typename U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : id_(other.id()) {}
 
     T* get() const { return static_cast<T*>(ObjectTable::Get(id_)); }
     T* operator->() const { return get(); }

@@ -6,7 +6,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     // One message is one line: embedded line breaks would split it for every reader.
     std::string line(text);
     for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r')
+            c = ' ';
     }
     if (echo_) {
         std::fprintf(echo_, "%s%s\n", level == LogLevel::Error ? "[error] " : "", line.c_str());
@@ -17,7 +18,8 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 bool Log::Contains(std::string_view text) const {
     for (const LogLine& l : lines_) {
-        if (l.text.find(text) != std::string::npos) return true;
+        if (l.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }

@@ -7,7 +7,8 @@ namespace engine {
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const Vec3 delta = to - from;
     const float dist = delta.Length();
-    if (dist <= maxStep || dist < 1e-6f) return to;
+    if (dist <= maxStep || dist < 1e-6f)
+        return to;
     return from + delta / dist * maxStep;
 }
 
@@ -25,7 +26,8 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
 
 Quat Quat::Normalized() const {
     const float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < 1e-9f) return Identity();
+    if (len < 1e-9f)
+        return Identity();
     return {x / len, y / len, z / len, w / len};
 }
 
@@ -44,9 +46,11 @@ Vec3 operator*(Quat q, Vec3 v) {
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 f = forward.Normalized();
-    if (f.SqrLength() < 1e-12f) return Identity();
+    if (f.SqrLength() < 1e-12f)
+        return Identity();
     Vec3 r = Cross(up, f).Normalized();
-    if (r.SqrLength() < 1e-12f) r = Cross(Vec3::Forward(), f).Normalized();
+    if (r.SqrLength() < 1e-12f)
+        r = Cross(Vec3::Forward(), f).Normalized();
     const Vec3 u = Cross(f, r);
     // Rotation matrix columns r, u, f to quaternion.
     const float m00 = r.x, m01 = u.x, m02 = f.x;
@@ -72,8 +76,10 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
 
 static float WrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 360.0f - 1e-4f) d = 0;
+    if (d < 0)
+        d += 360.0f;
+    if (d >= 360.0f - 1e-4f)
+        d = 0;
     return d;
 }
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "Component.h"
+#include "SlotList.h"
 
 namespace engine {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) return p.continuation;  // nested: the awaiting Routine frees this frame
-    if (p.scheduler) p.scheduler->Finished(p.root);
+    if (p.continuation)
+        return p.continuation;  // nested: the awaiting Routine frees this frame
+    if (p.scheduler)
+        p.scheduler->Finished(p.root);
     return std::noop_coroutine();
 }
 
@@ -19,26 +22,25 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
 }
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 RoutineId Scheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
-    if (!h) return {};
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
+    if (!h)
+        return {};
+    const std::uint32_t slot = TakeSlot(free_, slots_.size(), [this] {
         slots_.push_back({});
         gens_.push_back(1);
-    }
+    });
     slots_[slot] = {h, owner};
     const RoutineRoot root{slot, gens_[slot]};
     h.promise().scheduler = this;
     h.promise().root = root;
     ++running_;
-    if (owner) owner->routines_.push_back(root);
+    if (owner)
+        owner->routines_.push_back(root);
     // Like the engines we mirror, a started routine runs at once up to its first wait.
     Resume(h, root);
     return root;
@@ -66,25 +68,29 @@ void Scheduler::Resume(std::coroutine_handle<> h, RoutineRoot root) {
         for (std::uint32_t s : ready) {
             Routine::Handle top = std::exchange(slots_[s].top, {});
             free_.push_back(s);
-            if (top) top.destroy();
+            if (top)
+                top.destroy();
         }
     }
 }
 
 void Scheduler::Finished(RoutineRoot root) {
-    if (!Alive(root)) return;
+    if (!Alive(root))
+        return;
     Release(root.slot);
 }
 
 void Scheduler::Stop(RoutineId id) {
-    if (!Alive(id)) return;
+    if (!Alive(id))
+        return;
     Release(id.slot);
 }
 
 void Scheduler::StopAllOf(Component* owner) {
     // Copy: Release edits the owner's list.
     const std::vector<RoutineId> ids = owner->routines_;
-    for (RoutineId id : ids) Stop(id);
+    for (RoutineId id : ids)
+        Stop(id);
 }
 
 // Ends a routine: its waits turn stale at once (the generation moves on); its frame is
@@ -99,7 +105,8 @@ void Scheduler::Release(std::uint32_t slot) {
                    list.end());
     }
     s.owner = nullptr;
-    if (++gens_[slot] == 0) gens_[slot] = 1;
+    if (++gens_[slot] == 0)
+        gens_[slot] = 1;
     --running_;
     if (Running(slot)) {
         deferred_.push_back(slot);
@@ -108,7 +115,8 @@ void Scheduler::Release(std::uint32_t slot) {
     Routine::Handle top = std::exchange(s.top, {});
     free_.push_back(slot);
     // Destroying the top frame destroys nested routines too: each lives in its caller's frame.
-    if (top) top.destroy();
+    if (top)
+        top.destroy();
 }
 
 void Scheduler::StopAll() {
@@ -142,7 +150,8 @@ void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.pending.size(); ++i) {
         const Wait w = list.pending[i];
-        if (!Alive(w.root)) continue;
+        if (!Alive(w.root))
+            continue;
         if (w.until <= now) {
             Resume(w.handle, w.root);
         } else {
@@ -154,7 +163,8 @@ void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
 
 void Scheduler::ResumeDue() {
     for (const FrameWait& w : frame_.pending) {
-        if (Alive(w.root)) Resume(w.handle, w.root);
+        if (Alive(w.root))
+            Resume(w.handle, w.root);
     }
     frame_.pending.clear();
     ResumeTimed(scaled_, scaledNow_);
@@ -162,7 +172,8 @@ void Scheduler::ResumeDue() {
     condScratch_.clear();
     std::swap(conditions_, condScratch_);
     for (CondWait& w : condScratch_) {
-        if (!Alive(w.root)) continue;
+        if (!Alive(w.root))
+            continue;
         if (w.frame < frameNow_ && w.condition()) {
             Resume(w.handle, w.root);
         } else {

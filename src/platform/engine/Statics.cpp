@@ -23,10 +23,13 @@ std::size_t detail::RegisterStaticReset(std::function<void()> reset) {
     return id;
 }
 
-void detail::UnregisterStaticReset(std::size_t id) { Registry().byId.erase(id); }
+void detail::UnregisterStaticReset(std::size_t id) {
+    Registry().byId.erase(id);
+}
 
 void ResetAllStatics() {
-    for (auto& [id, reset] : Registry().byId) reset();
+    for (auto& [id, reset] : Registry().byId)
+        reset();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "Recorder.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -10,7 +10,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::vector<std::string> Only(const Journal& j, const std::string& who) {
     std::vector<std::string> out;
     for (const auto& c : j.calls) {
-        if (c.rfind(who + ".", 0) == 0) out.push_back(c.substr(who.size() + 1));
+        if (c.rfind(who + ".", 0) == 0)
+            out.push_back(c.substr(who.size() + 1));
     }
     return out;
 }
@@ -25,9 +26,9 @@ TEST(Lifecycle, OneComponentGetsTheCallsInOrder) {
     go.SetActive(false);
     e.Destroy(&go);
     e.Frame(kFrame);
-    const std::vector<std::string> expected = {
-        "Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate", "Update", "LateUpdate",
-        "OnDisable", "OnDestroy"};
+    const std::vector<std::string> expected = {"Awake",      "OnEnable",    "Start",  "Update",
+                                               "LateUpdate", "FixedUpdate", "Update", "LateUpdate",
+                                               "OnDisable",  "OnDestroy"};
     EXPECT_EQ(Only(j, "a"), expected);
 }
 
@@ -46,8 +47,8 @@ TEST(Lifecycle, EveryAwakeOfOneActivationComesBeforeAnyStartAndOnEnable) {
     e.Frame(kFrame);
     const int lastAwake =
         std::max({j.IndexOf("p1.Awake"), j.IndexOf("p2.Awake"), j.IndexOf("c.Awake")});
-    for (const char* entry : {"p1.OnEnable", "p2.OnEnable", "c.OnEnable", "p1.Start", "p2.Start",
-                              "c.Start"}) {
+    for (const char* entry :
+         {"p1.OnEnable", "p2.OnEnable", "c.OnEnable", "p1.Start", "p2.Start", "c.Start"}) {
         ASSERT_GE(j.IndexOf(entry), 0) << entry;
         EXPECT_GT(j.IndexOf(entry), lastAwake) << entry;
     }
@@ -101,7 +102,7 @@ TEST(Lifecycle, DisabledComponentIsAwakeButNotEnabledOrUpdated) {
     e.Frame(kFrame);
     // Two frames of 1/60 s add up to one fixed step, which comes first and starts it.
     EXPECT_EQ(Only(j, "a"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "FixedUpdate",
-                                                       "Update", "LateUpdate"}));
+                                                      "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
@@ -124,7 +125,8 @@ TEST(Lifecycle, UpdateLoopSurvivesDestroyAndDisableDuringThePass) {
         engine::Handle<engine::Component> disable;
         engine::Handle<engine::GameObject> destroy;
         void Update() override {
-            if (disable) disable->SetEnabled(false);
+            if (disable)
+                disable->SetEnabled(false);
             engine().Destroy(destroy.get());
         }
     };

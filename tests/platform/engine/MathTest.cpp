@@ -21,7 +21,8 @@ TEST(Math, EulerRotatesAboutTheExpectedAxes) {
         {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // pitch down
         {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // roll
     };
-    for (const Case& c : cases) ExpectNear(Quat::Euler(c.euler) * c.in, c.out);
+    for (const Case& c : cases)
+        ExpectNear(Quat::Euler(c.euler) * c.in, c.out);
     const Vec3 e = Quat::Euler(10, 20, 30).ToEuler();
     ExpectNear(e, {10, 20, 30}, 1e-2f);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "Recorder.h"
+#include "engine/Engine.h"
 #include "engine/Statics.h"
 
 namespace {
@@ -38,10 +38,12 @@ TEST(Destroy, AfterADelayOfScaledTime) {
     auto& go = e.CreateObject("Temp");
     const engine::Handle<engine::GameObject> h(go);
     e.Destroy(&go, 0.5f);
-    for (int i = 0; i < 29; ++i) e.Frame(kFrame);
+    for (int i = 0; i < 29; ++i)
+        e.Frame(kFrame);
     EXPECT_TRUE(h);
     e.time().SetTimeScale(0);
-    for (int i = 0; i < 60; ++i) e.Frame(kFrame);
+    for (int i = 0; i < 60; ++i)
+        e.Frame(kFrame);
     EXPECT_TRUE(h) << "time scale 0 holds the delay";
     e.time().SetTimeScale(1);
     e.Frame(kFrame);
@@ -129,13 +131,15 @@ TEST(Scenes, AsyncLoadReportsProgressOverSeveralFrames) {
     ASSERT_TRUE(op->isDone());
     EXPECT_EQ(e.activeScene(), "B");
     ASSERT_GE(progress.size(), 4u);
-    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    for (size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GE(progress[i], progress[i - 1]);
     EXPECT_LT(progress.front(), 0.9f);
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 
     auto held = e.LoadSceneAsync("A");
     held->allowSceneActivation = false;
-    for (int i = 0; i < 10; ++i) e.Frame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        e.Frame(kFrame);
     EXPECT_FLOAT_EQ(held->progress(), 0.9f);
     EXPECT_EQ(e.activeScene(), "B");
     held->allowSceneActivation = true;
@@ -228,7 +232,8 @@ TEST(Random, RangesFollowTheDocumentedBoundsAndSeedsRepeat) {
     EXPECT_EQ(r.Range(5, 5), 5);
     EXPECT_EQ(r.Range(5, 2), 5);
     engine::Random a(7), b(7);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
 
 }  // namespace

@@ -12,13 +12,15 @@ struct Journal {
     // Index of the first entry, or -1.
     int IndexOf(const std::string& entry) const {
         for (size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i] == entry) return static_cast<int>(i);
+            if (calls[i] == entry)
+                return static_cast<int>(i);
         }
         return -1;
     }
     int Count(const std::string& entry) const {
         int n = 0;
-        for (const auto& c : calls) n += c == entry;
+        for (const auto& c : calls)
+            n += c == entry;
         return n;
     }
 };

@@ -46,7 +46,8 @@ struct Stepper : engine::Component {
 };
 
 void RunFrames(engine::Engine& e, int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) e.Frame(dt);
+    for (int i = 0; i < n; ++i)
+        e.Frame(dt);
 }
 
 TEST(Routine, RunsToItsFirstWaitAtOnceAndResumesWhenTheWaitEnds) {
@@ -179,7 +180,9 @@ TEST(Routine, FrameTimeIsCappedAndScaled) {
 TEST(DelayedCall, FiresAfterScaledDelayRepeatsAndDiesWithItsOwner) {
     struct Caller : engine::Component {
         int calls = 0;
-        Caller() { Answer("Ping", [this] { ++calls; }); }
+        Caller() {
+            Answer("Ping", [this] { ++calls; });
+        }
     };
     engine::Engine e;
     auto& go = e.CreateObject("C");
