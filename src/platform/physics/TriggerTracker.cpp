@@ -1,0 +1,129 @@
+#include "TriggerTracker.h"
+
+#include <algorithm>
+
+#include "Collider.h"
+#include "Rigidbody.h"
+
+namespace physics {
+
+namespace {
+
+// Calls every component of `receiver` with the event; stops when the object goes inactive.
+void NotifyObject(engine::GameObject& receiver, const engine::Handle<Collider>& other, bool enter) {
+    if (!receiver.activeInHierarchy())
+        return;
+    std::vector<engine::Handle<engine::Component>> targets;
+    targets.reserve(receiver.components().size());
+    for (const auto& c : receiver.components())
+        targets.emplace_back(c.get());
+    for (const auto& h : targets) {
+        engine::Component* c = h.get();
+        Collider* o = other.get();
+        if (!c || !o || !c->gameObject().activeInHierarchy())
+            continue;
+        if (enter) {
+            c->OnTriggerEnter(*o);
+        } else {
+            c->OnTriggerExit(*o);
+        }
+    }
+}
+
+// The collider's object hears of its contacts, and so does the object of the body that moves
+// it when that is another one (a parent).
+void Notify(const engine::Handle<Collider>& self, const engine::Handle<Collider>& other,
+            bool enter) {
+    Collider* s = self.get();
+    if (!s || !other)
+        return;
+    const engine::Handle<engine::GameObject> own(&s->gameObject());
+    const Rigidbody* body = s->attachedRigidbody();
+    const engine::Handle<engine::GameObject> bodyObject(body ? &body->gameObject() : nullptr);
+    NotifyObject(*own, other, enter);
+    if (bodyObject && !(bodyObject == own))
+        NotifyObject(*bodyObject, other, enter);
+}
+
+}  // namespace
+
+bool TriggerTracker::Touching(Collider& a, Collider& b) const {
+    return contacts_.count(ColliderPair::Of(a, b)) > 0;
+}
+
+void TriggerTracker::Update(const std::vector<ColliderPair>& touching) {
+    std::vector<ColliderPair> ended;
+    std::vector<ColliderPair> started;
+    // Both are sorted: one merge pass splits them into ended, started and going on.
+    auto was = contacts_.begin();
+    auto now = touching.begin();
+    while (was != contacts_.end() || now != touching.end()) {
+        if (now == touching.end() || (was != contacts_.end() && was->first < *now)) {
+            ended.push_back(was->first);
+            ++was;
+        } else if (was == contacts_.end() || *now < was->first) {
+            started.push_back(*now);
+            ++now;
+        } else {
+            ++was;
+            ++now;
+        }
+    }
+    for (const ColliderPair& pair : ended) {
+        const auto found = contacts_.find(pair);
+        if (found == contacts_.end())
+            continue;  // a handler already ended it
+        const Entered entered = found->second;
+        contacts_.erase(found);
+        DeliverExit(pair, entered);
+    }
+    for (const ColliderPair& pair : started) {
+        const Collider* a = pair.first.get();
+        const Collider* b = pair.second.get();
+        if (!a || !b || !a->registered() || !b->registered())
+            continue;
+        if (!contacts_.emplace(pair, Entered{}).second)
+            continue;
+        DeliverEnter(pair);
+    }
+}
+
+void TriggerTracker::DeliverEnter(const ColliderPair& pair) {
+    // The trigger's side hears first.
+    const Collider* first = pair.first.get();
+    const bool secondFirst = first && !first->isTrigger();
+    for (const bool toSecond : {secondFirst, !secondFirst}) {
+        const auto found = contacts_.find(pair);
+        if (found == contacts_.end())
+            return;  // ended by a handler meanwhile
+        (toSecond ? found->second.second : found->second.first) = true;
+        if (toSecond) {
+            Notify(pair.second, pair.first, true);
+        } else {
+            Notify(pair.first, pair.second, true);
+        }
+    }
+}
+
+void TriggerTracker::DeliverExit(const ColliderPair& pair, Entered entered) {
+    if (entered.first)
+        Notify(pair.first, pair.second, false);
+    if (entered.second)
+        Notify(pair.second, pair.first, false);
+}
+
+void TriggerTracker::EndContactsOf(const Collider& leaving) {
+    const engine::ObjectId id = leaving.id();
+    std::vector<std::pair<ColliderPair, Entered>> ending;
+    for (const auto& [pair, entered] : contacts_) {
+        if (pair.Has(id))
+            ending.emplace_back(pair, entered);
+    }
+    for (const auto& [pair, entered] : ending) {
+        if (contacts_.erase(pair) == 0)
+            continue;
+        DeliverExit(pair, entered);
+    }
+}
+
+}  // namespace physics

@@ -1,0 +1,42 @@
+// The trigger contacts going on and the delivery of their enter and exit events.
+//
+// Events are collected first and delivered afterwards, each one re-checked through handles,
+// so handlers may destroy or deactivate objects and add colliders while events go out. Per
+// contact, each side gets at most one enter and, only after it, one exit: a side whose
+// contact ended before its enter was delivered hears nothing of it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "ColliderPair.h"
+
+namespace physics {
+
+class Collider;
+
+class TriggerTracker {
+public:
+    // `touching`: every pair that may raise events and touches after this step, sorted and
+    // without duplicates. Delivers the exits of contacts that ended, then the new enters.
+    void Update(const std::vector<ColliderPair>& touching);
+    // `leaving` leaves the world: its contacts end now and every side that got the enter
+    // gets the exit, as long as its object is still active.
+    void EndContactsOf(const Collider& leaving);
+    void Clear() { contacts_.clear(); }
+
+    std::size_t size() const { return contacts_.size(); }
+    bool Touching(Collider& a, Collider& b) const;
+
+private:
+    struct Entered {
+        bool first = false;
+        bool second = false;
+    };
+    void DeliverEnter(const ColliderPair& pair);
+    static void DeliverExit(const ColliderPair& pair, Entered entered);
+
+    std::map<ColliderPair, Entered> contacts_;
+};
+
+}  // namespace physics

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsScene.h"
+
+namespace {
+
+using engine::Vec3;
+using Lines = std::vector<std::string>;
+
+// A zone trigger at the origin and a kinematic ball that the tests move in and out of it.
+class TriggerEvents : public ::testing::Test {
+protected:
+    TriggerEvents() {
+        zone.gameObject().AddComponent<TriggerRecorder>(journal);
+        PhysicsScene::Body(ball.gameObject(), true);
+        ball.gameObject().AddComponent<TriggerRecorder>(journal);
+    }
+    void MoveBall(Vec3 to) { ball.transform().SetPosition(to); }
+
+    TriggerJournal journal;  // outlives the scene, whose teardown still sends exits
+    PhysicsScene s;
+    physics::BoxCollider& zone = s.Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    physics::SphereCollider& ball = s.Sphere("Ball", {5, 0, 0});
+};
+
+TEST_F(TriggerEvents, EnteringGivesBothSidesOneEnterAndLeavingOneExit) {
+    s.Frames(3);
+    EXPECT_TRUE(journal.lines.empty());
+
+    MoveBall({0.5f, 0, 0});
+    s.Frames(30);
+    EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}))
+        << "one enter per side, and none repeated while the ball stays inside";
+    EXPECT_TRUE(s.world.InTriggerContact(zone, ball));
+
+    MoveBall({5, 0, 0});
+    s.Frames(30);
+    EXPECT_EQ(journal.lines,
+              (Lines{"Zone enter Ball", "Ball enter Zone", "Zone exit Ball", "Ball exit Zone"}));
+
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone enter Ball"), 2) << "a new entry is a new enter";
+}
+
+TEST_F(TriggerEvents, TouchingTheEdgeCountsAsInside) {
+    MoveBall({1.5f, 0, 0});  // the ball's surface meets the zone's face at x = 1
+    s.Frames(3);
+    EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
+}
+
+TEST_F(TriggerEvents, EventsComeFromTheFixedStepOnly) {
+    MoveBall({0, 0, 0});
+    s.world.SyncTransforms();
+    EXPECT_TRUE(journal.lines.empty()) << "syncing transforms raises no events";
+    s.e.time().SetTimeScale(0);
+    s.Frames(10);
+    EXPECT_TRUE(journal.lines.empty()) << "no fixed steps run while time is held";
+    s.e.time().SetTimeScale(1);
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
+}
+
+struct LeaveCase {
+    const char* name;
+    bool zoneLeaves;  // else the ball leaves
+    std::function<void(PhysicsScene&, engine::GameObject&)> leave;
+};
+
+class LeavingTheWorld : public TriggerEvents, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheWorld, TheSurvivorGetsTheExitAndTheLeaverHearsNothing) {
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    ASSERT_EQ(journal.lines.size(), 2u);
+    journal.lines.clear();
+
+    const LeaveCase& c = GetParam();
+    engine::GameObject& leaver = c.zoneLeaves ? zone.gameObject() : ball.gameObject();
+    const std::string survivor = c.zoneLeaves ? "Ball" : "Zone";
+    c.leave(s, leaver);
+    s.Frames(3);
+
+    const std::string other = c.zoneLeaves ? "Zone" : "Ball";
+    EXPECT_EQ(journal.lines, (Lines{survivor + " exit " + other}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingTheWorld,
+    ::testing::Values(LeaveCase{"ZoneDeactivated", true,
+                                [](PhysicsScene&, engine::GameObject& go) { go.SetActive(false); }},
+                      LeaveCase{"BallDeactivated", false,
+                                [](PhysicsScene&, engine::GameObject& go) { go.SetActive(false); }},
+                      LeaveCase{"ZoneDestroyed", true,
+                                [](PhysicsScene& s, engine::GameObject& go) { s.e.Destroy(&go); }},
+                      LeaveCase{"BallDestroyed", false,
+                                [](PhysicsScene& s, engine::GameObject& go) { s.e.Destroy(&go); }},
+                      LeaveCase{"ParentOfBallDeactivated", false,
+                                [](PhysicsScene& s, engine::GameObject& go) {
+                                    auto& parent = s.e.CreateObject("Parent");
+                                    go.transform().SetParent(&parent.transform());
+                                    parent.SetActive(false);
+                                }}),
+    CaseName<LeaveCase>);
+
+TEST_F(TriggerEvents, RemovingTheBodyMakesTheBallStaticAndEndsTheContact) {
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    auto* body = ball.gameObject().GetComponent<physics::Rigidbody>();
+    s.e.Destroy(body);
+    s.Frames(3);
+    EXPECT_EQ(ball.attachedRigidbody(), nullptr);
+    EXPECT_EQ(journal.lines,
+              (Lines{"Zone enter Ball", "Ball enter Zone", "Zone exit Ball", "Ball exit Zone"}))
+        << "two static colliders raise no events";
+    PhysicsScene::Body(ball.gameObject(), true);
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone enter Ball"), 2) << "a new body brings the contact back";
+}
+
+TEST_F(TriggerEvents, ReactivatingInsideEntersAgain) {
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    zone.gameObject().SetActive(false);
+    s.Frames(2);
+    zone.gameObject().SetActive(true);
+    s.Frames(2);
+    EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone", "Ball exit Zone",
+                                    "Zone enter Ball", "Ball enter Zone"}));
+}
+
+TEST_F(TriggerEvents, DisablingOnlyTheColliderEndsTheContactOnBothActiveSides) {
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    journal.lines.clear();
+    zone.SetEnabled(false);
+    EXPECT_EQ(journal.lines, (Lines{"Zone exit Ball", "Ball exit Zone"}))
+        << "both objects are still active, so both hear of it at once";
+    s.Frames(3);
+    EXPECT_EQ(journal.lines.size(), 2u);
+}
+
+TEST_F(TriggerEvents, IgnoredPairsRaiseNoEventsAndIgnoringEndsAContact) {
+    s.world.IgnoreCollision(zone, ball);
+    MoveBall({0, 0, 0});
+    s.Frames(5);
+    EXPECT_TRUE(journal.lines.empty());
+
+    s.world.IgnoreCollision(zone, ball, false);
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
+
+    s.world.IgnoreCollision(zone, ball, true);
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone exit Ball"), 1);
+    EXPECT_EQ(journal.Count("Ball exit Zone"), 1);
+    EXPECT_TRUE(s.world.GetIgnoreCollision(ball, zone));
+}
+
+TEST_F(TriggerEvents, ABodyOnAParentHearsOfItsChildCollidersContacts) {
+    auto& rider = s.Object("Rider", {5, 5, 0});
+    PhysicsScene::Body(rider, true);
+    rider.AddComponent<TriggerRecorder>(journal);
+    auto& foot = s.e.CreateObject("Foot", &rider.transform());
+    foot.AddComponent<physics::SphereCollider>();
+    foot.AddComponent<TriggerRecorder>(journal);
+    ASSERT_EQ(foot.GetComponent<physics::SphereCollider>()->attachedRigidbody(),
+              rider.GetComponent<physics::Rigidbody>());
+
+    rider.transform().SetPosition({0, 0, 0});
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Foot enter Zone"), 1);
+    EXPECT_EQ(journal.Count("Rider enter Zone"), 1);
+    EXPECT_EQ(journal.Count("Zone enter Foot"), 1);
+}
+
+// Which pairs raise events: at least one trigger, and a body or a controller on one side.
+struct PairCase {
+    const char* name;
+    const char* first;  // "static", "kinematic", "free" (gravity off), "controller"
+    bool firstTrigger;
+    const char* second;
+    bool secondTrigger;
+    bool events;
+};
+
+class EventRule : public ::testing::TestWithParam<PairCase> {
+protected:
+    physics::Collider& Make(const std::string& name, const char* kind, bool trigger) {
+        auto& go = s.Object(name, {0, 0, 0});
+        physics::Collider* c = nullptr;
+        if (std::string(kind) == "controller") {
+            c = &go.AddComponent<physics::CharacterController>();
+        } else {
+            c = &go.AddComponent<physics::SphereCollider>();
+        }
+        c->SetIsTrigger(trigger);
+        if (std::string(kind) == "kinematic")
+            PhysicsScene::Body(go, true);
+        if (std::string(kind) == "free")
+            PhysicsScene::Body(go, false).SetUseGravity(false);
+        go.AddComponent<TriggerRecorder>(journal);
+        return *c;
+    }
+    TriggerJournal journal;
+    PhysicsScene s;
+};
+
+TEST_P(EventRule, DecidesWhetherAPairRaisesEvents) {
+    const PairCase& c = GetParam();
+    Make("A", c.first, c.firstTrigger);
+    Make("B", c.second, c.secondTrigger);
+    s.Frames(3);
+    if (c.events) {
+        EXPECT_EQ(journal.Count("A enter B"), 1);
+        EXPECT_EQ(journal.Count("B enter A"), 1);
+    } else {
+        EXPECT_TRUE(journal.lines.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EventRule,
+    ::testing::Values(
+        PairCase{"StaticTriggerStaticSolid", "static", true, "static", false, false},
+        PairCase{"StaticTriggerStaticTrigger", "static", true, "static", true, false},
+        PairCase{"StaticTriggerKinematicSolid", "static", true, "kinematic", false, true},
+        PairCase{"StaticTriggerFreeSolid", "static", true, "free", false, true},
+        PairCase{"KinematicTriggerStaticSolid", "kinematic", true, "static", false, true},
+        PairCase{"KinematicTriggerKinematicTrigger", "kinematic", true, "kinematic", true, true},
+        PairCase{"KinematicSolidStaticSolid", "kinematic", false, "static", false, false},
+        PairCase{"ControllerInStaticTrigger", "controller", false, "static", true, true},
+        PairCase{"ControllerAndStaticSolid", "controller", false, "static", false, false}),
+    CaseName<PairCase>);
+
+// Handlers that change the world while events go out.
+class Meddler : public engine::Component {
+public:
+    std::function<void(Meddler&, physics::Collider&)> onEnter;
+    void OnTriggerEnter(physics::Collider& other) override {
+        if (onEnter)
+            onEnter(*this, other);
+    }
+};
+
+TEST_F(TriggerEvents, AHandlerDeactivatingTheOtherSideSendsItsOwnExitAtOnce) {
+    auto& meddler = zone.gameObject().AddComponent<Meddler>();
+    meddler.onEnter = [](Meddler&, physics::Collider& other) {
+        other.gameObject().SetActive(false);
+    };
+    MoveBall({0, 0, 0});
+    s.Frames(3);
+    EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Zone exit Ball"}))
+        << "the ball was switched off before its own enter went out";
+}
+
+TEST_F(TriggerEvents, ATriggerDisarmingItselfLeavesNoHalfContacts) {
+    auto& meddler = zone.gameObject().AddComponent<Meddler>();
+    meddler.onEnter = [](Meddler& self, physics::Collider&) { self.gameObject().SetActive(false); };
+    MoveBall({0, 0, 0});
+    s.Frames(3);
+    EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball"}))
+        << "the zone's later components and the ball hear nothing of a contact already over";
+    EXPECT_FALSE(s.world.InTriggerContact(zone, ball));
+}
+
+TEST_F(TriggerEvents, HandlersMayDestroyObjectsAndAddCollidersWhileEventsGoOut) {
+    auto& second = s.Sphere("Second", {6, 0, 0});
+    PhysicsScene::Body(second.gameObject(), true);
+    second.gameObject().AddComponent<TriggerRecorder>(journal);
+    int made = 0;
+    auto& meddler = zone.gameObject().AddComponent<Meddler>();
+    meddler.onEnter = [&](Meddler& self, physics::Collider& other) {
+        if (other.gameObject().name().rfind("Extra", 0) == 0)
+            return;
+        self.engine().Destroy(&other.gameObject());
+        // A new moving trigger right inside the zone, made during delivery; it goes later.
+        auto& extra = self.engine().CreateObject("Extra" + std::to_string(made++));
+        self.engine().Destroy(&extra, 0.5f);
+        extra.AddComponent<physics::SphereCollider>().SetIsTrigger(true);
+        extra.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
+        extra.AddComponent<TriggerRecorder>(journal);
+    };
+    MoveBall({0, 0, 0});
+    second.transform().SetPosition({0.2f, 0, 0});
+    s.Frames(60);
+
+    for (const std::string name : {"Ball", "Second"}) {
+        EXPECT_EQ(journal.Count("Zone enter " + name), 1) << name;
+        EXPECT_EQ(journal.Count(name + " enter Zone"), 1) << "destruction waits for the frame end";
+        EXPECT_EQ(journal.Count("Zone exit " + name), 1) << name;
+        EXPECT_EQ(journal.Count(name + " exit Zone"), 0) << "destroyed objects hear nothing";
+        EXPECT_FALSE(s.e.Find(name));
+    }
+    for (const std::string name : {"Extra0", "Extra1"}) {
+        EXPECT_EQ(journal.Count(name + " enter Zone"), 1) << "colliders made in a handler count";
+        EXPECT_EQ(journal.Count("Zone exit " + name), 1) << name;
+        EXPECT_FALSE(s.e.Find(name));
+    }
+}
+
+}  // namespace
