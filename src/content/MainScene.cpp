@@ -1,13 +1,166 @@
-// The world, for all three modes. Until it is built, a Home button leads back to the main menu.
+// The world, for all three modes. Until the real world is built it is a small placeholder
+// meadow: a ground, a few rocks, a feeding spot with a spinning marker, the horse on the HUD
+// joystick with a camera behind it, and a foal pacing around a rock. Home leads back to the
+// main menu.
+#include <string>
+
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
+#include "animation/Animator.h"
+#include "audio/AudioListener.h"
+#include "audio/Synth.h"
+#include "engine/Engine.h"
+#include "extras/RotateObjectC.h"
+#include "graphics/Camera.h"
+#include "graphics/Primitives.h"
+#include "input/VirtualJoystick.h"
+#include "nav/NavMeshAgent.h"
+#include "nav/NavSurface.h"
+#include "physics/BoxCollider.h"
+#include "physics/CharacterController.h"
+#include "world/FoalPatrol.h"
+#include "world/FollowCamera.h"
+#include "world/FoodSpot.h"
+#include "world/HorseAnimator.h"
+#include "world/HorseFigure.h"
+#include "world/HorseMover.h"
+#include "world/MeshShape.h"
+#include "world/Obstacle.h"
+#include "world/Waypoint.h"
+#include "world/WorldLook.h"
 
 namespace content {
 
-void BuildMainScene(engine::Engine& engine) {
+namespace {
+
+using engine::Vec3;
+using world::WorldLook;
+
+// The layout, in metres; the ground's top is y = 0. The horse's first walks (straight ahead,
+// and over to the food) cross open grass; the foal's points lie on either side of a rock.
+constexpr Vec3 kGroundSize{80, 1, 80};
+constexpr Vec3 kHorseStart{0, 0.05f, 0};
+constexpr Vec3 kFoodSpot{10, 0, 10};
+constexpr Vec3 kFoalStart{-9, 0, 4};
+constexpr Vec3 kFoalPointA{-10, 0, 15};
+constexpr Vec3 kFoalPointB{-10, 0, 5};
+
+struct RockPlace {
+    const char* name;
+    Vec3 groundPoint;
+    Vec3 size;
+    float yaw;
+};
+constexpr RockPlace kRocks[] = {
+    {"FoalRock", {-10, 0, 10}, {5, 2, 1.5f}, 0},
+    {"Rock", {8, 0, -6}, {3, 2, 3}, 30},
+    {"LongRock", {-6, 0, -12}, {6, 1.5f, 2}, -15},
+};
+
+void BuildGround(engine::Engine& engine, const WorldLook& look) {
+    engine::GameObject& ground = engine.CreateObject("Ground");
+    ground.transform().SetPosition({0, -kGroundSize.y / 2, 0});
+    ground.AddComponent<physics::BoxCollider>().SetSize(kGroundSize);
+    ground.AddComponent<nav::NavSurface>().size = kGroundSize;
+    world::AddMeshShape(ground, gfx::Primitives::Box(kGroundSize), look.grass);
+}
+
+void BuildRocks(engine::Engine& engine, const WorldLook& look) {
+    const engine::TemplateRef rock = world::ObstacleTemplate(look.rock);
+    for (const RockPlace& place : kRocks)
+        world::PlaceObstacle(engine, rock, place.name, place.groundPoint, place.size, place.yaw);
+}
+
+void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
+    engine::GameObject& spot = engine.CreateObject("FoodSpot");
+    spot.SetTag("Food");
+    spot.transform().SetPosition(kFoodSpot);
+    auto& trigger = spot.AddComponent<physics::BoxCollider>();
+    trigger.SetSize({4, 2, 4});
+    trigger.SetCenter({0, 1, 0});
+    trigger.SetIsTrigger(true);
+    spot.AddComponent<world::FoodSpot>().eatSound =
+        audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
+    world::AddShapeChild(spot, "Hay", {0, 0.3f, 0}, gfx::Primitives::Cylinder(1.2f, 0.6f),
+                         look.hay);
+
+    // Upside down, so that it points at the food; it spins about its own (now downward) axis.
+    engine::GameObject& marker = world::AddShapeChild(
+        spot, "SpinningMarker", {0, 3, 0}, gfx::Primitives::Cone(0.4f, 0.8f), look.marker);
+    marker.transform().SetLocalEulerAngles({180, 0, 0});
+    marker.AddComponent<RotateObjectC>().rotateY = 90;
+}
+
+engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
+                               const engine::TemplateRef& figure, ui::Text& distance) {
+    engine::GameObject& horse = engine.CreateObject("Horse");
+    horse.SetTag("Animal");
+    horse.transform().SetPosition(kHorseStart);
+    // Origin at the hooves: the capsule stands on it.
+    auto& controller = horse.AddComponent<physics::CharacterController>();
+    controller.SetRadius(0.6f);
+    controller.SetHeight(2.0f);
+    controller.SetCenter({0, 1, 0});
+    horse.AddComponent<anim::Animator>(world::horse_anim::MakeController());
+    horse.AddComponent<world::HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
+    world::AttachHorseFigure(horse, figure, 1.0f, look.coat);
+    return horse;
+}
+
+void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& figure) {
+    const engine::TemplateRef waypoint = world::WaypointTemplate(look.marker);
+    engine::GameObject& pointA = world::PlaceWaypoint(engine, waypoint, "FoalPointA", kFoalPointA);
+    engine::GameObject& pointB = world::PlaceWaypoint(engine, waypoint, "FoalPointB", kFoalPointB);
+
+    engine::GameObject& foal = engine.CreateObject("Foal");
+    foal.SetTag("Ally");
+    foal.transform().SetPosition(kFoalStart);
+    auto& agent = foal.AddComponent<nav::NavMeshAgent>();
+    agent.SetSpeed(2.5f);
+    agent.SetRadius(0.4f);
+    agent.SetHeight(1.3f);
+    auto& patrol = foal.AddComponent<world::FoalPatrol>();
+    patrol.points = {engine::Handle<engine::GameObject>(pointA),
+                     engine::Handle<engine::GameObject>(pointB)};
+    world::AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
+}
+
+void BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
+    engine::GameObject& camera = engine.CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<gfx::Camera>();
+    camera.AddComponent<audio::AudioListener>();
+    camera.AddComponent<world::FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
+}
+
+// The HUD: the placeholder title, the walked distance, the joystick and Home. Returns the
+// distance line for the horse's mover.
+ui::Text& BuildHud(engine::Engine& engine) {
     engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kMainScene);
-    AddSceneButton(canvas, "HomeButton", "Home", scenes::kMainMenu);
+    ui::Text& distance =
+        AddTextAt(canvas, "Distance", world::HorseMover::DistanceLine(0), {20, 20, 320, 40});
+    engine.CreateObject("Joystick", &canvas.transform())
+        .AddComponent<input::VirtualJoystick>()
+        .rect = {60, 460, 200, 200};
+    AddSceneButtonAt(canvas, "HomeButton", "Home", scenes::kMainMenu, {1080, 20, 180, 60});
+    return distance;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Engine& engine) {
+    const WorldLook look = WorldLook::Make();
+    world::ApplySkyAndFog(engine.Get<gfx::RenderSettings>(), look);
+    BuildGround(engine, look);
+    BuildRocks(engine, look);
+    BuildFoodSpot(engine, look);
+
+    ui::Text& distance = BuildHud(engine);
+    const engine::TemplateRef figure = world::HorseFigureTemplate();
+    engine::GameObject& horse = BuildHorse(engine, look, figure, distance);
+    BuildFoal(engine, look, figure);
+    BuildCamera(engine, horse);
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
-// The mode screen as a scene of its own; Back returns to the main menu.
+// The mode screen as a scene of its own: Free goes straight to the loading screen, Back returns
+// to the main menu.
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
@@ -7,7 +8,8 @@ namespace content {
 
 void BuildModesScene(engine::Engine& engine) {
     engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kModes);
-    AddSceneButton(canvas, "BackButton", "Back", scenes::kMainMenu);
+    AddSceneButton(canvas, "FreeButton", "Free", scenes::kLoading, 0);
+    AddSceneButton(canvas, "BackButton", "Back", scenes::kMainMenu, 1);
 }
 
 }  // namespace content

@@ -37,10 +37,15 @@ engine::GameObject& BuildPlaceholderScreen(engine::Engine& engine, std::string_v
 
 ui::Button& AddSceneButton(engine::GameObject& canvas, std::string objectName, std::string label,
                            std::string_view scene, int row) {
+    return AddSceneButtonAt(canvas, std::move(objectName), std::move(label), scene, RowRect(row));
+}
+
+ui::Button& AddSceneButtonAt(engine::GameObject& canvas, std::string objectName, std::string label,
+                             std::string_view scene, engine::Rect rect) {
     engine::Engine& engine = canvas.engine();
     engine::GameObject& object = engine.CreateObject(std::move(objectName), &canvas.transform());
     auto& button = object.AddComponent<ui::Button>();
-    button.rect = RowRect(row);
+    button.rect = rect;
     AddText(engine, object, "Label", std::move(label), button.rect);
     button.onClick.AddListener(
         [&engine, target = std::string(scene)] { engine.LoadScene(target); });
@@ -49,7 +54,12 @@ ui::Button& AddSceneButton(engine::GameObject& canvas, std::string objectName, s
 
 ui::Text& AddTextLine(engine::GameObject& canvas, std::string objectName, std::string text,
                       int row) {
-    return AddText(canvas.engine(), canvas, std::move(objectName), std::move(text), RowRect(row));
+    return AddTextAt(canvas, std::move(objectName), std::move(text), RowRect(row));
+}
+
+ui::Text& AddTextAt(engine::GameObject& canvas, std::string objectName, std::string text,
+                    engine::Rect rect) {
+    return AddText(canvas.engine(), canvas, std::move(objectName), std::move(text), rect);
 }
 
 }  // namespace content

@@ -18,9 +18,15 @@ engine::GameObject& BuildPlaceholderScreen(engine::Engine& engine, std::string_v
 // `row` places it below the title, one button height apart.
 ui::Button& AddSceneButton(engine::GameObject& canvas, std::string objectName, std::string label,
                            std::string_view scene, int row = 0);
+// The same button at a rectangle of its own (a HUD corner).
+ui::Button& AddSceneButtonAt(engine::GameObject& canvas, std::string objectName, std::string label,
+                             std::string_view scene, engine::Rect rect);
 
 // A Text object `objectName` on `canvas`, in the given row below the buttons' first row.
 ui::Text& AddTextLine(engine::GameObject& canvas, std::string objectName, std::string text,
                       int row);
+// The same Text at a rectangle of its own.
+ui::Text& AddTextAt(engine::GameObject& canvas, std::string objectName, std::string text,
+                    engine::Rect rect);
 
 }  // namespace content

@@ -27,6 +27,13 @@ TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
     ExpectPasses("restart\nexpect scene MainMenu\nexpect active PlayButton");
 }
 
+TEST_F(GameTest, FreeOnTheModeScreenGoesThroughLoadingIntoTheWorld) {
+    StartGame("Modes");
+    ExpectPasses(
+        "click Free\nwait-until scene Loading 1\nexpect text SceneName Loading\n"
+        "wait-until scene MainScene 2\nexpect active Horse\nexpect active Joystick");
+}
+
 TEST_F(GameTest, LoadingShowsProgressThenOpensTheWorld) {
     StartGame("Loading");
     ExpectPasses("expect text Progress \"Loading 0%\"\nwait 0.05");

@@ -1,0 +1,22 @@
+// Stands in for the feeding place of the levels until it exists: when the horse walks into its
+// trigger the horse eats — a fixed log line, a munching sound that outlives the spot, and the
+// horse's eating state — once per entry.
+#pragma once
+
+#include <string_view>
+
+#include "audio/AudioClip.h"
+#include "engine/Component.h"
+
+namespace content::world {
+
+class FoodSpot final : public engine::Component {
+public:
+    static constexpr std::string_view kEatingLine = "FoodSpot: the horse is eating";
+
+    audio::ClipRef eatSound;
+
+    void OnTriggerEnter(physics::Collider& other) override;
+};
+
+}  // namespace content::world

@@ -1,0 +1,20 @@
+// What makes a placeholder piece visible: a mesh and one material on its object.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "graphics/Material.h"
+#include "graphics/Mesh.h"
+#include "graphics/MeshRenderer.h"
+
+namespace content::world {
+
+// Adds a MeshFilter holding `mesh` and a MeshRenderer drawing it with `material`.
+gfx::MeshRenderer& AddMeshShape(engine::GameObject& object, gfx::MeshRef mesh,
+                                gfx::MaterialRef material);
+
+// A child of `parent` at a local position, showing `mesh`.
+engine::GameObject& AddShapeChild(engine::GameObject& parent, std::string name,
+                                  engine::Vec3 localPosition, gfx::MeshRef mesh,
+                                  gfx::MaterialRef material);
+
+}  // namespace content::world

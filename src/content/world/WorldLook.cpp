@@ -1,0 +1,41 @@
+#include "WorldLook.h"
+
+#include <memory>
+#include <string>
+
+namespace content::world {
+
+namespace {
+gfx::MaterialRef Plain(std::string name, engine::Color color) {
+    auto material = std::make_shared<gfx::Material>();
+    material->name = std::move(name);
+    material->color = color;
+    return material;
+}
+}  // namespace
+
+WorldLook WorldLook::Make() {
+    return {
+        .grass = Plain("Grass", {0.36f, 0.62f, 0.24f, 1}),
+        .rock = Plain("Rock", {0.52f, 0.50f, 0.47f, 1}),
+        .coat = Plain("Coat", {0.45f, 0.28f, 0.16f, 1}),
+        .foalCoat = Plain("FoalCoat", {0.78f, 0.62f, 0.44f, 1}),
+        .hay = Plain("Hay", {0.86f, 0.74f, 0.36f, 1}),
+        .marker = Plain("Marker", {0.95f, 0.35f, 0.25f, 1}),
+        .sky = Plain("Sky", {0.58f, 0.76f, 0.95f, 1}),
+    };
+}
+
+void ApplySkyAndFog(gfx::RenderSettings& settings, const WorldLook& look) {
+    gfx::Fog fog;
+    fog.enabled = true;
+    fog.color = {0.78f, 0.85f, 0.92f, 1};
+    fog.mode = gfx::FogMode::Linear;
+    fog.start = 40;
+    fog.end = 160;
+    settings.SetFog(fog);
+    settings.SetSkybox(look.sky);
+    settings.SetAmbientLight({0.42f, 0.40f, 0.36f, 1});
+}
+
+}  // namespace content::world

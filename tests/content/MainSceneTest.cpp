@@ -1,0 +1,161 @@
+// The placeholder world as the player meets it: every piece where it belongs and carrying what
+// makes it work, the horse on its feet, the sky and fog of this scene only.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "WorldFixture.h"
+#include "animation/Animator.h"
+#include "content/Scenes.h"
+#include "content/world/FoalPatrol.h"
+#include "content/world/FollowCamera.h"
+#include "content/world/FoodSpot.h"
+#include "content/world/HorseMover.h"
+#include "extras/RotateObjectC.h"
+#include "graphics/Camera.h"
+#include "graphics/MeshRenderer.h"
+#include "graphics/RenderSettings.h"
+#include "input/Input.h"
+#include "input/VirtualJoystick.h"
+#include "nav/NavMeshAgent.h"
+#include "nav/NavObstacle.h"
+#include "nav/NavSurface.h"
+#include "nav/NavWorld.h"
+#include "physics/BoxCollider.h"
+#include "physics/CharacterController.h"
+#include "ui/Button.h"
+
+namespace content_test {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+template <typename T>
+bool Has(const GameObject& o) {
+    return o.GetComponent<T>() != nullptr;
+}
+// Seen in the world: a mesh renderer on the object or below it.
+bool Drawn(const GameObject& o) {
+    return o.GetComponentInChildren<gfx::MeshRenderer>() != nullptr;
+}
+bool SolidBox(const GameObject& o) {
+    const auto* box = o.GetComponent<physics::BoxCollider>();
+    return box && !box->isTrigger();
+}
+
+struct Piece {
+    const char* name;
+    const char* tag;
+    std::function<bool(const GameObject&)> wired;
+};
+
+void PrintTo(const Piece& piece, std::ostream* os) {
+    *os << piece.name;
+}
+
+class MainScenePieces : public WorldFixture, public ::testing::WithParamInterface<Piece> {};
+
+TEST_P(MainScenePieces, AreWiredAndTagged) {
+    const Piece& piece = GetParam();
+    const GameObject& object = Get(piece.name);
+    EXPECT_EQ(object.tag(), piece.tag);
+    EXPECT_TRUE(piece.wired(object));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    World, MainScenePieces,
+    ::testing::Values(Piece{"Ground", "Untagged",
+                            [](const GameObject& o) {
+                                return SolidBox(o) && Has<nav::NavSurface>(o) && Drawn(o);
+                            }},
+                      Piece{"FoalRock", "Untagged",
+                            [](const GameObject& o) {
+                                return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
+                            }},
+                      Piece{"Rock", "Untagged",
+                            [](const GameObject& o) {
+                                return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
+                            }},
+                      Piece{"Horse", "Animal",
+                            [](const GameObject& o) {
+                                return Has<physics::CharacterController>(o) &&
+                                       Has<anim::Animator>(o) &&
+                                       Has<content::world::HorseMover>(o) && Drawn(o);
+                            }},
+                      Piece{"FoodSpot", "Food",
+                            [](const GameObject& o) {
+                                const auto* box = o.GetComponent<physics::BoxCollider>();
+                                return box && box->isTrigger() &&
+                                       Has<content::world::FoodSpot>(o) && Drawn(o);
+                            }},
+                      Piece{"SpinningMarker", "Untagged",
+                            [](const GameObject& o) { return Has<RotateObjectC>(o) && Drawn(o); }},
+                      Piece{"Foal", "Ally",
+                            [](const GameObject& o) {
+                                return Has<nav::NavMeshAgent>(o) &&
+                                       Has<content::world::FoalPatrol>(o) && Drawn(o);
+                            }},
+                      Piece{"MainCamera", "MainCamera", [](const GameObject& o) {
+                                return Has<gfx::Camera>(o) && Has<content::world::FollowCamera>(o);
+                            }}));
+
+class MainSceneTest : public WorldFixture {};
+
+TEST_F(MainSceneTest, TheHorseStandsOnTheGroundAfterASecond) {
+    RunFor(1);
+    const GameObject& horse = Get("Horse");
+    const auto* controller = horse.GetComponent<physics::CharacterController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->isGrounded());
+    EXPECT_NEAR(horse.transform().position().y, 0.0f, 0.02f);
+    // Standing, not sinking: another second changes nothing.
+    RunFor(1);
+    EXPECT_NEAR(horse.transform().position().y, 0.0f, 0.02f);
+    EXPECT_TRUE(horse.GetComponent<anim::Animator>()->IsInState("Idle"));
+}
+
+TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
+    const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->gameObject().name(), "Joystick");
+    EXPECT_TRUE(stick->visible());
+    const auto* home = Get("HomeButton").GetComponent<ui::Button>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->operable());
+}
+
+TEST_F(MainSceneTest, TheMainCameraIsTheView) {
+    RunFrames(1);
+    const gfx::Camera* view = gfx::Camera::Current(engine_);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(&view->gameObject(), engine_.FindWithTag("MainCamera"));
+}
+
+TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
+    const auto& settings = engine_.Get<gfx::RenderSettings>();
+    EXPECT_TRUE(settings.fogEnabled());
+    EXPECT_NE(settings.skybox(), nullptr);
+    Get("HomeButton").GetComponent<ui::Button>()->Press();
+    RunFrames(1);
+    ASSERT_EQ(engine_.activeScene(), content::scenes::kMainMenu);
+    EXPECT_FALSE(settings.fogEnabled());
+    EXPECT_EQ(settings.skybox(), nullptr);
+}
+
+TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
+    const auto& nav = engine_.Get<nav::NavWorld>();
+    ASSERT_NE(nav.mesh(), nullptr);
+    const Vec3 a = Get("FoalPointA").transform().position();
+    const Vec3 b = Get("FoalPointB").transform().position();
+    const std::vector<Vec3> path = nav.FindPath(b, a);
+    ASSERT_GE(path.size(), 3u) << "a straight path: the rock is not in the navigation mesh";
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += engine::Distance(path[i - 1], path[i]);
+    EXPECT_GT(length, engine::Distance(a, b) + 1.0f);
+}
+
+}  // namespace
+}  // namespace content_test

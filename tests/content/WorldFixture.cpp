@@ -1,0 +1,104 @@
+#include "WorldFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "content/Bootstrap.h"
+#include "content/Scenes.h"
+#include "engine/Statics.h"
+#include "graphics/Camera.h"
+#include "input/Input.h"
+#include "input/VirtualJoystick.h"
+
+namespace content_test {
+
+using engine::Vec3;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+float GroundDistance(Vec3 a, Vec3 b) {
+    return Flat(a - b).Length();
+}
+
+WorldFixture::WorldFixture() {
+    engine::ResetAllStatics();
+    content::Bootstrap(engine_);
+    engine_.StartIn(content::scenes::kMainScene);
+}
+
+void WorldFixture::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine_.Frame(kFrame);
+}
+
+void WorldFixture::RunFor(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+bool WorldFixture::RunUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) {
+        if (done())
+            return true;
+        engine_.Frame(kFrame);
+    }
+    return done();
+}
+
+void WorldFixture::HoldStick(float x, float y, float seconds) {
+    input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+    ASSERT_NE(stick, nullptr);
+    stick->Hold(x, y);
+    RunFor(seconds);
+    stick->Release();
+}
+
+bool WorldFixture::WalkHorseTo(Vec3 target, float distance, float seconds) {
+    const engine::Handle<engine::GameObject> horse(&Get("Horse"));
+    return WalkHorseUntil(
+        target,
+        [&] { return !horse || GroundDistance(horse->transform().position(), target) <= distance; },
+        seconds);
+}
+
+bool WorldFixture::WalkHorseUntil(Vec3 target, const std::function<bool()>& stop, float seconds) {
+    const engine::Handle<engine::GameObject> horse(&Get("Horse"));
+    const engine::Handle<input::VirtualJoystick> stick(engine_.Get<input::Input>().Joystick());
+    const bool stopped = RunUntil(
+        [&] {
+            if (!horse || !stick || stop())
+                return true;
+            const Vec3 from = horse->transform().position();
+            const gfx::Camera* camera = gfx::Camera::Current(engine_);
+            const Vec3 forward = Flat(camera->transform().forward()).Normalized();
+            const Vec3 right = engine::Cross(Vec3::Up(), forward);
+            const Vec3 way = Flat(target - from).Normalized();
+            stick->Hold(engine::Dot(way, right), engine::Dot(way, forward));
+            return false;
+        },
+        seconds);
+    if (stick)
+        stick->Release();
+    return stopped && horse && stick && stop();
+}
+
+engine::GameObject& WorldFixture::Get(std::string_view name) {
+    engine::GameObject* object = engine_.Find(name);
+    if (!object) {
+        ADD_FAILURE() << "no active object " << name;
+        throw std::runtime_error("missing object");
+    }
+    return *object;
+}
+
+int WorldFixture::LogCount(std::string_view text) const {
+    const auto& lines = engine_.log().Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [text](const auto& line) {
+        return line.text.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace content_test
