@@ -106,6 +106,7 @@ private:
     bool on_ = false;  // OnEnable was called without a matching OnDisable
     bool started_ = false;
     bool pendingStart_ = false;
+    bool destroyQueued_ = false;
     unsigned skip_ = 0;
     // Position in each per-frame list, or -1.
     int updateIndex_ = -1, lateIndex_ = -1, fixedIndex_ = -1, guiIndex_ = -1;

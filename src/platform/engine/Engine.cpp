@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "Statics.h"
 
@@ -35,7 +36,9 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         if (parent->gameObject().isPrototype_)
             object->isPrototype_ = true;
-        object->transform().SetParent(parent, false);  // refreshes its life cycle
+        // Refreshes its life cycle; a parent being destroyed is refused and leaves a root.
+        if (!object->transform().SetParent(parent, false))
+            RefreshLifecycle(*object);
     } else {
         RefreshLifecycle(*object);
     }
@@ -58,7 +61,7 @@ void Engine::Destroy(GameObject* object, float delay) {
     if (delay > 0) {
         delayedDestroys_.push_back({Handle<Object>(object), time_.time_ + delay});
     } else {
-        destroyQueue_.emplace_back(object);
+        QueueDestroy(*object);
     }
 }
 
@@ -68,8 +71,27 @@ void Engine::Destroy(Component* component, float delay) {
     if (delay > 0) {
         delayedDestroys_.push_back({Handle<Object>(component), time_.time_ + delay});
     } else {
-        destroyQueue_.emplace_back(component);
+        QueueDestroy(*component);
     }
+}
+
+void Engine::QueueDestroy(Object& target) {
+    if (auto* go = dynamic_cast<GameObject*>(&target)) {
+        go->destroyQueued_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        c->destroyQueued_ = true;
+    }
+    destroyQueue_.emplace_back(&target);
+}
+
+bool Engine::DestroyQueued(const Component& c) {
+    if (c.destroyQueued_)
+        return true;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (t->gameObject().destroyQueued_)
+            return true;
+    }
+    return false;
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -161,9 +183,12 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
     std::vector<Handle<GameObject>> live(objects.begin(), objects.end());
     for (const auto& h : live) {
         GameObject* o = h.get();
-        if (!o || o->isPrototype_ || !o->activeInHierarchy())
+        if (!o || o->isPrototype_)
             continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            // An Awake may hide its own object; the rest wake when it is shown again.
+            if (!o->activeInHierarchy())
+                break;
             Component& c = *o->components_[i];
             if (c.awoken_)
                 continue;
@@ -266,9 +291,17 @@ void Engine::FlushStarts() {
         Component* c = h.get();
         if (!c)
             continue;
-        c->pendingStart_ = false;
-        if (!c->on_ || c->started_)
+        if (!c->on_ || c->started_) {
+            c->pendingStart_ = false;
             continue;
+        }
+        // Destroyed before its start (a duplicate singleton in its Awake): it goes at the end
+        // of the frame without ever starting.
+        if (DestroyQueued(*c)) {
+            pendingStart_.push_back(h);
+            continue;
+        }
+        c->pendingStart_ = false;
         c->started_ = true;
         c->Start();
         if (c->on_)
@@ -331,7 +364,10 @@ bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
 
 void Engine::RunInvokes() {
     const double now = time_.time_;
-    for (std::size_t i = 0; i < invokes_.size(); ++i) {
+    // Only the calls scheduled before the pass: one that schedules itself with no delay runs
+    // again next frame instead of looping here.
+    const std::size_t count = invokes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Component* owner = invokes_[i].owner.get();
         if (!owner || invokes_[i].due > now)
             continue;
@@ -430,16 +466,22 @@ void Engine::CompactObjects() {
 }
 
 void Engine::UnloadAll(bool includeSurvivors) {
-    std::vector<Handle<GameObject>> roots;
-    for (GameObject* o : objects_) {
-        if (!o || o->transform().parent())
-            continue;
-        if (includeSurvivors || !o->survivesSceneLoad_)
-            roots.emplace_back(o);
-    }
-    for (const auto& h : roots) {
-        if (GameObject* o = h.get())
-            DestroyNow(*o);
+    // In rounds: what an OnDestroy makes while the scene goes (an effect, a sound) goes too.
+    // Bounded so a loop in game code cannot hang the load.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Handle<GameObject>> roots;
+        for (GameObject* o : objects_) {
+            if (!o || o->transform().parent())
+                continue;
+            if (includeSurvivors || !o->survivesSceneLoad_)
+                roots.emplace_back(o);
+        }
+        if (roots.empty())
+            break;
+        for (const auto& h : roots) {
+            if (GameObject* o = h.get())
+                DestroyNow(*o);
+        }
     }
     CompactObjects();
 }
@@ -456,24 +498,24 @@ void Engine::EndBuild() {
         return;
     if (--buildDepth_ > 0)
         return;
-    std::vector<GameObject*> objects;
+    // Every touched object with its subtree (descendants made before the build may have been
+    // re-parented under a built one), each once, in the order they were first touched. A set,
+    // not a search of the list: a world scene touches thousands of objects.
+    std::vector<GameObject*> all;
+    std::unordered_set<const GameObject*> seen;
+    std::vector<GameObject*> subtree;
     for (const auto& h : builtObjects_) {
         GameObject* o = h.get();
-        if (o && std::find(objects.begin(), objects.end(), o) == objects.end()) {
-            objects.push_back(o);
-        }
-    }
-    builtObjects_.clear();
-    // Include descendants made before the build that were re-parented under a built object.
-    std::vector<GameObject*> all;
-    for (GameObject* o : objects) {
-        std::vector<GameObject*> subtree;
+        if (!o || seen.count(o))
+            continue;  // gone, or already taken with its whole subtree
+        subtree.clear();
         Collect(*o, subtree);
         for (GameObject* s : subtree) {
-            if (std::find(all.begin(), all.end(), s) == all.end())
+            if (seen.insert(s).second)
                 all.push_back(s);
         }
     }
+    builtObjects_.clear();
     Reconcile(all);
 }
 
@@ -577,6 +619,9 @@ void Engine::ApplySceneLoad() {
     BeginBuild();
     scenes_.at(name)(*this);
     EndBuild();
+    // Still the end of the frame: what the new scene's Awakes destroyed (duplicate singletons)
+    // goes before its first frame and before the subsystems look at it.
+    FlushDestroys();
     for (auto& s : subsystems_)
         s->SceneLoaded();
 }
@@ -600,6 +645,9 @@ void Engine::RestartApplication(std::string_view firstScene) {
     activeScene_.clear();
     ResetAllStatics();
     time_.Reset();
+    // Waits that the first scene's Awakes start count from the new start, not the old run's.
+    scheduler_.SetClock(time_.frameCount_, time_.time_, time_.unscaledTime_);
+    random_.Reset();
     for (auto& s : subsystems_)
         s->Restart();
     // The save is kept: read it back as a new process would.
@@ -622,7 +670,8 @@ void Engine::RestartApplication(std::string_view firstScene) {
 //                     destroys; then AfterUpdate (navigation agents move)
 //   5. LateUpdate     (follow cameras see this frame's positions)
 //   6. drawing        BeginDraw, OnGUI, EndDraw (widgets)
-//   7. end of frame   deferred destroys, EndFrame, then a requested scene load
+//   7. end of frame   deferred destroys, EndFrame, then a requested scene load (what its
+//                     Awakes destroy goes right after it is built)
 void Engine::Frame(float realSeconds) {
     // 1. input
     for (auto& s : subsystems_)
@@ -659,8 +708,8 @@ void Engine::Frame(float realSeconds) {
     scheduler_.ResumeDue();
     RunInvokes();
     for (auto& d : delayedDestroys_) {
-        if (d.target && d.due <= time_.time_) {
-            destroyQueue_.push_back(d.target);
+        if (Object* target = d.target.get(); target && d.due <= time_.time_) {
+            QueueDestroy(*target);
             d.target.reset();
         }
     }

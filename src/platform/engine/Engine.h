@@ -111,7 +111,8 @@ public:
     // Loads the scene now (between frames): the application's first scene.
     void StartIn(std::string_view name);
     // Quits and starts the application again in `firstScene`: every object goes, statics and
-    // time reset, the store is read back from its file.
+    // time reset, random numbers start again from their seed, the store is read back from its
+    // file.
     void RestartApplication(std::string_view firstScene);
 
     // [SECTION] the frame ----------------------------------------------------------------------
@@ -181,6 +182,9 @@ private:
 
     [[noreturn]] static void FatalMissing(const char* type);
     void Track(GameObject& object);
+    void QueueDestroy(Object& target);
+    // Queued for the end-of-frame destroy, itself or through its object or an ancestor.
+    static bool DestroyQueued(const Component& c);
     void Collect(GameObject& root, std::vector<GameObject*>& out) const;
     void Reconcile(const std::vector<GameObject*>& objects);
     void TurnOn(Component& c);

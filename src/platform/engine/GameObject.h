@@ -129,6 +129,7 @@ private:
     Transform transform_{*this};
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool destroyQueued_ = false;  // a destroy waits for the end of the frame
     bool survivesSceneLoad_ = false;
     bool isPrototype_ = false;  // template prototypes never activate
     std::size_t index_ = 0;     // position in the engine's object list

@@ -8,8 +8,13 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 5489u) : gen_(seed) {}
-    void Seed(std::uint32_t seed) { gen_.seed(seed); }
+    explicit Random(std::uint32_t seed = 5489u) : seed_(seed), gen_(seed) {}
+    void Seed(std::uint32_t seed) {
+        seed_ = seed;
+        gen_.seed(seed);
+    }
+    // Back to the start of the last seed's sequence, as a new process would begin.
+    void Reset() { gen_.seed(seed_); }
 
     // Integer in [min, max): the top is exclusive; returns min when the range is empty.
     int Range(int min, int max);
@@ -19,6 +24,7 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
 
 private:
+    std::uint32_t seed_;
     std::mt19937 gen_;
 };
 

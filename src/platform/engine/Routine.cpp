@@ -120,11 +120,11 @@ void Scheduler::Release(std::uint32_t slot) {
 }
 
 void Scheduler::StopAll() {
+    // Also the routines whose code is running (the caller's own): they end at their next wait.
+    // Slots already stopped while running wait in `deferred_` and must not be released twice.
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].top && !Running(i) &&
-            std::find(deferred_.begin(), deferred_.end(), i) == deferred_.end()) {
+        if (slots_[i].top && std::find(deferred_.begin(), deferred_.end(), i) == deferred_.end())
             Release(i);
-        }
     }
     scaled_.Clear();
     unscaled_.Clear();
@@ -158,15 +158,18 @@ void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
             list.pending[kept++] = w;
         }
     }
-    list.pending.resize(kept);
+    // A StopAll during the pass emptied the list; nothing kept is left then.
+    list.pending.resize(std::min(kept, list.pending.size()));
 }
 
 void Scheduler::ResumeDue() {
-    for (const FrameWait& w : frame_.pending) {
+    // Walked out of the list: a StopAll from inside a routine may clear the list meanwhile.
+    frameScratch_.swap(frame_.pending);
+    for (const FrameWait& w : frameScratch_) {
         if (Alive(w.root))
             Resume(w.handle, w.root);
     }
-    frame_.pending.clear();
+    frameScratch_.clear();
     ResumeTimed(scaled_, scaledNow_);
     ResumeTimed(unscaled_, unscaledNow_);
     condScratch_.clear();
@@ -175,7 +178,9 @@ void Scheduler::ResumeDue() {
         if (!Alive(w.root))
             continue;
         if (w.frame < frameNow_ && w.condition()) {
-            Resume(w.handle, w.root);
+            // The condition is game code: it may have stopped this very routine.
+            if (Alive(w.root))
+                Resume(w.handle, w.root);
         } else {
             conditions_.push_back(std::move(w));
         }

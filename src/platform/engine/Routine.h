@@ -201,6 +201,7 @@ private:
     std::vector<std::uint32_t> deferred_;      // stopped or finished while running
     WaitList<Wait> scaled_, unscaled_;
     WaitList<FrameWait> frame_;
+    std::vector<FrameWait> frameScratch_;
     std::vector<CondWait> conditions_, condScratch_;
     double scaledNow_ = 0, unscaledNow_ = 0;
     std::uint64_t frameNow_ = 0;

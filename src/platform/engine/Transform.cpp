@@ -1,7 +1,10 @@
 #include "Transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "Engine.h"
 #include "GameObject.h"
 
 namespace engine {
@@ -78,6 +81,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return true;
     if (parent && parent->IsChildOf(*this))
         return false;
+    // The hierarchy of an object being torn down is fixed: its parts are freed together.
+    if (owner_.destroyed() || (parent && parent->gameObject().destroyed())) {
+        owner_.engine().log().Error(fmt::format(
+            "Cannot set the parent of the GameObject '{}' while it or its new parent is being "
+            "destroyed",
+            owner_.name()));
+        return false;
+    }
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     Detach();

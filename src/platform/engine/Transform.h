@@ -57,7 +57,8 @@ public:
 
     Transform* parent() const { return parent_; }
     // Re-parents; keeps the world pose when `worldPositionStays`. nullptr makes a root.
-    // Refuses (and returns false) to make an object its own ancestor.
+    // Refuses (and returns false) to make an object its own ancestor, and to move an object
+    // that is being destroyed or to put one under it (that is logged).
     bool SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/Engine.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+void RunFor(engine::Engine& e, int frames) {
+    for (int i = 0; i < frames; ++i)
+        e.Frame(0.02f);
+}
 
 std::vector<std::string> Only(const Journal& j, const std::string& who) {
     std::vector<std::string> out;
@@ -174,6 +181,423 @@ TEST(Lifecycle, MessagesReachEveryAnsweringComponentOfAnActiveObject) {
     go.SetActive(false);
     go.SendMessage("Flinch", engine::Vec3{}, false);
     EXPECT_EQ(a.hits, 1) << "inactive objects receive nothing";
+}
+
+// How an object with two behaviours gets activated: each path runs the Awake pass differently.
+struct Activation {
+    const char* name;
+    // Makes an object "A", fills it with behaviours, and activates it.
+    void (*activate)(engine::Engine&, const std::function<void(engine::GameObject&)>& fill);
+};
+
+const Activation kActivations[] = {
+    {"SetActive on a filled object",
+     [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+         auto& go = e.CreateObject("A");
+         go.SetActive(false);
+         fill(go);
+         go.SetActive(true);
+     }},
+    {"scene build",
+     [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+         e.RegisterScene("S", [fill](engine::Engine& en) { fill(en.CreateObject("A")); });
+         e.StartIn("S");
+     }},
+    {"template copy",
+     [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+         e.Instantiate(engine::MakeTemplate("A", [fill](engine::GameObject& root) { fill(root); }));
+     }},
+    {"re-parented under an active parent",
+     [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+         auto& hidden = e.CreateObject("Hidden");
+         hidden.SetActive(false);
+         auto& go = e.CreateObject("A", &hidden.transform());
+         fill(go);
+         go.transform().SetParent(&e.CreateObject("Shown").transform());
+     }},
+};
+
+TEST(Lifecycle, AnAwakeThatDeactivatesItsObjectLeavesTheOtherBehavioursAsleep) {
+    // A behaviour that disarms itself by hiding its own object when first activated.
+    struct HidesSelf : engine::Component {
+        void Awake() override { gameObject().SetActive(false); }
+    };
+    for (const Activation& a : kActivations) {
+        SCOPED_TRACE(a.name);
+        Journal j;
+        engine::Engine e;
+        e.time().SetTimeScale(0);  // no fixed steps in the journal
+        a.activate(e, [&j](engine::GameObject& go) {
+            go.AddComponent<HidesSelf>();
+            go.AddComponent<Recorder>(j, "r");
+        });
+        e.Frame(kFrame);
+        EXPECT_TRUE(j.calls.empty()) << "its object was inactive before its Awake was due";
+
+        engine::GameObject* go = nullptr;
+        e.ForEachObject([&](engine::GameObject& o) {
+            if (o.name() == "A")
+                go = &o;
+        });
+        ASSERT_NE(go, nullptr);
+        go->SetActive(true);
+        e.Frame(kFrame);
+        EXPECT_EQ(Only(j, "r"),
+                  (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    }
+}
+
+TEST(Lifecycle, AnObjectDestroyedBeforeItStartsNeverStartsOrUpdates) {
+    // A duplicate singleton: it destroys itself when first activated.
+    struct Duplicate : Recorder {
+        using Recorder::Recorder;
+        bool self = true;
+        void Awake() override {
+            Recorder::Awake();
+            if (self) {
+                engine().Destroy(&gameObject());
+            } else {
+                engine().Destroy(this);
+            }
+        }
+    };
+    struct Spawner : engine::Component {
+        Journal* journal = nullptr;
+        bool inFixed = false;
+        bool done = false;
+        void Spawn() {
+            if (done)
+                return;
+            done = true;
+            engine().CreateObject("Copy").AddComponent<Duplicate>(*journal, "d");
+        }
+        void Update() override {
+            if (!inFixed)
+                Spawn();
+        }
+        void FixedUpdate() override {
+            if (inFixed)
+                Spawn();
+        }
+    };
+    struct Case {
+        const char* name;
+        void (*run)(engine::Engine&, Journal&);
+    };
+    const Case cases[] = {
+        {"in a scene build",
+         [](engine::Engine& e, Journal& j) {
+             e.RegisterScene("Menu", [&j](engine::Engine& en) {
+                 en.CreateObject("Ads").AddComponent<Duplicate>(j, "d");
+             });
+             e.StartIn("Menu");
+             EXPECT_EQ(e.Find("Ads"), nullptr) << "gone before the scene's first frame";
+         }},
+        {"made during Update",
+         [](engine::Engine& e, Journal& j) {
+             e.CreateObject("S").AddComponent<Spawner>().journal = &j;
+         }},
+        {"made during FixedUpdate",
+         [](engine::Engine& e, Journal& j) {
+             auto& s = e.CreateObject("S").AddComponent<Spawner>();
+             s.journal = &j;
+             s.inFixed = true;
+         }},
+        {"only the behaviour, in a scene build",
+         [](engine::Engine& e, Journal& j) {
+             e.RegisterScene("Menu", [&j](engine::Engine& en) {
+                 en.CreateObject("Ads").AddComponent<Duplicate>(j, "d").self = false;
+             });
+             e.StartIn("Menu");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        engine::Engine e;
+        c.run(e, j);
+        for (int i = 0; i < 5; ++i)
+            e.Frame(0.02f);
+        EXPECT_EQ(Only(j, "d"),
+                  (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    }
+}
+
+TEST(Lifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnablesAgain) {
+    struct Counter : Recorder {
+        using Recorder::Recorder;
+        int steps = 0;
+        engine::Routine Count() {
+            for (;;) {
+                co_await engine::NextFrame{};
+                ++steps;
+            }
+        }
+    };
+    Journal j;
+    engine::Engine e;
+    auto& hidden = e.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& go = e.CreateObject("Coin");
+    auto& c = go.AddComponent<Counter>(j, "c");
+    c.StartCoroutine(c.Count());
+    e.Frame(kFrame);
+    go.transform().SetParent(&hidden.transform());
+    EXPECT_EQ(j.Count("c.OnDisable"), 1);
+    EXPECT_EQ(c.RunningCoroutines(), 0u) << "a hidden counter runs no sequence";
+    const int steps = c.steps;
+    e.Frame(kFrame);
+    EXPECT_EQ(c.steps, steps);
+    go.transform().SetParent(nullptr);
+    e.Frame(kFrame);
+    EXPECT_EQ(j.Count("c.OnEnable"), 2);
+    EXPECT_EQ(j.Count("c.Awake"), 1);
+    EXPECT_EQ(j.Count("c.Start"), 1);
+}
+
+TEST(Lifecycle, SetActiveDuringASceneBuildTakesEffectWhenTheBuildEnds) {
+    struct Case {
+        const char* name;
+        // Builds the scene; "x" records the new object, "ads" the survivor of the last scene.
+        void (*build)(engine::Engine&, Journal&, engine::GameObject& survivor);
+        std::vector<std::string> expected;  // calls once the load has ended
+    };
+    const Case cases[] = {
+        {"made and hidden",
+         [](engine::Engine& en, Journal& j, engine::GameObject&) {
+             auto& go = en.CreateObject("X");
+             go.AddComponent<Recorder>(j, "x");
+             go.SetActive(false);
+         },
+         {"ads.Awake", "ads.OnEnable", "ads.Start"}},
+        {"made hidden, then shown",
+         [](engine::Engine& en, Journal& j, engine::GameObject&) {
+             auto& go = en.CreateObject("X");
+             go.SetActive(false);
+             go.AddComponent<Recorder>(j, "x");
+             go.SetActive(true);
+         },
+         {"ads.Awake", "ads.OnEnable", "ads.Start", "x.Awake", "x.OnEnable"}},
+        {"a survivor hidden by the new scene",
+         [](engine::Engine&, Journal&, engine::GameObject& survivor) { survivor.SetActive(false); },
+         {"ads.Awake", "ads.OnEnable", "ads.Start", "ads.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        engine::Engine e;
+        auto& survivor = e.CreateObject("Ads");
+        e.DontDestroyOnLoad(survivor);
+        survivor.AddComponent<Recorder>(j, "ads");
+        e.time().SetTimeScale(0);
+        e.Frame(kFrame);
+        const engine::Handle<engine::GameObject> ads(survivor);
+        e.RegisterScene("S", [&](engine::Engine& en) {
+            const std::size_t before = j.calls.size();
+            c.build(en, j, *ads);
+            EXPECT_EQ(j.calls.size(), before) << "nothing runs while the scene is built";
+        });
+        e.LoadScene("S");
+        e.Frame(kFrame);
+        // The calls of the frames themselves are not the point here.
+        std::erase_if(j.calls, [](const std::string& s) {
+            return s.ends_with(".Update") || s.ends_with(".LateUpdate");
+        });
+        EXPECT_EQ(j.calls, c.expected);
+    }
+}
+
+// Checks one behaviour's calls against the life-cycle rules; returns what broke them, or "".
+// `ended`: the behaviour is gone, so an Awake must have been answered by an OnDestroy.
+std::string LifeCycleError(const std::vector<std::string>& calls, bool ended) {
+    bool awake = false, on = false, started = false, destroyed = false;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const std::string& c = calls[i];
+        const std::string at = " at call " + std::to_string(i) + " (" + c + ")";
+        if (destroyed)
+            return "a call after OnDestroy" + at;
+        if (c == "inactive")
+            return "a call while inactive" + (i > 0 ? " (" + calls[i - 1] + ")" : std::string());
+        if (c == "Awake") {
+            if (awake)
+                return "a second Awake" + at;
+            awake = true;
+            continue;
+        }
+        if (!awake)
+            return "a call before Awake" + at;
+        if (c == "OnEnable") {
+            if (on)
+                return "OnEnable twice" + at;
+            on = true;
+        } else if (c == "OnDisable") {
+            if (!on)
+                return "OnDisable without OnEnable" + at;
+            on = false;
+        } else if (c == "Start") {
+            if (started || !on)
+                return "Start twice or while disabled" + at;
+            started = true;
+        } else if (c == "Update" || c == "LateUpdate" || c == "FixedUpdate") {
+            if (!started || !on)
+                return "an update before Start or while disabled" + at;
+        } else if (c == "OnDestroy") {
+            if (on)
+                return "OnDestroy while enabled" + at;
+            destroyed = true;
+        }
+    }
+    if (ended && awake && !destroyed)
+        return "an Awake never answered by OnDestroy";
+    return {};
+}
+
+TEST(Lifecycle, ActionsFromInsideEveryCallbackKeepEveryBehavioursCallsInOrder) {
+    enum class When {
+        Awake,
+        OnEnable,
+        Start,
+        FixedUpdate,
+        Update,
+        LateUpdate,
+        Routine,
+        DelayedCall,
+        Message,
+        OnDisable,
+        OnDestroy
+    };
+    enum class Do {
+        AddComponent,
+        HideSelf,
+        DestroySelf,
+        DestroyBehaviour,
+        ShowHidden,
+        MoveUnderHidden,
+        MakeChild,
+        DestroyParent
+    };
+    struct Actor : Recorder {
+        Actor(Journal& j, When at, Do action)
+            : Recorder(j, "host"), journal(j), when(at), what(action) {
+            Answer("Act", [this] { Act(When::Message); });
+            Answer("Later", [this] { Act(When::DelayedCall); });
+        }
+        Journal& journal;
+        When when;
+        Do what;
+        bool acted = false;
+        engine::Handle<engine::GameObject> hidden;
+
+        void Act(When now) {
+            if (now != when || acted)
+                return;
+            acted = true;
+            engine::Engine& e = engine();
+            switch (what) {
+                case Do::AddComponent:
+                    gameObject().AddComponent<Recorder>(journal, "added");
+                    break;
+                case Do::HideSelf:
+                    gameObject().SetActive(false);
+                    break;
+                case Do::DestroySelf:
+                    e.Destroy(&gameObject());
+                    break;
+                case Do::DestroyBehaviour:
+                    e.Destroy(this);
+                    break;
+                case Do::ShowHidden:
+                    hidden->SetActive(true);
+                    break;
+                case Do::MoveUnderHidden:
+                    transform().SetParent(&hidden->transform());
+                    break;
+                case Do::MakeChild:
+                    e.CreateObject("Made", &transform()).AddComponent<Recorder>(journal, "made");
+                    break;
+                case Do::DestroyParent:
+                    e.Destroy(&transform().parent()->gameObject());
+                    break;
+            }
+        }
+        engine::Routine Step() {
+            co_await engine::NextFrame{};
+            Act(When::Routine);
+        }
+        void Awake() override {
+            Recorder::Awake();
+            Act(When::Awake);
+        }
+        void OnEnable() override {
+            Recorder::OnEnable();
+            Act(When::OnEnable);
+        }
+        void Start() override {
+            Recorder::Start();
+            StartCoroutine(Step());
+            Invoke("Later", 0.05f);
+            Act(When::Start);
+        }
+        void FixedUpdate() override {
+            Recorder::FixedUpdate();
+            Act(When::FixedUpdate);
+        }
+        void Update() override {
+            Recorder::Update();
+            Act(When::Update);
+        }
+        void LateUpdate() override {
+            Recorder::LateUpdate();
+            Act(When::LateUpdate);
+        }
+        void OnDisable() override {
+            Recorder::OnDisable();
+            Act(When::OnDisable);
+        }
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            Act(When::OnDestroy);
+        }
+    };
+
+    for (int w = 0; w <= static_cast<int>(When::OnDestroy); ++w) {
+        for (int d = 0; d <= static_cast<int>(Do::DestroyParent); ++d) {
+            SCOPED_TRACE("when " + std::to_string(w) + ", action " + std::to_string(d));
+            Journal j;
+            {
+                engine::Engine e;
+                e.RegisterScene("Level", [&](engine::Engine& en) {
+                    auto& world = en.CreateObject("World");
+                    auto& hidden = en.CreateObject("Hidden", &world.transform());
+                    hidden.AddComponent<Recorder>(j, "hidden");
+                    hidden.SetActive(false);
+                    auto& host = en.CreateObject("Host", &world.transform());
+                    host.AddComponent<Actor>(j, static_cast<When>(w), static_cast<Do>(d)).hidden =
+                        &hidden;
+                    host.AddComponent<Recorder>(j, "mate");
+                    en.CreateObject("Child", &host.transform()).AddComponent<Recorder>(j, "child");
+                });
+                e.RegisterScene("Next", [](engine::Engine&) {});
+                e.StartIn("Level");
+                RunFor(e, 5);
+                if (engine::GameObject* host = e.Find("World/Host"))
+                    host->SendMessage("Act", {}, false);
+                RunFor(e, 2);
+                if (engine::GameObject* world = e.Find("World")) {
+                    world->SetActive(false);
+                    world->SetActive(true);
+                }
+                RunFor(e, 2);
+                e.Destroy(e.Find("World"));
+                RunFor(e, 2);
+                e.LoadScene("Next");
+                RunFor(e, 2);
+            }
+            for (const char* who : {"host", "mate", "child", "hidden", "added", "made"}) {
+                EXPECT_EQ(LifeCycleError(Only(j, who), true), "") << who;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -234,6 +238,279 @@ TEST(Random, RangesFollowTheDocumentedBoundsAndSeedsRepeat) {
     engine::Random a(7), b(7);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// Counts live instances, so that tests can see what was never freed.
+struct Counted : engine::Component {
+    static inline int live = 0;
+    Counted() { ++live; }
+    ~Counted() override { --live; }
+};
+
+// Leaves a short-lived object behind when it goes, as a death sound or effect does.
+struct LeavesEffect : engine::Component {
+    void OnDestroy() override { engine().CreateObject("Effect").AddComponent<Counted>(); }
+};
+
+TEST(Destroy, WhatOnDestroyLeavesBehindDuringATearDownGoesToo) {
+    struct Case {
+        const char* name;
+        void (*tearDown)(engine::Engine&);
+    };
+    const Case cases[] = {
+        {"scene load",
+         [](engine::Engine& e) {
+             e.LoadScene("Empty");
+             e.Frame(kFrame);
+         }},
+        {"application restart", [](engine::Engine& e) { e.RestartApplication("Empty"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine e;
+        e.RegisterScene("Level", [](engine::Engine& en) {
+            en.CreateObject("Enemy").AddComponent<LeavesEffect>();
+        });
+        e.RegisterScene("Empty", [](engine::Engine&) {});
+        e.StartIn("Level");
+        e.Frame(kFrame);
+        c.tearDown(e);
+        EXPECT_EQ(e.Find("Effect"), nullptr);
+        EXPECT_EQ(e.ObjectCount(), 0u);
+        EXPECT_EQ(Counted::live, 0);
+    }
+    {
+        SCOPED_TRACE("engine destroyed");
+        {
+            engine::Engine e;
+            e.CreateObject("Enemy").AddComponent<LeavesEffect>();
+        }
+        EXPECT_EQ(Counted::live, 0);
+    }
+}
+
+TEST(Destroy, AParentAndItsChildInTheSameFrameInEitherOrder) {
+    for (const bool childFirst : {false, true}) {
+        SCOPED_TRACE(childFirst ? "child first" : "parent first");
+        Journal j;
+        engine::Engine e;
+        auto& parent = e.CreateObject("P");
+        parent.AddComponent<Recorder>(j, "p");
+        auto& child = e.CreateObject("C", &parent.transform());
+        child.AddComponent<Recorder>(j, "c");
+        e.Frame(kFrame);
+        if (childFirst) {
+            e.Destroy(&child);
+            e.Destroy(&parent);
+        } else {
+            e.Destroy(&parent);
+            e.Destroy(&child);
+        }
+        e.Frame(kFrame);
+        EXPECT_EQ(j.Count("p.OnDestroy"), 1);
+        EXPECT_EQ(j.Count("c.OnDestroy"), 1);
+        EXPECT_EQ(j.Count("c.OnDisable"), 1);
+        EXPECT_EQ(e.ObjectCount(), 0u);
+    }
+}
+
+TEST(Destroy, TheHierarchyOfAnObjectBeingTornDownCannotChange) {
+    // What a dying object's behaviour does to the hierarchy from its OnDestroy.
+    struct Meddles : engine::Component {
+        engine::Handle<engine::GameObject> outsider;
+        void (*act)(Meddles&) = nullptr;
+        void OnDestroy() override { act(*this); }
+    };
+    struct Case {
+        const char* name;
+        void (*act)(Meddles&);
+        std::vector<std::string> survivors;  // roots, all of them
+    };
+    const Case cases[] = {
+        {"a child is made under the dying object",
+         [](Meddles& m) {
+             m.engine().CreateObject("Late", &m.transform()).AddComponent<Counted>();
+         },
+         {"Outsider", "Late"}},
+        {"an outside object is moved under the dying object",
+         [](Meddles& m) { m.outsider->transform().SetParent(&m.transform()); },
+         {"Outsider"}},
+        {"a dying child is moved out",
+         [](Meddles& m) { m.transform().GetChild(0)->SetParent(&m.outsider->transform()); },
+         {"Outsider"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            engine::Engine e;
+            auto& dying = e.CreateObject("Dying");
+            e.CreateObject("Child", &dying.transform()).AddComponent<Counted>();
+            auto& outsider = e.CreateObject("Outsider");
+            outsider.AddComponent<Counted>();
+            auto& m = dying.AddComponent<Meddles>();
+            m.outsider = &outsider;
+            m.act = c.act;
+            e.Frame(kFrame);
+            e.Destroy(&dying);
+            e.Frame(kFrame);
+            std::vector<std::string> survivors;
+            e.ForEachObject([&](engine::GameObject& o) {
+                EXPECT_TRUE(o.activeInHierarchy()) << o.name();  // walks the parents
+                EXPECT_EQ(o.transform().parent(), nullptr) << o.name();
+                survivors.push_back(o.name());
+            });
+            EXPECT_EQ(survivors, c.survivors);
+            EXPECT_TRUE(e.log().Contains("is being destroyed"));
+            EXPECT_EQ(Counted::live, static_cast<int>(c.survivors.size()));
+        }
+        EXPECT_EQ(Counted::live, 0);
+    }
+}
+
+TEST(Statics, RestartReplaysTheRandomSequenceFromItsSeed) {
+    engine::Engine e;
+    e.RegisterScene("Menu", [](engine::Engine&) {});
+    e.random().Seed(11);
+    e.StartIn("Menu");
+    std::vector<int> first, second;
+    for (int i = 0; i < 5; ++i)
+        first.push_back(e.random().Range(0, 1000));
+    e.RestartApplication("Menu");
+    for (int i = 0; i < 5; ++i)
+        second.push_back(e.random().Range(0, 1000));
+    EXPECT_EQ(first, second) << "a new process with the same seed draws the same numbers";
+}
+
+TEST(Destroy, FromOnDestroyFinishesInTheSameFrame) {
+    struct Chain : engine::Component {
+        engine::Handle<engine::GameObject> next;
+        void OnDestroy() override { engine().Destroy(next.get()); }
+    };
+    struct Case {
+        const char* name;
+        // Which object the first one's OnDestroy destroys: another root, its parent, itself.
+        engine::GameObject& (*next)(engine::GameObject& first, engine::GameObject& other);
+        int parentDestroyed, otherDestroyed;
+    };
+    const Case cases[] = {
+        {"another object", [](engine::GameObject&, engine::GameObject & o) -> auto& {return o;
+}
+, 0, 1
+}  // namespace
+, {"its parent",
+   [](engine::GameObject& f,
+      engine::GameObject&) -> auto& {return f.transform().parent()->gameObject();
+}
+, 1, 0
+}
+, {"itself again", [](engine::GameObject& f, engine::GameObject&) -> auto& {return f;
+}
+, 0, 0
+}
+,
+}
+;
+for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal j;
+    engine::Engine e;
+    auto& parent = e.CreateObject("Parent");
+    parent.AddComponent<Recorder>(j, "parent");
+    auto& first = e.CreateObject("First", &parent.transform());
+    auto& other = e.CreateObject("Other");
+    other.AddComponent<Recorder>(j, "other");
+    first.AddComponent<Chain>().next = &c.next(first, other);
+    e.Frame(kFrame);
+    const engine::Handle<engine::GameObject> target(c.next(first, other));
+    e.Destroy(&first);
+    e.Frame(kFrame);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(j.Count("parent.OnDestroy"), c.parentDestroyed);
+    EXPECT_EQ(j.Count("other.OnDestroy"), c.otherDestroyed);
+}
+}
+
+TEST(Scenes, OnlyTheLastLoadOfAFrameIsBuiltAndALoadAskedForDuringABuildWaitsAFrame) {
+    int builds = 0;
+    engine::Engine e;
+    e.RegisterScene("A", [&](engine::Engine& en) {
+        ++builds;
+        en.CreateObject("a");
+    });
+    e.RegisterScene("B", [&](engine::Engine& en) {
+        ++builds;
+        en.CreateObject("b");
+    });
+    // Its builder asks for "A" straight away, as a boot scene does.
+    e.RegisterScene("Boot", [&](engine::Engine& en) {
+        ++builds;
+        en.LoadScene("A");
+    });
+    e.StartIn("Boot");
+    EXPECT_EQ(e.activeScene(), "Boot");
+    e.Frame(kFrame);
+    EXPECT_EQ(e.activeScene(), "A");
+    EXPECT_EQ(builds, 2);
+
+    e.LoadScene("B");
+    e.LoadScene("A");
+    e.Frame(kFrame);
+    EXPECT_EQ(e.activeScene(), "A");
+    EXPECT_EQ(builds, 3);
+    e.Frame(kFrame);
+    EXPECT_EQ(builds, 3);
+}
+
+TEST(Scenes, AnAsyncLoadOutlivesTheSceneThatAskedForIt) {
+    // The loading screen: asks for the world when it starts and shows the progress.
+    struct Loader : engine::Component {
+        std::shared_ptr<engine::AsyncOperation> op;
+        std::vector<float>* seen = nullptr;
+        void Start() override { op = engine().LoadSceneAsync("World"); }
+        void Update() override { seen->push_back(op->progress()); }
+    };
+    engine::Engine e;
+    e.SetAsyncLoadFrames(3);
+    std::vector<float> seen;
+    std::shared_ptr<engine::AsyncOperation> op;
+    e.RegisterScene("Loading", [&](engine::Engine& en) {
+        en.CreateObject("Loader").AddComponent<Loader>().seen = &seen;
+    });
+    e.RegisterScene("World", [](engine::Engine& en) { en.CreateObject("Horse"); });
+    e.StartIn("Loading");
+    e.Frame(kFrame);
+    op = e.FindObjectOfType<Loader>()->op;
+    ASSERT_NE(op, nullptr);
+    for (int i = 0; i < 10 && !op->isDone(); ++i)
+        e.Frame(kFrame);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(e.activeScene(), "World");
+    EXPECT_EQ(e.Find("Loader"), nullptr);
+    EXPECT_NE(e.Find("Horse"), nullptr);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen.back(), 1.0f) << "the loader went with its scene before it could see 1";
+    e.Frame(kFrame);
+    EXPECT_EQ(e.activeScene(), "World") << "a finished load does not come again";
+}
+
+TEST(Templates, PrototypesSurviveSceneLoadsAndStayOutOfTheScene) {
+    engine::Engine e;
+    auto tmpl = engine::MakeTemplate("Coin", [](engine::GameObject& root) { root.SetTag("Coin"); });
+    e.RegisterScene("A", [&](engine::Engine& en) { en.Prototype(tmpl); });
+    e.RegisterScene("B", [](engine::Engine&) {});
+    e.StartIn("A");
+    const engine::Handle<engine::GameObject> proto(e.Prototype(tmpl));
+    e.LoadScene("B");
+    e.Frame(kFrame);
+    EXPECT_TRUE(proto) << "the prototype survived the load";
+    EXPECT_EQ(&e.Prototype(tmpl), proto.get()) << "and is not built again";
+    EXPECT_EQ(e.FindWithTag("Coin"), nullptr);
+    std::size_t seen = 0;
+    e.ForEachObject([&](engine::GameObject&) { ++seen; });
+    EXPECT_EQ(seen, 0u) << "prototypes are not part of the scene";
+    e.Instantiate(tmpl);
+    EXPECT_EQ(e.FindGameObjectsWithTag("Coin").size(), 1u);
 }
 
 }  // namespace

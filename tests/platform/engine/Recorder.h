@@ -25,19 +25,27 @@ struct Journal {
     }
 };
 
+// A call that comes while its object is inactive (or, past Awake, while it is disabled) is
+// followed by an extra "who.inactive" entry, which no correct journal contains.
 class Recorder : public engine::Component {
 public:
     Recorder(Journal& journal, std::string who) : journal_(journal), who_(std::move(who)) {}
-    void Awake() override { journal_.Add(who_, "Awake"); }
-    void OnEnable() override { journal_.Add(who_, "OnEnable"); }
-    void Start() override { journal_.Add(who_, "Start"); }
-    void Update() override { journal_.Add(who_, "Update"); }
-    void LateUpdate() override { journal_.Add(who_, "LateUpdate"); }
-    void FixedUpdate() override { journal_.Add(who_, "FixedUpdate"); }
-    void OnDisable() override { journal_.Add(who_, "OnDisable"); }
-    void OnDestroy() override { journal_.Add(who_, "OnDestroy"); }
+    void Awake() override { Note("Awake", gameObject().activeInHierarchy()); }
+    void OnEnable() override { Note("OnEnable", isActiveAndEnabled()); }
+    void Start() override { Note("Start", isActiveAndEnabled()); }
+    void Update() override { Note("Update", isActiveAndEnabled()); }
+    void LateUpdate() override { Note("LateUpdate", isActiveAndEnabled()); }
+    void FixedUpdate() override { Note("FixedUpdate", isActiveAndEnabled()); }
+    void OnDisable() override { Note("OnDisable", true); }
+    void OnDestroy() override { Note("OnDestroy", true); }
 
 private:
+    void Note(const char* what, bool allowed) {
+        journal_.Add(who_, what);
+        if (!allowed)
+            journal_.Add(who_, "inactive");
+    }
+
     Journal& journal_;
     std::string who_;
 };

@@ -116,6 +116,10 @@ TEST(Routine, DisablingTheComponentKeepsItsSequenceRunning) {
 TEST(Routine, TimeScaleZeroHoldsScaledWaitsAndFixedStepsButNotRealtimeWaits) {
     struct FixedCounter : engine::Component {
         int fixed = 0;
+        int pings = 0;
+        FixedCounter() {
+            Answer("Ping", [this] { ++pings; });
+        }
         void FixedUpdate() override { ++fixed; }
     };
     int alive = 0;
@@ -127,10 +131,16 @@ TEST(Routine, TimeScaleZeroHoldsScaledWaitsAndFixedStepsButNotRealtimeWaits) {
     auto& fixed = go.AddComponent<FixedCounter>();
     scaled.StartCoroutine(scaled.Scaled(0.2f));
     real.StartCoroutine(real.Unscaled(0.2f));
+    fixed.Invoke("Ping", 0.1f);
+    auto& temp = e.CreateObject("Temp");
+    const engine::Handle<engine::GameObject> tempHandle(temp);
+    e.Destroy(&temp, 0.1f);
     e.time().SetTimeScale(0);
     RunFrames(e, 60);
     EXPECT_EQ(scaled.steps, 0);
     EXPECT_EQ(fixed.fixed, 0);
+    EXPECT_EQ(fixed.pings, 0);
+    EXPECT_TRUE(tempHandle);
     EXPECT_EQ(real.steps, 1);
     EXPECT_DOUBLE_EQ(e.time().time(), 0.0);
 
@@ -138,6 +148,8 @@ TEST(Routine, TimeScaleZeroHoldsScaledWaitsAndFixedStepsButNotRealtimeWaits) {
     RunFrames(e, 12);
     EXPECT_EQ(scaled.steps, 1);
     EXPECT_GT(fixed.fixed, 0);
+    EXPECT_EQ(fixed.pings, 1);
+    EXPECT_FALSE(tempHandle);
 }
 
 TEST(Routine, NestedRoutineResumesItsCaller) {
@@ -211,6 +223,264 @@ TEST(DelayedCall, FiresAfterScaledDelayRepeatsAndDiesWithItsOwner) {
     other.Invoke("Missing", 0);
     RunFrames(e, 1);
     EXPECT_TRUE(e.log().Contains("Trying to Invoke method: Missing couldn't be called."));
+}
+
+// Routines that stop, start and outlive each other while they run.
+struct Crew : engine::Component {
+    int alive = 0;  // frames (with their locals) that still exist
+    int steps = 0;
+    engine::RoutineId other;
+
+    struct Guard {
+        int* n;
+        explicit Guard(int* a) : n(a) { ++*n; }
+        ~Guard() { --*n; }
+    };
+    engine::Routine Waiter() {
+        Guard g(&alive);
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++steps;
+        }
+    }
+    engine::Routine StopsSelfThenWaits(engine::RoutineId* self) {
+        Guard g(&alive);
+        co_await engine::NextFrame{};
+        StopCoroutine(*self);
+        co_await engine::NextFrame{};
+        steps += 100;
+    }
+    engine::Routine StopsOther() {
+        Guard g(&alive);
+        co_await engine::NextFrame{};
+        StopCoroutine(other);
+        co_await engine::NextFrame{};
+        ++steps;
+    }
+    engine::Routine StartsAnother() {
+        Guard g(&alive);
+        co_await engine::NextFrame{};
+        other = StartCoroutine(Waiter());
+        co_await engine::WaitForSeconds{10};
+    }
+    engine::Routine Inner(engine::RoutineId* outer) {
+        Guard g(&alive);
+        co_await engine::NextFrame{};
+        StopCoroutine(*outer);  // stops the routine that awaits this one
+        co_await engine::NextFrame{};
+        steps += 100;
+    }
+    engine::Routine Outer(engine::RoutineId* self) {
+        Guard g(&alive);
+        co_await Inner(self);
+        steps += 1000;
+    }
+    engine::Routine NestedWait() {
+        Guard g(&alive);
+        co_await Waiter();
+    }
+    engine::Routine StopsEverything() {
+        Guard g(&alive);
+        co_await engine::NextFrame{};
+        engine().scheduler().StopAll();
+        co_await engine::NextFrame{};
+        steps += 100;
+    }
+};
+
+TEST(Routine, StoppingAndStartingFromInsideRoutinesIsSafe) {
+    struct Case {
+        const char* name;
+        // Starts routines on `c`; returns the steps expected after a few frames.
+        int (*start)(Crew& c, engine::RoutineId& slot);
+        int runningAfter;
+    };
+    const Case cases[] = {
+        {"stops itself, then waits",
+         [](Crew& c, engine::RoutineId& slot) {
+             slot = c.StartCoroutine(c.StopsSelfThenWaits(&slot));
+             return 0;
+         },
+         0},
+        {"stops a waiting one",
+         [](Crew& c, engine::RoutineId&) {
+             c.other = c.StartCoroutine(c.Waiter());
+             c.StartCoroutine(c.StopsOther());
+             return 1 + 1;  // the waiter's first step runs before it is stopped
+         },
+         0},
+        {"starts one from inside",
+         [](Crew& c, engine::RoutineId&) {
+             c.StartCoroutine(c.StartsAnother());
+             return 3;
+         },
+         2},
+        {"a nested routine stops its caller",
+         [](Crew& c, engine::RoutineId& slot) {
+             slot = c.StartCoroutine(c.Outer(&slot));
+             return 0;
+         },
+         0},
+        {"stops every routine, its own too",
+         [](Crew& c, engine::RoutineId&) {
+             c.StartCoroutine(c.Waiter());
+             c.StartCoroutine(c.StopsEverything());
+             return 1;  // the waiter's first step came first
+         },
+         0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::Engine e;
+        auto& c = e.CreateObject("C").AddComponent<Crew>();
+        engine::RoutineId slot;
+        const int expected = k.start(c, slot);
+        RunFrames(e, 4);
+        EXPECT_EQ(c.steps, expected);
+        EXPECT_EQ(e.scheduler().RunningCount(), static_cast<std::size_t>(k.runningAfter));
+        EXPECT_EQ(c.alive, k.runningAfter);
+    }
+}
+
+TEST(Routine, AWaitingNestedRoutineGoesWithItsOwner) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped from outside");
+        engine::Engine e;
+        auto& go = e.CreateObject("C");
+        auto& c = go.AddComponent<Crew>();
+        const engine::RoutineId id = c.StartCoroutine(c.NestedWait());
+        RunFrames(e, 2);
+        EXPECT_EQ(c.alive, 2);
+        int left = 0;
+        if (destroy) {
+            // The locals must go before the object does: count them from the outside.
+            struct Watch : engine::Component {
+                Crew* crew = nullptr;
+                int* left = nullptr;
+                void OnDestroy() override { *left = crew->alive; }
+            };
+            auto& w = go.AddComponent<Watch>();
+            w.crew = &c;
+            w.left = &left;
+            e.Destroy(&go);
+        } else {
+            c.StopCoroutine(id);
+            left = c.alive;
+        }
+        RunFrames(e, 2);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+    }
+}
+
+TEST(DelayedCall, ReschedulingItselfWithNoDelayWaitsForTheNextFrame) {
+    struct Ticker : engine::Component {
+        int calls = 0;
+        Ticker() {
+            Answer("Tick", [this] {
+                if (++calls < 100)
+                    Invoke("Tick", 0);
+            });
+        }
+    };
+    engine::Engine e;
+    auto& t = e.CreateObject("T").AddComponent<Ticker>();
+    t.Invoke("Tick", 0);
+    RunFrames(e, 1);
+    EXPECT_EQ(t.calls, 1);
+    RunFrames(e, 2);
+    EXPECT_EQ(t.calls, 3);
+}
+
+TEST(Routine, WaitsMadeWhileTheApplicationRestartsCountFromTheNewStart) {
+    // A splash screen that starts its sequences as soon as it is shown.
+    struct Splash : engine::Component {
+        int scaled = 0, unscaled = 0, until = 0;
+        bool open = false;
+        engine::Routine Scaled() {
+            co_await engine::WaitForSeconds{0.5f};
+            ++scaled;
+        }
+        engine::Routine Unscaled() {
+            co_await engine::WaitForSecondsRealtime{0.5f};
+            ++unscaled;
+        }
+        engine::Routine Until() {
+            co_await engine::WaitUntil{[this] { return open; }};
+            ++until;
+        }
+        void OnEnable() override {
+            StartCoroutine(Scaled());
+            StartCoroutine(Unscaled());
+            StartCoroutine(Until());
+        }
+    };
+    engine::Engine e;
+    e.RegisterScene("Splash",
+                    [](engine::Engine& en) { en.CreateObject("S").AddComponent<Splash>(); });
+    e.StartIn("Splash");
+    RunFrames(e, 120);  // two seconds of the first run
+    e.RestartApplication("Splash");
+    auto* s = e.FindObjectOfType<Splash>();
+    ASSERT_NE(s, nullptr);
+    s->open = true;
+    RunFrames(e, 1);
+    EXPECT_EQ(s->until, 1);
+    RunFrames(e, 30);
+    EXPECT_EQ(s->scaled, 1);
+    EXPECT_EQ(s->unscaled, 1);
+}
+
+TEST(Time, FixedStepsFollowScaledTimeAndTheFrameCap) {
+    struct FixedCounter : engine::Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    struct Case {
+        const char* name;
+        float frame;
+        int frames;
+        float scale;
+        int steps;
+    };
+    const Case cases[] = {
+        {"one step", 0.02f, 1, 1, 1},
+        {"sixty a second", kFrame, 6, 1, 5},
+        {"a long stall is capped at a third of a second", 1.0f, 1, 1, 16},
+        {"half speed", 0.1f, 1, 0.5f, 2},
+        {"held", 0.1f, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine e;
+        auto& f = e.CreateObject("F").AddComponent<FixedCounter>();
+        e.time().SetTimeScale(c.scale);
+        RunFrames(e, c.frames, c.frame);
+        EXPECT_EQ(f.fixed, c.steps);
+    }
+}
+
+TEST(Routine, AConditionThatEndsItsOwnRoutineDoesNotResumeIt) {
+    // The condition hides its own panel when the time is up, which stops the routine.
+    struct Panel : engine::Component {
+        int frames = 0;
+        bool after = false;
+        engine::Routine Countdown() {
+            co_await engine::WaitUntil{[this] {
+                if (++frames < 3)
+                    return false;
+                gameObject().SetActive(false);
+                return true;
+            }};
+            after = true;
+        }
+    };
+    engine::Engine e;
+    auto& p = e.CreateObject("Panel").AddComponent<Panel>();
+    p.StartCoroutine(p.Countdown());
+    RunFrames(e, 5);
+    EXPECT_FALSE(p.after);
+    EXPECT_EQ(e.scheduler().RunningCount(), 0u);
 }
 
 }  // namespace
