@@ -1,11 +1,81 @@
 #include "Routine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 
 #include "Component.h"
 #include "SlotList.h"
 
 namespace engine {
+
+namespace {
+
+// Routine frames in 64-byte size classes carved out of large blocks, reused on the main thread
+// only. Sanitizer builds use the global heap so that a stale frame is still reported.
+class FramePool {
+public:
+    static constexpr std::size_t kGrain = 64, kClasses = 16, kBlock = 64 * 1024;
+
+    void* Allocate(std::size_t size) {
+        const std::size_t c = (size + kGrain - 1) / kGrain;
+        if (kBypass || c >= kClasses)
+            return ::operator new(size);
+        if (!free_[c])
+            Refill(c);
+        FreeNode* n = free_[c];
+        free_[c] = n->next;
+        return n;
+    }
+    void Free(void* frame, std::size_t size) noexcept {
+        const std::size_t c = (size + kGrain - 1) / kGrain;
+        if (kBypass || c >= kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        auto* n = static_cast<FreeNode*>(frame);
+        n->next = free_[c];
+        free_[c] = n;
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kBypass = true;
+#else
+    static constexpr bool kBypass = false;
+#endif
+    struct FreeNode {
+        FreeNode* next;
+    };
+    void Refill(std::size_t c) {
+        const std::size_t bytes = c * kGrain;
+        blocks_.push_back(std::make_unique<std::byte[]>(kBlock));
+        std::byte* base = blocks_.back().get();
+        // Threaded backwards so that frames are handed out in address order.
+        for (std::size_t end = (kBlock / bytes) * bytes; end >= bytes; end -= bytes) {
+            auto* n = reinterpret_cast<FreeNode*>(base + end - bytes);
+            n->next = free_[c];
+            free_[c] = n;
+        }
+    }
+
+    FreeNode* free_[kClasses] = {};
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+};
+
+FramePool& Pool() {
+    static FramePool pool;
+    return pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Pool().Allocate(size);
+}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    Pool().Free(frame, size);
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
@@ -50,12 +120,9 @@ bool Scheduler::Running(std::uint32_t slot) const {
     return std::find(runningStack_.begin(), runningStack_.end(), slot) != runningStack_.end();
 }
 
-void Scheduler::Resume(std::coroutine_handle<> h, RoutineRoot root) {
-    runningStack_.push_back(root.slot);
-    h.resume();
-    runningStack_.pop_back();
-    if (!deferred_.empty()) {
-        // Frames stopped or finished while their code ran can go now that it has yielded.
+// Frames stopped or finished while their code ran can go once it has yielded.
+void Scheduler::ReleaseDeferred() {
+    {
         std::vector<std::uint32_t> ready;
         for (auto it = deferred_.begin(); it != deferred_.end();) {
             if (!Running(*it)) {
@@ -146,20 +213,19 @@ void Scheduler::SetClock(std::uint64_t frame, double scaledTime, double unscaled
 }
 
 void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
-    // New waits go to `incoming`, so `pending` can be compacted in place while resuming.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.pending.size(); ++i) {
-        const Wait w = list.pending[i];
+    // Walked out of the list, as for frame waits; new waits go to `incoming`, so `pending`
+    // only gets back the waits that have not ended.
+    timedScratch_.swap(list.pending);
+    for (const Wait& w : timedScratch_) {
         if (!Alive(w.root))
             continue;
         if (w.until <= now) {
             Resume(w.handle, w.root);
         } else {
-            list.pending[kept++] = w;
+            list.pending.push_back(w);
         }
     }
-    // A StopAll during the pass emptied the list; nothing kept is left then.
-    list.pending.resize(std::min(kept, list.pending.size()));
+    timedScratch_.clear();
 }
 
 void Scheduler::ResumeDue() {

@@ -48,6 +48,9 @@ public:
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
+        // Frames come from a pool: thousands resumed in one pass sit side by side in memory.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         void unhandled_exception() { std::terminate(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -190,7 +193,15 @@ private:
 
     bool Alive(RoutineRoot r) const { return r.slot < gens_.size() && gens_[r.slot] == r.gen; }
     bool Running(std::uint32_t slot) const;
-    void Resume(std::coroutine_handle<> h, RoutineRoot root);
+    // Inline: the resume passes call it once per waiting routine.
+    void Resume(std::coroutine_handle<> h, RoutineRoot root) {
+        runningStack_.push_back(root.slot);
+        h.resume();
+        runningStack_.pop_back();
+        if (!deferred_.empty())
+            ReleaseDeferred();
+    }
+    void ReleaseDeferred();
     void Release(std::uint32_t slot);
     void ResumeTimed(WaitList<Wait>& list, double now);
 
@@ -202,6 +213,7 @@ private:
     WaitList<Wait> scaled_, unscaled_;
     WaitList<FrameWait> frame_;
     std::vector<FrameWait> frameScratch_;
+    std::vector<Wait> timedScratch_;
     std::vector<CondWait> conditions_, condScratch_;
     double scaledNow_ = 0, unscaledNow_ = 0;
     std::uint64_t frameNow_ = 0;
