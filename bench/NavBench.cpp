@@ -64,6 +64,12 @@ void BM_BuildMesh100m(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMesh100m)->Unit(benchmark::kMillisecond);
 
+// Both sides run the same crowd sizes and step counts, repeated to see through the noise.
+void CrowdSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(128)->Arg(500)->Iterations(kSteps)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(
+        benchmark::kMicrosecond);
+}
+
 // One engine frame with N NavMeshAgent objects walking: hand-over, crowd step, write-back.
 void BM_CrowdFrameOurAgents(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -79,13 +85,7 @@ void BM_CrowdFrameOurAgents(benchmark::State& state) {
         field.e.Frame(kFrame);
     state.counters["agents"] = field.world->crowdSize();
 }
-BENCHMARK(BM_CrowdFrameOurAgents)
-    ->Arg(128)
-    ->Arg(500)
-    ->Iterations(kSteps)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrameOurAgents)->Apply(CrowdSizes);
 
 // The same crowd on the same mesh, driven directly: one dtCrowd::update per step, positions
 // copied out as any user of the crowd must.
@@ -114,13 +114,7 @@ void BM_CrowdFrameDetourDirect(benchmark::State& state) {
     }
     state.counters["agents"] = static_cast<double>(ids.size());
 }
-BENCHMARK(BM_CrowdFrameDetourDirect)
-    ->Arg(128)
-    ->Arg(500)
-    ->Iterations(kSteps)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrameDetourDirect)->Apply(CrowdSizes);
 
 }  // namespace
 

@@ -43,36 +43,35 @@ void FillLikeASave(engine::PrefStore& store) {
     store.SetString("PlayerName", "Tiger");
 }
 
-void PrefReadInt(benchmark::State& state) {
+// A store opened on a file and filled like a player's save.
+struct FilledStore {
     TempDir dir;
     engine::Log log;
-    engine::PrefStore store(log);
-    store.Open(dir.File("prefs.sqlite3"));
-    FillLikeASave(store);
+    engine::PrefStore store{log};
+    FilledStore() {
+        store.Open(dir.File("prefs.sqlite3"));
+        FillLikeASave(store);
+    }
+};
+
+void PrefReadInt(benchmark::State& state) {
+    FilledStore f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetInt("TotalScore"));
+        benchmark::DoNotOptimize(f.store.GetInt("TotalScore"));
 }
 BENCHMARK(PrefReadInt);
 
 void PrefReadAbsentWithDefault(benchmark::State& state) {
-    TempDir dir;
-    engine::Log log;
-    engine::PrefStore store(log);
-    store.Open(dir.File("prefs.sqlite3"));
-    FillLikeASave(store);
+    FilledStore f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetInt("SavedQuest1", 1));
+        benchmark::DoNotOptimize(f.store.GetInt("SavedQuest1", 1));
 }
 BENCHMARK(PrefReadAbsentWithDefault);
 
 void PrefReadFloat(benchmark::State& state) {
-    TempDir dir;
-    engine::Log log;
-    engine::PrefStore store(log);
-    store.Open(dir.File("prefs.sqlite3"));
-    FillLikeASave(store);
+    FilledStore f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetFloat("PlayerX"));
+        benchmark::DoNotOptimize(f.store.GetFloat("PlayerX"));
 }
 BENCHMARK(PrefReadFloat);
 

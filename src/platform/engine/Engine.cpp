@@ -56,22 +56,20 @@ std::size_t Engine::ObjectCount() const {
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
-    if (!object)
-        return;
-    if (delay > 0) {
-        delayedDestroys_.push_back({Handle<Object>(object), time_.time_ + delay});
-    } else {
-        QueueDestroy(*object);
-    }
+    DestroyAfter(object, delay);
 }
 
 void Engine::Destroy(Component* component, float delay) {
-    if (!component)
+    DestroyAfter(component, delay);
+}
+
+void Engine::DestroyAfter(Object* target, float delay) {
+    if (!target)
         return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Handle<Object>(component), time_.time_ + delay});
+        delayedDestroys_.push_back({Handle<Object>(target), time_.time_ + delay});
     } else {
-        QueueDestroy(*component);
+        QueueDestroy(*target);
     }
 }
 

@@ -182,6 +182,7 @@ private:
 
     [[noreturn]] static void FatalMissing(const char* type);
     void Track(GameObject& object);
+    void DestroyAfter(Object* target, float delay);
     void QueueDestroy(Object& target);
     // Queued for the end-of-frame destroy, itself or through its object or an ancestor.
     static bool DestroyQueued(const Component& c);

@@ -12,10 +12,6 @@ using engine::Vec3;
 
 namespace {
 
-float Axis(Vec3 v, int i) {
-    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
-}
-
 std::optional<Contact> RoundVsRound(const WorldShape& a, const WorldShape& b) {
     const SegmentPair p = ClosestBetweenSegments(a.segmentA, a.segmentB, b.segmentA, b.segmentB);
     const Vec3 between = p.onFirst - p.onSecond;

@@ -9,14 +9,6 @@ namespace physics {
 using engine::Dot;
 using engine::Vec3;
 
-namespace {
-
-float Axis(Vec3 v, int i) {
-    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
-}
-
-}  // namespace
-
 float ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     const Vec3 ab = b - a;
     const float len2 = ab.SqrLength();

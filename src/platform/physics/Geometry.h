@@ -5,6 +5,11 @@
 
 namespace physics {
 
+// Component i (0 x, 1 y, 2 z) of a vector.
+inline float Axis(engine::Vec3 v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+
 // Parameter in [0, 1] of the point of segment ab nearest to p.
 float ClosestOnSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b);
 

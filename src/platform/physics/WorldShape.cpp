@@ -12,10 +12,6 @@ using engine::Vec3;
 
 namespace {
 
-float Axis(Vec3 v, int i) {
-    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
-}
-
 Aabb SegmentBounds(Vec3 a, Vec3 b, float r) {
     return Aabb::Merge(Aabb::Around(a, r), Aabb::Around(b, r));
 }
