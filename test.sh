@@ -10,6 +10,14 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 "$here/scripts/install-deps.sh"
 
 status=0
+# Sources follow the repository's .clang-format.
+if command -v git >/dev/null 2>&1 && git -C "$here" rev-parse >/dev/null 2>&1; then
+    if ! git -C "$here" ls-files -z '*.cpp' '*.h' |
+        (cd "$here" && xargs -0 clang-format --dry-run -Werror); then
+        echo "test.sh: files are not formatted; run clang-format -i on them" >&2
+        status=1
+    fi
+fi
 # Each configuration is built once; ctest only runs what the build made.
 run_configuration() {
     local dir="$1"
