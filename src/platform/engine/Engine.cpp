@@ -614,6 +614,8 @@ void Engine::ApplySceneLoad() {
     const std::string name = std::exchange(pendingScene_, {});
     UnloadAll(false);
     activeScene_ = name;
+    for (auto& s : subsystems_)
+        s->SceneBuilding();
     BeginBuild();
     scenes_.at(name)(*this);
     EndBuild();

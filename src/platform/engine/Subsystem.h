@@ -9,14 +9,15 @@ class Engine;
 class Subsystem {
 public:
     virtual ~Subsystem() = default;
-    virtual void BeginFrame() {}   // input is latched here
-    virtual void FixedStep() {}    // physics and trigger events, before FixedUpdate
-    virtual void AfterUpdate() {}  // after Update and the sequences, before LateUpdate
-    virtual void BeginDraw() {}    // before OnGUI
-    virtual void EndDraw() {}      // after OnGUI
-    virtual void EndFrame() {}     // after deferred destroys, before a scene load
-    virtual void SceneLoaded() {}  // after a scene was built and activated
-    virtual void Restart() {}      // the application restarts: drop run-time state
+    virtual void BeginFrame() {}     // input is latched here
+    virtual void FixedStep() {}      // physics and trigger events, before FixedUpdate
+    virtual void AfterUpdate() {}    // after Update and the sequences, before LateUpdate
+    virtual void BeginDraw() {}      // before OnGUI
+    virtual void EndDraw() {}        // after OnGUI
+    virtual void EndFrame() {}       // after deferred destroys, before a scene load
+    virtual void SceneBuilding() {}  // the old scene is gone; the new one's builder runs next
+    virtual void SceneLoaded() {}    // after a scene was built and activated
+    virtual void Restart() {}        // the application restarts: drop run-time state
 };
 
 }  // namespace engine

@@ -3,35 +3,19 @@
 namespace gfx {
 
 void RenderSettings::SetFog(const Fog& fog) {
-    Write([&](Values& v) { v.fog = fog; });
+    current_.fog = fog;
 }
 
 void RenderSettings::SetFogEnabled(bool enabled) {
-    Write([&](Values& v) { v.fog.enabled = enabled; });
+    current_.fog.enabled = enabled;
 }
 
 void RenderSettings::SetSkybox(MaterialRef sky) {
-    Write([&](Values& v) { v.skybox = sky; });
+    current_.skybox = std::move(sky);
 }
 
 void RenderSettings::SetAmbientLight(engine::Color color) {
-    Write([&](Values& v) { v.ambientLight = color; });
-}
-
-void RenderSettings::OpenLoadWindow() {
-    loadWindow_ = true;
-    nextScene_ = Values{};
-}
-
-void RenderSettings::SceneLoaded() {
-    current_ = nextScene_;
-    // A second load before the next frame (StartIn twice) starts from the defaults again.
-    OpenLoadWindow();
-}
-
-void RenderSettings::Restart() {
-    current_ = Values{};
-    OpenLoadWindow();
+    current_.ambientLight = color;
 }
 
 }  // namespace gfx

@@ -2,15 +2,12 @@
 // engine (`engine.AddSubsystem<gfx::RenderSettings>()`); game code and scene builders reach it
 // through `engine.Get<gfx::RenderSettings>()`.
 //
-// Each scene load starts from the defaults plus whatever the load itself set. The engine
-// builds a scene after the frame's EndFrame (or between frames, for a first scene) and only
-// then calls SceneLoaded, so resetting in SceneLoaded would wipe the builder's settings.
-// Instead, from EndFrame (and from each SceneLoaded) until the next BeginFrame every write
-// also goes to a fresh set of defaults; SceneLoaded makes that set current. Writes from the
-// builder and from Awake / OnEnable of the new scene land in it; writes during play only
-// live until the next load. (The old scene's OnDisable / OnDestroy during the unload run in
-// the same window, so their writes count for the new scene.)
+// Each scene starts from the defaults: they come back once the old scene is gone and before
+// the new scene's builder runs, so what the builder and the new scene's Awake / OnEnable set
+// holds, and changes made during play last until the next load.
 #pragma once
+
+#include <utility>
 
 #include "Fog.h"
 #include "Material.h"
@@ -38,23 +35,11 @@ public:
     void SetSkybox(MaterialRef sky);
     void SetAmbientLight(engine::Color color);
 
-    void BeginFrame() override { loadWindow_ = false; }
-    void EndFrame() override { OpenLoadWindow(); }
-    void SceneLoaded() override;
-    void Restart() override;
+    void SceneBuilding() override { current_ = Values{}; }
+    void Restart() override { current_ = Values{}; }
 
 private:
-    template <typename Change>
-    void Write(Change change) {
-        change(current_);
-        if (loadWindow_)
-            change(nextScene_);
-    }
-    void OpenLoadWindow();
-
     Values current_;
-    Values nextScene_;        // defaults plus the writes since the window opened
-    bool loadWindow_ = true;  // a scene load may be under way (no frame has begun yet)
 };
 
 }  // namespace gfx

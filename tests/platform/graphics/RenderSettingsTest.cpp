@@ -26,6 +26,12 @@ public:
     void Awake() override { engine().Get<RenderSettings>().SetFogEnabled(true); }
 };
 
+// Switches fog on as its scene goes away, as a careless "restore" in OnDestroy might.
+class SetsFogOnDestroy : public engine::Component {
+public:
+    void OnDestroy() override { engine().Get<RenderSettings>().SetFogEnabled(true); }
+};
+
 class SceneLoads : public testing::Test {
 protected:
     SceneLoads() : rs(e.AddSubsystem<RenderSettings>()) {
@@ -44,6 +50,9 @@ protected:
         });
         e.RegisterScene("AwakeFog", [](engine::Engine& en) {
             en.CreateObject("Q").AddComponent<SetsFogOnAwake>();
+        });
+        e.RegisterScene("LeavesFog", [](engine::Engine& en) {
+            en.CreateObject("Q").AddComponent<SetsFogOnDestroy>();
         });
     }
     void Load(const char* scene) {
@@ -95,6 +104,12 @@ TEST_F(SceneLoads, WritesFromTheNewScenesAwakeCount) {
     e.StartIn("Plain");
     Load("AwakeFog");
     EXPECT_TRUE(rs.fogEnabled());
+    Load("Plain");
+    EXPECT_FALSE(rs.fogEnabled());
+}
+
+TEST_F(SceneLoads, WritesFromTheOldScenesTeardownDoNotReachTheNewScene) {
+    e.StartIn("LeavesFog");
     Load("Plain");
     EXPECT_FALSE(rs.fogEnabled());
 }
