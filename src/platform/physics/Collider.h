@@ -6,7 +6,8 @@
 // A collider moves with the nearest Rigidbody on its object or a parent, with its character
 // controller, or, without either, it is static. Moving a static collider through its
 // transform is allowed; the world picks the move up at the next fixed step (or at once with
-// PhysicsWorld::SyncTransforms).
+// PhysicsWorld::SyncTransforms); so is a new parent, after which it moves with the body
+// above it there.
 #pragma once
 
 #include <cstdint>

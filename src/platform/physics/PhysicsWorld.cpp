@@ -258,10 +258,14 @@ void PhysicsWorld::SyncTransforms() {
         if (!c)
             continue;
         const engine::Transform& t = c->transform();
-        if (t.position() == p.position && t.rotation() == p.rotation && t.lossyScale() == p.scale) {
+        const bool reparented = t.parent() != p.parent;
+        if (!reparented && t.position() == p.position && t.rotation() == p.rotation &&
+            t.lossyScale() == p.scale) {
             continue;
         }
         RefreshProxy(id);
+        if (reparented)
+            AttachBody(id);
     }
 }
 
@@ -334,6 +338,7 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     p.position = t.position();
     p.rotation = t.rotation();
     p.scale = t.lossyScale();
+    p.parent = t.parent();
     p.trigger = c->isTrigger();
     const WorldShape shape = c->ComputeShape();
     const Aabb box = shape.Bounds();

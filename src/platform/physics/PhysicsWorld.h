@@ -9,8 +9,9 @@
 //   2. free rigid bodies move (gravity, forces) and are pushed out of solid colliders
 //   3. trigger contacts are found and their exit, then enter events are delivered
 // Character controllers move when their Move is called, outside the step. Step 1 compares
-// every collider's pose with the one it was placed at (the engine keeps no change flags);
-// only colliders that moved are re-hashed.
+// every collider's pose and parent with the ones it was placed at (the engine keeps no
+// change flags); only colliders that moved are re-hashed, and re-parented ones find the body
+// that moves them again.
 //
 // Trigger events: a pair raises them when one side is a trigger and one side has a rigid
 // body (kinematic or not) or is a character controller. Enter and exit come from the step;
@@ -124,6 +125,8 @@ private:
         engine::Vec3 position;
         engine::Quat rotation;
         engine::Vec3 scale;
+        // Its parent then (compared only): a new one may bring another body.
+        const engine::Transform* parent = nullptr;
         std::uint64_t order = 0;  // when it was enabled; orders results and ties
         std::int32_t moverSlot = -1;
         bool live = false;

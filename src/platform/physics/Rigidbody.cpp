@@ -184,9 +184,11 @@ void Rigidbody::ResolveContacts(const PhysicsWorld& world, Vec3& velocity) {
                 break;
             transform().SetPosition(transform().position() + push);
             shape.Translate(push);
-            const Vec3 n = contact->normal;
+            // The velocity changes only along free axes: a slanted surface must not turn the
+            // body into a frozen one.
+            const Vec3 n = Frozen(contact->normal, false).Normalized();
             const float into = Dot(velocity, n);
-            if (into >= 0.0f)
+            if (n.SqrLength() == 0.0f || into >= 0.0f)
                 continue;
             velocity -= n * into;
             const Vec3 tangent = velocity - n * Dot(velocity, n);

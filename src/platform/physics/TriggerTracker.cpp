@@ -106,10 +106,16 @@ void TriggerTracker::DeliverEnter(const ColliderPair& pair) {
 }
 
 void TriggerTracker::DeliverExit(const ColliderPair& pair, Entered entered) {
-    if (entered.first)
-        Notify(pair.first, pair.second, false);
-    if (entered.second)
-        Notify(pair.second, pair.first, false);
+    // The trigger's side hears first, as with enters; the pair's own order comes from object
+    // slots and would make the order depend on what was made and destroyed before.
+    const Collider* first = pair.first.get();
+    const bool secondFirst = first && !first->isTrigger();
+    for (const bool toSecond : {secondFirst, !secondFirst}) {
+        if (toSecond && entered.second)
+            Notify(pair.second, pair.first, false);
+        if (!toSecond && entered.first)
+            Notify(pair.first, pair.second, false);
+    }
 }
 
 void TriggerTracker::EndContactsOf(const Collider& leaving) {

@@ -57,6 +57,18 @@ TEST_F(Controller, SlidesAlongATurnedWall) {
     EXPECT_LT(p.x, -2.0f);
 }
 
+TEST_F(Controller, StopsInACornerWithoutPassingEitherWall) {
+    s.Box("WallX", {3, 1, 0}, {1, 4, 10});  // face at x = 2.5
+    s.Box("WallZ", {0, 1, 3}, {10, 4, 1});  // face at z = 2.5
+    Walk({0.1f, 0, 0.13f}, 80);
+    EXPECT_NEAR(Position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(Position().z, 2.0f, 1e-3f);
+    EXPECT_NEAR(Position().y, 1.0f, 1e-3f);
+    const Vec3 before = Position();
+    Walk({0.1f, 0, 0.13f}, 10);
+    EXPECT_NEAR(engine::Distance(Position(), before), 0.0f, 1e-3f) << "pressing holds it still";
+}
+
 TEST_F(Controller, SimpleMoveFallsAndLandsGrounded) {
     cc.transform().SetPosition({0, 5, 0});
     s.world.SyncTransforms();

@@ -193,6 +193,21 @@ TEST_F(Bodies, ConstraintsLockAxesUntilTheyAreRemoved) {
     EXPECT_LT(b.transform().position().y, 9);
 }
 
+TEST_F(Bodies, AFrozenAxisStaysFrozenWhenASlantedWallTurnsTheBody) {
+    auto& wall = s.Box("Wall", {3, 0, 0}, {1, 10, 10});
+    wall.transform().SetRotation(engine::Quat::AngleAxis(60, Vec3{0, 0, 1}));
+    auto& ball = s.Sphere("Ball", {0, 0, 0}, 0.25f);
+    Rigidbody& b = PhysicsScene::Body(ball.gameObject(), false);
+    b.SetConstraints(RigidbodyConstraints::FreezePositionY);
+    b.SetVelocity({30, 0, 0});  // fast enough for sub-steps
+    for (int i = 0; i < 20; ++i) {
+        s.Frames(1);
+        ASSERT_NEAR(b.transform().position().y, 0, 1e-4f) << "frame " << i;
+        ASSERT_NEAR(b.velocity().y, 0, 1e-4f) << "frame " << i;
+    }
+    EXPECT_LT(b.transform().position().x, 3) << "the wall still holds it";
+}
+
 TEST_F(Bodies, BadInputLogsAndChangesNothing) {
     Rigidbody& b = FreeBody({0, 0, 0});
     const float nan = std::nanf("");

@@ -176,6 +176,51 @@ TEST_F(TriggerEvents, ABodyOnAParentHearsOfItsChildCollidersContacts) {
     EXPECT_EQ(journal.Count("Zone enter Foot"), 1);
 }
 
+TEST_F(TriggerEvents, TheTriggerSideHearsFirstWhicheverWasMadeFirst) {
+    auto& gate = s.Box("Gate", {20, 0, 0}, {2, 2, 2}, true);  // made after the ball
+    gate.gameObject().AddComponent<TriggerRecorder>(journal);
+    MoveBall({20, 0, 0});
+    s.Frames(2);
+    MoveBall({30, 0, 0});
+    s.Frames(2);
+    EXPECT_EQ(journal.lines,
+              (Lines{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
+}
+
+// A collider moved to another place in the hierarchy moves with the body above it now.
+TEST_F(TriggerEvents, AColliderPutUnderABodyMovesWithItAndRaisesEvents) {
+    auto& rider = s.Object("Rider", {5, 5, 0});
+    auto& body = PhysicsScene::Body(rider, true);
+    auto& apple = s.Sphere("Apple", {5, 5, 0});
+    apple.gameObject().AddComponent<TriggerRecorder>(journal);
+    s.Frames(2);
+    ASSERT_EQ(apple.attachedRigidbody(), nullptr);
+
+    apple.transform().SetParent(&rider.transform());
+    s.Frames(2);
+    EXPECT_EQ(body.colliders().size(), 1u);
+    rider.transform().SetPosition({0, 0, 0});
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Zone enter Apple"), 1) << "no longer a static collider";
+    EXPECT_EQ(journal.Count("Apple enter Zone"), 1);
+}
+
+TEST_F(TriggerEvents, AColliderTakenFromUnderItsBodyIsStaticAgain) {
+    auto& rider = s.Object("Rider", {5, 5, 0});
+    auto& body = PhysicsScene::Body(rider, true);
+    auto& apple = s.e.CreateObject("Apple", &rider.transform());
+    apple.AddComponent<physics::SphereCollider>();
+    apple.AddComponent<TriggerRecorder>(journal);
+    s.Frames(2);
+    ASSERT_EQ(body.colliders().size(), 1u);
+
+    apple.transform().SetParent(nullptr);
+    apple.transform().SetPosition({0, 0, 0});
+    s.Frames(3);
+    EXPECT_TRUE(body.colliders().empty());
+    EXPECT_TRUE(journal.lines.empty()) << "a static collider in a static trigger raises nothing";
+}
+
 // Which pairs raise events: at least one trigger, and a body or a controller on one side.
 struct PairCase {
     const char* name;
