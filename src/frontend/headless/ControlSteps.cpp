@@ -6,6 +6,9 @@
 // in the first, up in the second).
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "CoreSteps.h"
 #include "ScreenPoint.h"
 #include "ScriptPlayer.h"
@@ -51,14 +54,30 @@ std::string WhyNotClickable(const ui::Ui& ui, std::string_view nameOrLabel) {
         nameOrLabel);
 }
 
+bool PressedInLastPass(const ui::Ui& ui, std::string_view label) {
+    const std::vector<ui::DrawCommand>& drawn = ui.drawn();
+    return std::any_of(drawn.begin(), drawn.end(), [&](const ui::DrawCommand& c) {
+        return c.kind == ui::DrawCommand::Kind::Button && c.pressed && c.text == label;
+    });
+}
+
 StepResult Click(ScriptPlayer& player, const StepArgs& args) {
     ui::Ui* ui = player.engine().TryGet<ui::Ui>();
     if (!ui)
         return NoWidgets();
-    if (ui->Click(args.Text(0)) == ui::ClickTarget::None) {
+    const ui::ClickTarget target = ui->Click(args.Text(0));
+    if (target == ui::ClickTarget::None) {
         return StepResult::Fail(WhyNotClickable(*ui, args.Text(0)));
     }
     player.RunFrame();
+    // An immediate-mode button is only known from the pass before; the one the press was meant
+    // for may not be drawn any more (its scene left, its drawer hidden).
+    if (target == ui::ClickTarget::ImmediateButton && !PressedInLastPass(*ui, args.Text(0))) {
+        return StepResult::Fail(fmt::format(
+            "the immediate-mode button \"{}\" was not drawn in the frame the click ran; "
+            "nothing was pressed",
+            args.Text(0)));
+    }
     return StepResult::Pass();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <string>
 
 #include "CoreSteps.h"
 #include "ExitCode.h"
@@ -14,17 +15,25 @@ namespace headless {
 
 namespace {
 
-void SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) {
+// Returns why the run cannot start, or an empty string.
+std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) {
     if (!options.quiet)
         engine.log().SetEcho(stdout);
     if (options.seed)
         engine.random().Seed(*options.seed);
-    engine.prefs().Open(options.prefsPath);
+    // A save kept only in memory is gone at the first `restart`, and the script would fail
+    // far from the cause; the store logs why it cannot use the file.
+    if (!engine.prefs().Open(options.prefsPath)) {
+        const auto& lines = engine.log().Lines();
+        return fmt::format("--prefs {}: {}", options.prefsPath,
+                           lines.empty() ? "cannot use the save" : lines.back().text);
+    }
     if (options.setUp) {
         options.setUp(engine);
     } else {
         content::Bootstrap(engine);
     }
+    return {};
 }
 
 }  // namespace
@@ -39,7 +48,10 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& errors) {
     }
 
     engine::Engine engine;
-    SetUpEngine(engine, options);
+    if (const std::string why = SetUpEngine(engine, options); !why.empty()) {
+        errors << why << '\n';
+        return kBadInput;
+    }
     if (!engine.HasScene(options.firstScene)) {
         errors << fmt::format("the game has no scene \"{}\" to start in\n", options.firstScene);
         return kBadInput;

@@ -3,7 +3,7 @@
 //
 // Exit codes (ExitCode.h): 0 every step held; 1 a step failed, reported as
 // "FILE:LINE: <the step>: <what was seen>"; 2 the script is bad, reported as
-// "FILE:LINE: message" for every bad line.
+// "FILE:LINE: message" for every bad line, or the save file (--prefs) cannot be used.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,7 @@ T* FirstOperable(const Ui& ui, std::string_view text, bool byLabel) {
     for (T* w : ui.All<T>(Scope::Visible)) {
         if (!w->interactable)
             continue;
-        if ((byLabel ? Ui::LabelOf(w->gameObject()) : w->gameObject().name()) == text)
+        if (byLabel ? Ui::LabelOf(w->gameObject()) == text : Ui::NameMatches(w->gameObject(), text))
             return w;
     }
     return nullptr;
@@ -42,6 +42,21 @@ Ui::Ui(engine::Engine& engine) : engine_(engine), gui_(engine.log()) {}
 
 // ---------------------------------------------------------------------------------------------
 // Look-ups
+
+bool Ui::NameMatches(const engine::GameObject& object, std::string_view name) {
+    const engine::Transform* t = &object.transform();
+    while (true) {
+        const std::size_t slash = name.rfind('/');
+        const std::string_view last =
+            slash == std::string_view::npos ? name : name.substr(slash + 1);
+        if (!t || t->gameObject().name() != last)
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        name = name.substr(0, slash);
+        t = t->parent();
+    }
+}
 
 std::string Ui::LabelOf(const engine::GameObject& object) {
     const Text* text = object.GetComponentInChildren<Text>(true);
@@ -106,7 +121,7 @@ bool Ui::TypeInto(std::string_view name, std::string text) {
 std::optional<std::string> Ui::ReadText(std::string_view name, Scope scope) const {
     std::optional<std::string> found;
     ForEachInDrawOrder([&](engine::GameObject& object) {
-        if (found || object.destroyed() || object.name() != name)
+        if (found || object.destroyed() || !NameMatches(object, name))
             return;
         if (const Text* t = object.GetComponent<Text>(); t && InScope(*t, scope)) {
             found = t->text;

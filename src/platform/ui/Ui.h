@@ -40,12 +40,15 @@ public:
 
     // [SECTION] look-ups -----------------------------------------------------------------------
 
-    // The first widget of type T (in draw order) on an object called `name`.
+    // Whether `object` is called `name`, or `name` is a path ("Panel/Play") that the object
+    // and its ancestors spell from its end. Every look-up by name below goes through this.
+    static bool NameMatches(const engine::GameObject& object, std::string_view name);
+    // The first widget of type T (in draw order) on an object called `name` (or at that path).
     template <std::derived_from<Widget> T>
     T* FindByName(std::string_view name, Scope scope = Scope::Visible) const {
         T* found = nullptr;
         ForEachWidget<T>(scope, [&](T& w) {
-            if (!found && w.gameObject().name() == name)
+            if (!found && NameMatches(w.gameObject(), name))
                 found = &w;
         });
         return found;

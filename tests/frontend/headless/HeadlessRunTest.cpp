@@ -1,6 +1,7 @@
 // A whole headless run: exit codes and the messages on the error stream.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "PlayerFixture.h"
@@ -64,6 +65,15 @@ TEST_F(HeadlessRunTest, UnreadableScriptExitsTwo) {
     EXPECT_EQ(headless::RunHeadless(options, errors_), headless::kBadInput);
     EXPECT_NE(errors_.str().find("/no/such/file.script: cannot read the script"),
               std::string::npos);
+}
+
+// A save that cannot be written would be lost at the first restart; the run must not start.
+TEST_F(HeadlessRunTest, PrefsPathThatIsAFolderExitsTwoBeforeAnythingRuns) {
+    std::filesystem::create_directory(save_.path());
+    EXPECT_EQ(Run("set-pref Kept int 1\nrestart\nexpect pref Kept 1\n"), headless::kBadInput);
+    EXPECT_NE(errors_.str().find("--prefs " + save_.path() + ": "), std::string::npos)
+        << errors_.str();
+    EXPECT_NE(errors_.str().find("not a regular file"), std::string::npos) << errors_.str();
 }
 
 TEST_F(HeadlessRunTest, MissingFirstSceneExitsTwo) {

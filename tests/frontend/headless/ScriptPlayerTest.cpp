@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"set-pref A float 0.25\nexpect pref A 0.25\nexpect pref A 2.5e-1"},
         Script{"set-pref A string \"two words\"\nexpect pref A \"two words\""},
         Script{"set-pref A int 1\ndelete-pref A\nexpect no-pref A\ndelete-pref Never"},
-        Script{"expect timescale 1"}, Script{"key e\nexpect log \"key e\""},
+        // widgets named by the path of their object, as every other step allows
+        Script{"click Canvas/OkButton\nexpect text Canvas/Status accepted"},
+        Script{"type Canvas/NameField Bob\nexpect text Status \"hello Bob\""},
+        Script{"tap Canvas/OkButton\nexpect text Status accepted"}, Script{"expect timescale 1"},
+        Script{"key e\nexpect log \"key e\""},
         Script{"tap OkButton\nexpect text Status accepted\nexpect log \"tap at 100,120\""}));
 
 struct Failure {
@@ -68,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"click Locked", 1, R"("Locked" is not interactable)"},
         Failure{"click HiddenButton", 1, R"("HiddenButton" is hidden)"},
         Failure{"click Nothing", 1, R"(no button or toggle is named or labelled "Nothing")"},
+        Failure{"click Canvas/HiddenPanel/HiddenButton", 1,
+                R"("Canvas/HiddenPanel/HiddenButton" is hidden)"},
+        Failure{"click Elsewhere/OkButton", 1,
+                R"(no button or toggle is named or labelled "Elsewhere/OkButton")"},
         // Nothing was drawn before the first frame.
         Failure{"click Retry", 1, R"(no button or toggle is named or labelled "Retry")"},
         Failure{"type Missing x", 1, R"(there is no input field "Missing")"},
@@ -105,6 +113,22 @@ TEST_F(TinyTest, ClickingAToggleFlipsIt) {
     ExpectPasses("click Sound");
     const auto* toggle = engine_.Find("Sound")->GetComponent<ui::Toggle>();
     EXPECT_TRUE(toggle->isOn());
+}
+
+// The last pass drew "Retry", but the pass the click runs in does not: nothing was pressed.
+TEST_F(TinyTest, ClickOnAnImmediateButtonNoLongerDrawnFails) {
+    ExpectPasses("wait 0.1");
+    engine_.Find("Listener")->SetActive(false);
+    ExpectFails("click Retry", 1, R"(the immediate-mode button "Retry" was not drawn)");
+    EXPECT_FALSE(engine_.log().Contains("retry pressed"));
+}
+
+TEST_F(TinyTest, ClickOnAnImmediateButtonOfTheSceneJustLeftFails) {
+    ExpectPasses("wait 0.1");
+    engine_.LoadScene(kField);
+    engine_.Frame(1.0f / 60);
+    ExpectFails("expect scene Field\nclick Retry", 2,
+                R"(the immediate-mode button "Retry" was not drawn)");
 }
 
 TEST_F(TinyTest, StopsAtTheFirstFailingStep) {

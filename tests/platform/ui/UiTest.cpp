@@ -57,6 +57,20 @@ TEST_F(UiLookup, ByNameAndByLabelFindDifferentThings) {
     EXPECT_EQ(ui::Ui::LabelOf(ui.FindByName<ui::Button>("Play")->gameObject()), "Start");
 }
 
+// Two panels with a button of the same name: a path tells them apart.
+TEST_F(UiLookup, PathOfAncestorsPicksOneOfTwoSameNamedButtons) {
+    auto& panel = e.CreateObject("Shop", &canvasObject.transform());
+    auto& back = e.CreateObject("Back", &panel.transform()).AddComponent<ui::Button>();
+    AddButton("Back", "Back");
+    EXPECT_EQ(ui.FindByName<ui::Button>("Canvas/Shop/Back"), &back);
+    EXPECT_EQ(ui.FindByName<ui::Button>("Shop/Back"), &back);
+    EXPECT_NE(ui.FindByName<ui::Button>("Canvas/Back"), &back);
+    EXPECT_NE(ui.FindByName<ui::Button>("Canvas/Back"), nullptr);
+    EXPECT_EQ(ui.FindByName<ui::Button>("Other/Back"), nullptr);
+    EXPECT_EQ(ui.FindByName<ui::Button>("Canvas/Shop/Back/"), nullptr) << "an empty last name";
+    EXPECT_EQ(ui.Click("Shop/Back"), ui::ClickTarget::Button);
+}
+
 TEST_F(UiLookup, HiddenWidgetsOnlyWhenAskedFor) {
     auto& button = AddButton("Exit", "Quit");
     canvas.SetEnabled(false);
