@@ -161,17 +161,9 @@ void Engine::RefreshComponent(Component& c) {
         return;
     }
     // Only this component: adding the n-th component must not revisit the other n-1.
-    const bool active = !o.isPrototype_ && o.activeInHierarchy();
-    if (active && !c.awoken_) {
-        c.awoken_ = true;
-        c.Awake();
-    }
-    const bool should = !o.isPrototype_ && o.activeInHierarchy() && c.enabled_ && c.awoken_;
-    if (should && !c.on_) {
-        TurnOn(c);
-    } else if (!should && c.on_) {
-        TurnOff(c);
-    }
+    if (!o.isPrototype_ && o.activeInHierarchy())
+        Wake(c);
+    SyncEnabled(c);
 }
 
 // Brings every component of `objects` in line with its object's activity: first every Awake
@@ -187,11 +179,7 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
             // An Awake may hide its own object; the rest wake when it is shown again.
             if (!o->activeInHierarchy())
                 break;
-            Component& c = *o->components_[i];
-            if (c.awoken_)
-                continue;
-            c.awoken_ = true;
-            c.Awake();
+            Wake(*o->components_[i]);
         }
     }
     for (const auto& h : live) {
@@ -200,17 +188,30 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
             continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            const bool active = !o->isPrototype_ && o->activeInHierarchy();
-            const bool should = active && c.enabled_ && c.awoken_;
-            if (should && !c.on_) {
-                TurnOn(c);
-            } else if (!should && c.on_) {
-                TurnOff(c);
-            }
+            SyncEnabled(c);
             // Sequences stop with their object, not with a disabled component.
             if (!o->activeInHierarchy() && !c.routines_.empty())
                 scheduler_.StopAllOf(&c);
         }
+    }
+}
+
+void Engine::Wake(Component& c) {
+    if (c.awoken_)
+        return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+// OnEnable or OnDisable when the component's state differs from what its flag and its
+// object's activity ask for.
+void Engine::SyncEnabled(Component& c) {
+    const GameObject& o = c.gameObject();
+    const bool should = !o.isPrototype_ && o.activeInHierarchy() && c.enabled_ && c.awoken_;
+    if (should && !c.on_) {
+        TurnOn(c);
+    } else if (!should && c.on_) {
+        TurnOff(c);
     }
 }
 

@@ -188,6 +188,8 @@ private:
     static bool DestroyQueued(const Component& c);
     void Collect(GameObject& root, std::vector<GameObject*>& out) const;
     void Reconcile(const std::vector<GameObject*>& objects);
+    void Wake(Component& c);
+    void SyncEnabled(Component& c);
     void TurnOn(Component& c);
     void TurnOff(Component& c);
     void AddToLists(Component& c);
