@@ -1,12 +1,13 @@
 // The world, for all three modes. Until the real world is built it is a small placeholder
-// meadow: a ground, a few rocks, a feeding spot with a spinning marker, the horse on the HUD
-// joystick with a camera behind it, and a foal pacing around a rock. Home leads back to the
-// main menu.
+// meadow: a ground, a few rocks, a feeding spot with a spinning marker, a ball to tap, the
+// horse on the HUD joystick with a camera behind it, and a foal pacing around a rock. Home leads
+// back to the main menu.
 #include <string>
 
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
+#include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
 #include "audio/Synth.h"
@@ -19,6 +20,8 @@
 #include "nav/NavSurface.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
+#include "physics/Rigidbody.h"
+#include "physics/SphereCollider.h"
 #include "world/FoalPatrol.h"
 #include "world/FollowCamera.h"
 #include "world/FoodSpot.h"
@@ -27,6 +30,7 @@
 #include "world/HorseMover.h"
 #include "world/MeshShape.h"
 #include "world/Obstacle.h"
+#include "world/TapKick.h"
 #include "world/Waypoint.h"
 #include "world/WorldLook.h"
 
@@ -45,6 +49,9 @@ constexpr Vec3 kFoodSpot{10, 0, 10};
 constexpr Vec3 kFoalStart{-9, 0, 4};
 constexpr Vec3 kFoalPointA{-10, 0, 15};
 constexpr Vec3 kFoalPointB{-10, 0, 5};
+// In view of the camera at the start, off the horse's first walks and the foal's path.
+constexpr Vec3 kBallStart{-4, 0.5f, 6};
+constexpr float kBallRadius = 0.5f;
 
 struct RockPlace {
     const char* name;
@@ -126,10 +133,23 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     world::AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
 }
 
+// A ball to tap: the tap casts a ray through the camera and kicks it.
+void BuildBall(engine::Engine& engine, const WorldLook& look) {
+    engine::GameObject& ball = engine.CreateObject("Ball");
+    ball.SetTag("Target");
+    ball.transform().SetPosition(kBallStart);
+    ball.AddComponent<physics::SphereCollider>().SetRadius(kBallRadius);
+    ball.AddComponent<physics::Rigidbody>().SetMass(2);
+    ball.AddComponent<anim::Animation>(std::vector<anim::AnimationClip>{{"Wobble", 0.5f}})
+        .SetPlayAutomatically(false);
+    world::AddMeshShape(ball, gfx::Primitives::Sphere(kBallRadius), look.marker);
+}
+
 void BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
     engine::GameObject& camera = engine.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     camera.AddComponent<gfx::Camera>();
+    camera.AddComponent<world::TapKick>();
     camera.AddComponent<audio::AudioListener>();
     camera.AddComponent<world::FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
 }
@@ -155,6 +175,7 @@ void BuildMainScene(engine::Engine& engine) {
     BuildGround(engine, look);
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
+    BuildBall(engine, look);
 
     ui::Text& distance = BuildHud(engine);
     const engine::TemplateRef figure = world::HorseFigureTemplate();
