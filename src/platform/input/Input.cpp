@@ -59,8 +59,9 @@ bool Input::AnyForButton(std::string_view button, Test test) const {
             return true;
         }
     }
-    for (const TouchButton* t : engine_.FindObjectsOfType<TouchButton>()) {
-        if (t->buttonName == button && t->visible() && test(t->state()))
+    for (const auto& h : touchButtons_) {
+        const TouchButton* t = h.get();
+        if (t && t->buttonName == button && t->visible() && test(t->state()))
             return true;
     }
     return false;
@@ -91,19 +92,32 @@ float Input::GetAxis(std::string_view axis) const {
 // Touch layer
 
 VirtualJoystick* Input::Joystick() const {
-    for (VirtualJoystick* j : engine_.FindObjectsOfType<VirtualJoystick>()) {
-        if (j->enabled())
+    for (const auto& h : joysticks_) {
+        if (VirtualJoystick* j = h.get())
             return j;
     }
     return nullptr;
 }
 
 TouchButton* Input::FindTouchButton(std::string_view name) const {
-    for (TouchButton* t : engine_.FindObjectsOfType<TouchButton>()) {
-        if (t->enabled() && t->gameObject().name() == name)
+    for (const auto& h : touchButtons_) {
+        if (TouchButton* t = h.get(); t && t->gameObject().name() == name)
             return t;
     }
     return nullptr;
+}
+
+void Input::Register(TouchButton& button) {
+    touchButtons_.emplace_back(button);
+}
+void Input::Unregister(const TouchButton& button) {
+    std::erase_if(touchButtons_, [&](const auto& h) { return !h || h.get() == &button; });
+}
+void Input::Register(VirtualJoystick& stick) {
+    joysticks_.emplace_back(stick);
+}
+void Input::Unregister(const VirtualJoystick& stick) {
+    std::erase_if(joysticks_, [&](const auto& h) { return !h || h.get() == &stick; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,8 +201,10 @@ void Input::HandPointerToUi() {
 }
 
 void Input::LatchTouchButtons() {
-    for (TouchButton* t : engine_.FindObjectsOfType<TouchButton>())
-        t->Latch();
+    for (const auto& h : touchButtons_) {
+        if (TouchButton* t = h.get())
+            t->Latch();
+    }
 }
 
 void Input::BeginFrame() {

@@ -26,6 +26,7 @@
 #include "Touch.h"
 #include "TouchTracker.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Subsystem.h"
 
 namespace input {
@@ -76,8 +77,8 @@ public:
 
     // [SECTION] touch layer --------------------------------------------------------------------
 
-    // The first joystick (creation order) whose object is active; it reads 0 while hidden
-    // under a disabled canvas. nullptr when there is none.
+    // Of the joysticks that are on (object active, component enabled), the one that came on
+    // first; it reads 0 while hidden under a disabled canvas. nullptr when there is none.
     VirtualJoystick* Joystick() const;
     // The first active touch button on an object called `name`.
     TouchButton* FindTouchButton(std::string_view name) const;
@@ -95,6 +96,13 @@ public:
     void QueueButtonDown(std::string button);
     void QueueButtonUp(std::string button);
     void AddBinding(ButtonBinding binding) { bindings_.push_back(std::move(binding)); }
+
+    // The touch layer's widgets announce themselves while they are on (object active, component
+    // enabled), in that order, so that the per-frame queries never walk the scene.
+    void Register(TouchButton& button);
+    void Unregister(const TouchButton& button);
+    void Register(VirtualJoystick& stick);
+    void Unregister(const VirtualJoystick& stick);
 
     // Latches the queued input, hands the pointer to the Ui (when there is one), then latches
     // the touch buttons, so a touch button pressed by the pointer is down in this frame.
@@ -124,6 +132,8 @@ private:
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
     mutable std::set<std::string, std::less<>> warnedAxes_;
+    std::vector<engine::Handle<TouchButton>> touchButtons_;
+    std::vector<engine::Handle<VirtualJoystick>> joysticks_;
 };
 
 }  // namespace input

@@ -36,7 +36,8 @@ public:
     bool takesPointer() const override { return true; }
     void OnPointerDown(engine::Vec2 /*position*/) override { Press(); }
     void OnPointerUp(engine::Vec2 /*position*/) override { Release(); }
-    void OnDisable() override { state_.Reset(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ButtonState state_;

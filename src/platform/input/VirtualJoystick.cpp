@@ -4,9 +4,22 @@
 
 #include <cmath>
 
+#include "Input.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace input {
+
+void VirtualJoystick::OnEnable() {
+    if (Input* in = engine().TryGet<Input>())
+        in->Register(*this);
+}
+
+void VirtualJoystick::OnDisable() {
+    Release();
+    if (Input* in = engine().TryGet<Input>())
+        in->Unregister(*this);
+}
 
 void VirtualJoystick::Hold(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {

@@ -33,7 +33,8 @@ public:
     void OnPointerDown(engine::Vec2 position) override { HoldAt(position); }
     void OnPointerDrag(engine::Vec2 position) override { HoldAt(position); }
     void OnPointerUp(engine::Vec2 /*position*/) override { Release(); }
-    void OnDisable() override { Release(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void HoldAt(engine::Vec2 screen);

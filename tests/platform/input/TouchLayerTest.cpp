@@ -83,7 +83,7 @@ TEST_F(TouchLayer, JoystickReadsZeroWhileHiddenAndLetsGoWhenDeactivated) {
     EXPECT_EQ(in.GetAxis("Horizontal"), 0.0f);
 }
 
-TEST_F(TouchLayer, FirstActiveJoystickIsTheOneRead) {
+TEST_F(TouchLayer, TheJoystickThatCameOnFirstIsTheOneRead) {
     auto& second = e.CreateObject("mounttouchpad").AddComponent<input::VirtualJoystick>();
     second.Hold(-1, 0);
     stick.Hold(1, 0);
@@ -91,6 +91,11 @@ TEST_F(TouchLayer, FirstActiveJoystickIsTheOneRead) {
     stick.gameObject().SetActive(false);
     EXPECT_EQ(in.Joystick(), &second);
     EXPECT_EQ(in.GetAxis("Horizontal"), -1.0f);
+    // Back on, the HUD stick queues behind the one that stayed on.
+    stick.gameObject().SetActive(true);
+    EXPECT_EQ(in.Joystick(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(in.Joystick(), &stick);
 }
 
 TEST_F(TouchLayer, PointerDragsTheJoystickUpIsPositive) {
