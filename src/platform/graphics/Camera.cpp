@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Statics.h"
@@ -19,8 +20,9 @@ constexpr float kMinNear = 0.01f;
 constexpr float kDefaultFarSpan = 1000.0f;
 constexpr float kMinDepth = 1e-6f;  // keeps a point in the camera's plane finite
 
-// Orders camera activations so that the latest of equal depth wins; only its order matters.
-engine::Static<std::uint64_t> enableCounter{0};
+// The cameras that are on, in the order they came on (the latest of equal depth wins), so
+// that finding the view never walks the scene.
+engine::Static<std::vector<engine::Handle<Camera>>> camerasOn;
 
 bool Valid(Vec2 screenSize) {
     return std::isfinite(screenSize.x) && std::isfinite(screenSize.y) && screenSize.x > 0 &&
@@ -30,7 +32,11 @@ bool Valid(Vec2 screenSize) {
 }  // namespace
 
 void Camera::OnEnable() {
-    enableOrder_ = ++enableCounter.get();
+    camerasOn->emplace_back(*this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(camerasOn.get(), [&](const auto& h) { return !h || h.get() == this; });
 }
 
 void Camera::Warn(const char* what) const {
@@ -109,13 +115,12 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 
 Camera* Camera::Current(engine::Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-        if (!c->enabled())
+    for (const auto& h : camerasOn.get()) {
+        Camera* c = h.get();
+        if (!c || &c->engine() != &engine)
             continue;
-        if (!best || c->depth > best->depth ||
-            (c->depth == best->depth && c->enableOrder_ > best->enableOrder_)) {
+        if (!best || c->depth >= best->depth)
             best = c;
-        }
     }
     return best;
 }

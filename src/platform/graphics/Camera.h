@@ -5,8 +5,6 @@
 // screen size is passed in because the window (or the script player's virtual screen) owns it.
 #pragma once
 
-#include <cstdint>
-
 #include "Mat4.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -46,6 +44,7 @@ public:
     static Camera* Current(engine::Engine& engine);
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Lens values made safe to divide by; bad scene values are logged once per camera.
@@ -56,7 +55,6 @@ private:
     float SafeAspect(engine::Vec2 screenSize) const;
     void Warn(const char* what) const;
 
-    std::uint64_t enableOrder_ = 0;
     mutable bool warned_ = false;
 };
 
