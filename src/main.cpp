@@ -50,15 +50,15 @@ void Describe(CLI::App& app, CommandLine& line) {
 }
 
 int PlayScript(const CommandLine& line, bool seedGiven) {
-    headless::HeadlessOptions options;
+    frontend::headless::HeadlessOptions options;
     options.scriptPath = line.script;
     options.prefsPath = line.prefs;
     if (seedGiven)
         options.seed = line.seed;
     options.fps = static_cast<float>(line.fps);
     options.quiet = line.quiet;
-    options.firstScene = std::string(content::scenes::kFirst);
-    return headless::RunHeadless(options, std::cerr);
+    options.firstScene = std::string(content::Scenes::kFirst);
+    return frontend::headless::RunHeadless(options, std::cerr);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
-        return code == static_cast<int>(CLI::ExitCodes::Success) ? 0 : headless::kBadInput;
+        return code == static_cast<int>(CLI::ExitCodes::Success) ? 0 : frontend::headless::kBadInput;
     }
 
     if (line.headless && line.screenshot.empty()) {
@@ -79,5 +79,5 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "meadow: the window front end is not built yet; use --headless --script FILE\n");
-    return headless::kBadInput;
+    return frontend::headless::kBadInput;
 }

@@ -24,16 +24,16 @@ void AddPlatformSubsystems(engine::Engine& engine) {
     engine.AddSubsystem<physics::PhysicsWorld>(engine);
     engine.AddSubsystem<nav::NavWorld>(engine);
     engine.AddSubsystem<audio::AudioSystem>(engine);
-    engine.AddSubsystem<gfx::RenderSettings>();
+    engine.AddSubsystem<graphics::RenderSettings>();
 }
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(std::string(scenes::kMainMenu), BuildMainMenuScene);
-    engine.RegisterScene(std::string(scenes::kModes), BuildModesScene);
-    engine.RegisterScene(std::string(scenes::kInAppPurchase), BuildInAppPurchaseScene);
-    engine.RegisterScene(std::string(scenes::kLoading), BuildLoadingScene);
-    engine.RegisterScene(std::string(scenes::kMainScene), BuildMainScene);
-    engine.RegisterScene(std::string(scenes::kTitle), BuildTitleScene);
+    engine.RegisterScene(std::string(Scenes::kMainMenu), BuildMainMenuScene);
+    engine.RegisterScene(std::string(Scenes::kModes), BuildModesScene);
+    engine.RegisterScene(std::string(Scenes::kInAppPurchase), BuildInAppPurchaseScene);
+    engine.RegisterScene(std::string(Scenes::kLoading), BuildLoadingScene);
+    engine.RegisterScene(std::string(Scenes::kMainScene), BuildMainScene);
+    engine.RegisterScene(std::string(Scenes::kTitle), BuildTitleScene);
 }
 
 void Bootstrap(engine::Engine& engine) {

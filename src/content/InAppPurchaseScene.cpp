@@ -7,8 +7,8 @@
 namespace content {
 
 void BuildInAppPurchaseScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kInAppPurchase);
-    AddSceneButton(canvas, "HomeButton", "Home", scenes::kMainMenu);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kInAppPurchase);
+    AddSceneButton(canvas, "HomeButton", "Home", Scenes::kMainMenu);
 }
 
 }  // namespace content

@@ -7,9 +7,9 @@
 namespace content {
 
 void BuildLoadingScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kLoading);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kLoading);
     ui::Text& progress = AddTextLine(canvas, "Progress", "Loading 0%", 0);
-    canvas.AddComponent<SceneProgressLoader>(std::string(scenes::kMainScene),
+    canvas.AddComponent<SceneProgressLoader>(std::string(Scenes::kMainScene),
                                              engine::Handle<ui::Text>(progress));
 }
 

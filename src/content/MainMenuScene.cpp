@@ -6,8 +6,8 @@
 namespace content {
 
 void BuildMainMenuScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kMainMenu);
-    AddSceneButton(canvas, "PlayButton", "Play", scenes::kModes);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainMenu);
+    AddSceneButton(canvas, "PlayButton", "Play", Scenes::kModes);
 }
 
 }  // namespace content

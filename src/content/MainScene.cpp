@@ -22,24 +22,23 @@
 #include "physics/CharacterController.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
-#include "world/FoalPatrol.h"
-#include "world/FollowCamera.h"
-#include "world/FoodSpot.h"
-#include "world/HorseAnimator.h"
-#include "world/HorseFigure.h"
-#include "world/HorseMover.h"
-#include "world/MeshShape.h"
-#include "world/Obstacle.h"
-#include "world/TapKick.h"
-#include "world/Waypoint.h"
-#include "world/WorldLook.h"
+#include "FoalPatrol.h"
+#include "FollowCamera.h"
+#include "FoodSpot.h"
+#include "HorseAnimator.h"
+#include "HorseFigure.h"
+#include "HorseMover.h"
+#include "MeshShape.h"
+#include "Obstacle.h"
+#include "TapKick.h"
+#include "Waypoint.h"
+#include "WorldLook.h"
 
 namespace content {
 
 namespace {
 
 using engine::Vec3;
-using world::WorldLook;
 
 // The layout, in metres; the ground's top is y = 0. The horse's first walks (straight ahead,
 // and over to the food) cross open grass; the foal's points lie on either side of a rock.
@@ -70,13 +69,13 @@ void BuildGround(engine::Engine& engine, const WorldLook& look) {
     ground.transform().SetPosition({0, -kGroundSize.y / 2, 0});
     ground.AddComponent<physics::BoxCollider>().SetSize(kGroundSize);
     ground.AddComponent<nav::NavSurface>().size = kGroundSize;
-    world::AddMeshShape(ground, gfx::Primitives::Box(kGroundSize), look.grass);
+    AddMeshShape(ground, graphics::Primitives::Box(kGroundSize), look.grass);
 }
 
 void BuildRocks(engine::Engine& engine, const WorldLook& look) {
-    const engine::TemplateRef rock = world::ObstacleTemplate(look.rock);
+    const engine::TemplateRef rock = ObstacleTemplate(look.rock);
     for (const RockPlace& place : kRocks)
-        world::PlaceObstacle(engine, rock, place.name, place.groundPoint, place.size, place.yaw);
+        PlaceObstacle(engine, rock, place.name, place.groundPoint, place.size, place.yaw);
 }
 
 void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
@@ -87,16 +86,16 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     trigger.SetSize({4, 2, 4});
     trigger.SetCenter({0, 1, 0});
     trigger.SetIsTrigger(true);
-    spot.AddComponent<world::FoodSpot>().eatSound =
+    spot.AddComponent<FoodSpot>().eatSound =
         audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
-    world::AddShapeChild(spot, "Hay", {0, 0.3f, 0}, gfx::Primitives::Cylinder(1.2f, 0.6f),
+    AddShapeChild(spot, "Hay", {0, 0.3f, 0}, graphics::Primitives::Cylinder(1.2f, 0.6f),
                          look.hay);
 
     // Upside down, so that it points at the food; it spins about its own (now downward) axis.
-    engine::GameObject& marker = world::AddShapeChild(
-        spot, "SpinningMarker", {0, 3, 0}, gfx::Primitives::Cone(0.4f, 0.8f), look.marker);
+    engine::GameObject& marker = AddShapeChild(
+        spot, "SpinningMarker", {0, 3, 0}, graphics::Primitives::Cone(0.4f, 0.8f), look.marker);
     marker.transform().SetLocalEulerAngles({180, 0, 0});
-    marker.AddComponent<RotateObjectC>().rotateY = 90;
+    marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
 }
 
 engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
@@ -109,16 +108,16 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     controller.SetRadius(0.6f);
     controller.SetHeight(2.0f);
     controller.SetCenter({0, 1, 0});
-    horse.AddComponent<anim::Animator>(world::horse_anim::MakeController());
-    horse.AddComponent<world::HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
-    world::AttachHorseFigure(horse, figure, 1.0f, look.coat);
+    horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
+    horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
+    AttachHorseFigure(horse, figure, 1.0f, look.coat);
     return horse;
 }
 
 void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& figure) {
-    const engine::TemplateRef waypoint = world::WaypointTemplate(look.marker);
-    engine::GameObject& pointA = world::PlaceWaypoint(engine, waypoint, "FoalPointA", kFoalPointA);
-    engine::GameObject& pointB = world::PlaceWaypoint(engine, waypoint, "FoalPointB", kFoalPointB);
+    const engine::TemplateRef waypoint = WaypointTemplate(look.marker);
+    engine::GameObject& pointA = PlaceWaypoint(engine, waypoint, "FoalPointA", kFoalPointA);
+    engine::GameObject& pointB = PlaceWaypoint(engine, waypoint, "FoalPointB", kFoalPointB);
 
     engine::GameObject& foal = engine.CreateObject("Foal");
     foal.SetTag("Ally");
@@ -127,10 +126,10 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     agent.SetSpeed(2.5f);
     agent.SetRadius(0.4f);
     agent.SetHeight(1.3f);
-    auto& patrol = foal.AddComponent<world::FoalPatrol>();
+    auto& patrol = foal.AddComponent<FoalPatrol>();
     patrol.points = {engine::Handle<engine::GameObject>(pointA),
                      engine::Handle<engine::GameObject>(pointB)};
-    world::AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
+    AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
 }
 
 // A ball to tap: the tap casts a ray through the camera and kicks it.
@@ -140,30 +139,30 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     ball.transform().SetPosition(kBallStart);
     ball.AddComponent<physics::SphereCollider>().SetRadius(kBallRadius);
     ball.AddComponent<physics::Rigidbody>().SetMass(2);
-    ball.AddComponent<anim::Animation>(std::vector<anim::AnimationClip>{{"Wobble", 0.5f}})
+    ball.AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{{"Wobble", 0.5f}})
         .SetPlayAutomatically(false);
-    world::AddMeshShape(ball, gfx::Primitives::Sphere(kBallRadius), look.marker);
+    AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
 void BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
     engine::GameObject& camera = engine.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<gfx::Camera>();
-    camera.AddComponent<world::TapKick>();
+    camera.AddComponent<graphics::Camera>();
+    camera.AddComponent<TapKick>();
     camera.AddComponent<audio::AudioListener>();
-    camera.AddComponent<world::FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
+    camera.AddComponent<FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
 }
 
 // The HUD: the placeholder title, the walked distance, the joystick and Home. Returns the
 // distance line for the horse's mover.
 ui::Text& BuildHud(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kMainScene);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
     ui::Text& distance =
-        AddTextAt(canvas, "Distance", world::HorseMover::DistanceLine(0), {20, 20, 320, 40});
+        AddTextAt(canvas, "Distance", HorseMover::DistanceLine(0), {20, 20, 320, 40});
     engine.CreateObject("Joystick", &canvas.transform())
         .AddComponent<input::VirtualJoystick>()
         .rect = {60, 460, 200, 200};
-    AddSceneButtonAt(canvas, "HomeButton", "Home", scenes::kMainMenu, {1080, 20, 180, 60});
+    AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu, {1080, 20, 180, 60});
     return distance;
 }
 
@@ -171,14 +170,14 @@ ui::Text& BuildHud(engine::Engine& engine) {
 
 void BuildMainScene(engine::Engine& engine) {
     const WorldLook look = WorldLook::Make();
-    world::ApplySkyAndFog(engine.Get<gfx::RenderSettings>(), look);
+    ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);
 
     ui::Text& distance = BuildHud(engine);
-    const engine::TemplateRef figure = world::HorseFigureTemplate();
+    const engine::TemplateRef figure = HorseFigureTemplate();
     engine::GameObject& horse = BuildHorse(engine, look, figure, distance);
     BuildFoal(engine, look, figure);
     BuildCamera(engine, horse);

@@ -7,9 +7,9 @@
 namespace content {
 
 void BuildModesScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kModes);
-    AddSceneButton(canvas, "FreeButton", "Free", scenes::kLoading, 0);
-    AddSceneButton(canvas, "BackButton", "Back", scenes::kMainMenu, 1);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kModes);
+    AddSceneButton(canvas, "FreeButton", "Free", Scenes::kLoading, 0);
+    AddSceneButton(canvas, "BackButton", "Back", Scenes::kMainMenu, 1);
 }
 
 }  // namespace content

@@ -4,16 +4,18 @@
 
 #include <string_view>
 
-namespace content::scenes {
+namespace content {
 
-inline constexpr std::string_view kMainMenu = "MainMenu";
-inline constexpr std::string_view kModes = "Modes";
-inline constexpr std::string_view kInAppPurchase = "InAppPurchase";
-inline constexpr std::string_view kLoading = "Loading";
-inline constexpr std::string_view kMainScene = "MainScene";
-inline constexpr std::string_view kTitle = "Title";
+struct Scenes {
+    static constexpr std::string_view kMainMenu = "MainMenu";
+    static constexpr std::string_view kModes = "Modes";
+    static constexpr std::string_view kInAppPurchase = "InAppPurchase";
+    static constexpr std::string_view kLoading = "Loading";
+    static constexpr std::string_view kMainScene = "MainScene";
+    static constexpr std::string_view kTitle = "Title";
 
-// The scene the application starts in, and starts again in after a restart.
-inline constexpr std::string_view kFirst = kMainMenu;
+    // The scene the application starts in, and starts again in after a restart.
+    static constexpr std::string_view kFirst = kMainMenu;
+};
 
-}  // namespace content::scenes
+}  // namespace content

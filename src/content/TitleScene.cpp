@@ -7,8 +7,8 @@
 namespace content {
 
 void BuildTitleScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, scenes::kTitle);
-    AddSceneButton(canvas, "HomeButton", "Home", scenes::kMainMenu);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kTitle);
+    AddSceneButton(canvas, "HomeButton", "Home", Scenes::kMainMenu);
 }
 
 }  // namespace content

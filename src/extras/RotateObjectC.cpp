@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+namespace extras {
+
 void RotateObjectC::Update() {
     const engine::Vec3 rate{rotateX, rotateY, rotateZ};
     if (!rate.IsFinite()) {
@@ -17,3 +19,5 @@ void RotateObjectC::Update() {
     }
     transform().Rotate(rate * time().deltaTime(), true);
 }
+
+}  // namespace extras

@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace extras {
+
 class RotateObjectC : public engine::Component {
 public:
     // Degrees per second about the object's own x, y and z axes.
@@ -16,3 +18,5 @@ protected:
 private:
     bool toldBadRate_ = false;
 };
+
+}  // namespace extras

@@ -5,6 +5,8 @@
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
 
+namespace extras {
+
 engine::Handle<engine::GameObject> TempAudioSoundPlayer::PlayTempSound(engine::Component& behaviour,
                                                                        const audio::ClipRef& clip) {
     engine::Engine& engine = behaviour.engine();
@@ -22,3 +24,5 @@ engine::Handle<engine::GameObject> TempAudioSoundPlayer::PlayTempSound(engine::C
     engine.Destroy(&carrier, clip->length());
     return engine::Handle<engine::GameObject>(carrier);
 }
+
+}  // namespace extras

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
+namespace extras {
+
 class TempAudioSoundPlayer {
 public:
     // Makes a new empty object at the behaviour's position with an audio source, plays the
@@ -15,3 +17,5 @@ public:
     static engine::Handle<engine::GameObject> PlayTempSound(engine::Component& behaviour,
                                                             const audio::ClipRef& clip);
 };
+
+}  // namespace extras

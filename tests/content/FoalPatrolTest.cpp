@@ -1,12 +1,12 @@
 // The placeholder foal: its agent walks it around the rock to its first point, then back to
 // the second, and each arrival is logged once.
-#include "content/world/FoalPatrol.h"
+#include "content/FoalPatrol.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
 using engine::Vec3;
@@ -34,7 +34,7 @@ TEST_F(FoalPatrolTest, WalksToTheFirstPointAroundTheRockThenBack) {
     const Vec3 start = Get("Foal").transform().position();
     const Vec3 a = Get("FoalPointA").transform().position();
     const Vec3 b = Get("FoalPointB").transform().position();
-    const auto* patrol = Get("Foal").GetComponent<content::world::FoalPatrol>();
+    const auto* patrol = Get("Foal").GetComponent<content::FoalPatrol>();
     EXPECT_EQ(patrol->heading(), 0);
 
     RunFor(1);
@@ -52,4 +52,4 @@ TEST_F(FoalPatrolTest, WalksToTheFirstPointAroundTheRockThenBack) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

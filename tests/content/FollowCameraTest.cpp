@@ -1,12 +1,12 @@
 // The placeholder follow camera: it keeps its offset from the horse as the horse walks, and
 // looks at it.
-#include "content/world/FollowCamera.h"
+#include "content/FollowCamera.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
 using engine::Vec3;
@@ -16,7 +16,7 @@ protected:
     // How far the camera is from where it wants to be, and how squarely it faces the horse.
     void ExpectFollowing(float slack) {
         const engine::GameObject& camera = Get("MainCamera");
-        const auto* follow = camera.GetComponent<content::world::FollowCamera>();
+        const auto* follow = camera.GetComponent<content::FollowCamera>();
         const engine::Transform& horse = Get("Horse").transform();
         const Vec3 wanted = horse.position() + follow->offset;
         EXPECT_LT(engine::Distance(camera.transform().position(), wanted), slack);
@@ -37,4 +37,4 @@ TEST_F(FollowCameraTest, StartsInPlaceAndKeepsUpWithTheHorse) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

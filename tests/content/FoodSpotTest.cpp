@@ -1,18 +1,18 @@
 // The placeholder feeding spot: the horse eats once each time it walks in, with a sound that
 // outlives the moment and the eating state on the horse's animator; others do not eat.
-#include "content/world/FoodSpot.h"
+#include "content/FoodSpot.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/world/HorseAnimator.h"
+#include "content/HorseAnimator.h"
 #include "physics/CharacterController.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
-using content::world::FoodSpot;
+using content::FoodSpot;
 using engine::Vec3;
 
 class FoodSpotTest : public WorldFixture {
@@ -39,8 +39,8 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
     ASSERT_TRUE(WalkHorseUntil(
         Spot(), [this] { return Meals() > 0; }, 10));
     ASSERT_EQ(Meals(), 1);
-    const auto* animator = Get("Horse").GetComponent<anim::Animator>();
-    EXPECT_TRUE(animator->IsInState(content::world::horse_anim::kEat));
+    const auto* animator = Get("Horse").GetComponent<animation::Animator>();
+    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kEat));
 
     const engine::Handle<engine::GameObject> carrier(engine_.Find("TempAudio"));
     ASSERT_TRUE(carrier) << "no sound";
@@ -53,7 +53,7 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
     EXPECT_FALSE(carrier) << "the sound's object stays after its clip";
     // The meal ends and the horse stands again.
     RunFor(2.5f);
-    EXPECT_TRUE(animator->IsInState(content::world::horse_anim::kIdle));
+    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kIdle));
 }
 
 // Something else with a controller that turns up inside the spot: only the horse eats.
@@ -75,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,
                                            std::pair{"Untagged", 0}));
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

@@ -1,21 +1,21 @@
 // The placeholder horse controls: the stick walks the horse relative to the view at 6 m/s, the
 // horse turns to where it goes, rocks stop it, and the HUD counts what it walked.
-#include "content/world/HorseMover.h"
+#include "content/HorseMover.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/world/FollowCamera.h"
-#include "content/world/HorseAnimator.h"
+#include "content/FollowCamera.h"
+#include "content/HorseAnimator.h"
 #include "graphics/Camera.h"
 #include "physics/CharacterController.h"
 #include "ui/Text.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
-using content::world::HorseMover;
+using content::HorseMover;
 using engine::Vec3;
 
 constexpr Vec3 kBehind{0, 5, -9};      // the scene's view: looking along +z
@@ -37,9 +37,9 @@ class HorseStick : public WorldFixture, public ::testing::WithParamInterface<Sti
 
 TEST_P(HorseStick, WalksTheHorseInTheViewsGroundAxesAndTurnsItThatWay) {
     const StickCase& c = GetParam();
-    Get("MainCamera").GetComponent<content::world::FollowCamera>()->offset = c.cameraOffset;
+    Get("MainCamera").GetComponent<content::FollowCamera>()->offset = c.cameraOffset;
     RunFor(1);  // the horse settles on the ground, the camera in its place
-    const gfx::Camera* camera = gfx::Camera::Current(engine_);
+    const graphics::Camera* camera = graphics::Camera::Current(engine_);
     ASSERT_NE(camera, nullptr);
     const Vec3 forward = Flat(camera->transform().forward()).Normalized();
     const Vec3 right = engine::Cross(Vec3::Up(), forward);
@@ -78,13 +78,13 @@ TEST_F(HorseMoverTest, TheHudCountsTheMetresWalked) {
 }
 
 TEST_F(HorseMoverTest, WalkingShowsInTheAnimator) {
-    const auto* animator = Get("Horse").GetComponent<anim::Animator>();
+    const auto* animator = Get("Horse").GetComponent<animation::Animator>();
     RunFor(0.5f);
-    EXPECT_TRUE(animator->IsInState(content::world::horse_anim::kIdle));
+    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kIdle));
     HoldStick(0, 1, 0.5f);
-    EXPECT_TRUE(animator->IsInState(content::world::horse_anim::kWalk));
+    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kWalk));
     RunFor(0.2f);
-    EXPECT_TRUE(animator->IsInState(content::world::horse_anim::kIdle));
+    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kIdle));
 }
 
 TEST_F(HorseMoverTest, ARockStopsTheHorse) {
@@ -109,4 +109,4 @@ TEST(HorseMoverLine, RoundsToWholeMetres) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

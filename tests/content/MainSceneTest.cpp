@@ -8,10 +8,10 @@
 #include "WorldFixture.h"
 #include "animation/Animator.h"
 #include "content/Scenes.h"
-#include "content/world/FoalPatrol.h"
-#include "content/world/FollowCamera.h"
-#include "content/world/FoodSpot.h"
-#include "content/world/HorseMover.h"
+#include "content/FoalPatrol.h"
+#include "content/FollowCamera.h"
+#include "content/FoodSpot.h"
+#include "content/HorseMover.h"
 #include "extras/RotateObjectC.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
@@ -26,7 +26,7 @@
 #include "physics/CharacterController.h"
 #include "ui/Button.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
 using engine::GameObject;
@@ -38,7 +38,7 @@ bool Has(const GameObject& o) {
 }
 // Seen in the world: a mesh renderer on the object or below it.
 bool Drawn(const GameObject& o) {
-    return o.GetComponentInChildren<gfx::MeshRenderer>() != nullptr;
+    return o.GetComponentInChildren<graphics::MeshRenderer>() != nullptr;
 }
 bool SolidBox(const GameObject& o) {
     const auto* box = o.GetComponent<physics::BoxCollider>();
@@ -81,24 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Piece{"Horse", "Animal",
                             [](const GameObject& o) {
                                 return Has<physics::CharacterController>(o) &&
-                                       Has<anim::Animator>(o) &&
-                                       Has<content::world::HorseMover>(o) && Drawn(o);
+                                       Has<animation::Animator>(o) &&
+                                       Has<content::HorseMover>(o) && Drawn(o);
                             }},
                       Piece{"FoodSpot", "Food",
                             [](const GameObject& o) {
                                 const auto* box = o.GetComponent<physics::BoxCollider>();
                                 return box && box->isTrigger() &&
-                                       Has<content::world::FoodSpot>(o) && Drawn(o);
+                                       Has<content::FoodSpot>(o) && Drawn(o);
                             }},
                       Piece{"SpinningMarker", "Untagged",
-                            [](const GameObject& o) { return Has<RotateObjectC>(o) && Drawn(o); }},
+                            [](const GameObject& o) { return Has<extras::RotateObjectC>(o) && Drawn(o); }},
                       Piece{"Foal", "Ally",
                             [](const GameObject& o) {
                                 return Has<nav::NavMeshAgent>(o) &&
-                                       Has<content::world::FoalPatrol>(o) && Drawn(o);
+                                       Has<content::FoalPatrol>(o) && Drawn(o);
                             }},
                       Piece{"MainCamera", "MainCamera", [](const GameObject& o) {
-                                return Has<gfx::Camera>(o) && Has<content::world::FollowCamera>(o);
+                                return Has<graphics::Camera>(o) && Has<content::FollowCamera>(o);
                             }}));
 
 class MainSceneTest : public WorldFixture {};
@@ -113,7 +113,7 @@ TEST_F(MainSceneTest, TheHorseStandsOnTheGroundAfterASecond) {
     // Standing, not sinking: another second changes nothing.
     RunFor(1);
     EXPECT_NEAR(horse.transform().position().y, 0.0f, 0.02f);
-    EXPECT_TRUE(horse.GetComponent<anim::Animator>()->IsInState("Idle"));
+    EXPECT_TRUE(horse.GetComponent<animation::Animator>()->IsInState("Idle"));
 }
 
 TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
@@ -128,18 +128,18 @@ TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
 
 TEST_F(MainSceneTest, TheMainCameraIsTheView) {
     RunFrames(1);
-    const gfx::Camera* view = gfx::Camera::Current(engine_);
+    const graphics::Camera* view = graphics::Camera::Current(engine_);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(&view->gameObject(), engine_.FindWithTag("MainCamera"));
 }
 
 TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
-    const auto& settings = engine_.Get<gfx::RenderSettings>();
+    const auto& settings = engine_.Get<graphics::RenderSettings>();
     EXPECT_TRUE(settings.fogEnabled());
     EXPECT_NE(settings.skybox(), nullptr);
     Get("HomeButton").GetComponent<ui::Button>()->Press();
     RunFrames(1);
-    ASSERT_EQ(engine_.activeScene(), content::scenes::kMainMenu);
+    ASSERT_EQ(engine_.activeScene(), content::Scenes::kMainMenu);
     EXPECT_FALSE(settings.fogEnabled());
     EXPECT_EQ(settings.skybox(), nullptr);
 }
@@ -158,4 +158,4 @@ TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

@@ -6,7 +6,7 @@
 #include "graphics/Camera.h"
 #include "input/Input.h"
 
-namespace content_test {
+namespace content::testing {
 namespace {
 
 class TapKickTest : public WorldFixture {
@@ -22,7 +22,7 @@ protected:
     }
     engine::Vec2 ScreenPointOf(engine::Vec3 world) {
         const auto& app = engine_.Get<app::Application>();
-        const engine::Vec3 p = gfx::Camera::Current(engine_)->WorldToScreenPoint(
+        const engine::Vec3 p = graphics::Camera::Current(engine_)->WorldToScreenPoint(
             world, {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())});
         return {p.x, p.y};
     }
@@ -32,10 +32,10 @@ TEST_F(TapKickTest, ATapOnTheBallKicksItAwayFromTheCameraAndPlaysItsWobble) {
     RunFor(0.5f);
     engine::GameObject& ball = Get("Ball");
     const engine::Vec3 start = ball.transform().position();
-    const engine::Vec3 camera = gfx::Camera::Current(engine_)->transform().position();
+    const engine::Vec3 camera = graphics::Camera::Current(engine_)->transform().position();
     TapAt(ScreenPointOf(start));
     EXPECT_EQ(LogCount("TapKick: kicked Ball"), 1);
-    EXPECT_TRUE(ball.GetComponent<anim::Animation>()->IsPlaying("Wobble"));
+    EXPECT_TRUE(ball.GetComponent<animation::Animation>()->IsPlaying("Wobble"));
     RunFor(0.5f);
     EXPECT_GT(GroundDistance(ball.transform().position(), camera),
               GroundDistance(start, camera) + 0.5f)
@@ -53,4 +53,4 @@ TEST_F(TapKickTest, ATapBesideTheBallKicksNothing) {
 }
 
 }  // namespace
-}  // namespace content_test
+}  // namespace content::testing

@@ -11,7 +11,7 @@
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 
-namespace content_test {
+namespace content::testing {
 
 using engine::Vec3;
 
@@ -26,7 +26,7 @@ float GroundDistance(Vec3 a, Vec3 b) {
 WorldFixture::WorldFixture() {
     engine::ResetAllStatics();
     content::Bootstrap(engine_);
-    engine_.StartIn(content::scenes::kMainScene);
+    engine_.StartIn(content::Scenes::kMainScene);
 }
 
 void WorldFixture::RunFrames(int frames) {
@@ -72,7 +72,7 @@ bool WorldFixture::WalkHorseUntil(Vec3 target, const std::function<bool()>& stop
             if (!horse || !stick || stop())
                 return true;
             const Vec3 from = horse->transform().position();
-            const gfx::Camera* camera = gfx::Camera::Current(engine_);
+            const graphics::Camera* camera = graphics::Camera::Current(engine_);
             const Vec3 forward = Flat(camera->transform().forward()).Normalized();
             const Vec3 right = engine::Cross(Vec3::Up(), forward);
             const Vec3 way = Flat(target - from).Normalized();
@@ -101,4 +101,4 @@ int WorldFixture::LogCount(std::string_view text) const {
     }));
 }
 
-}  // namespace content_test
+}  // namespace content::testing

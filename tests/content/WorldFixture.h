@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 
-namespace content_test {
+namespace content::testing {
 
 class WorldFixture : public ::testing::Test {
 protected:
@@ -41,4 +41,4 @@ protected:
 engine::Vec3 Flat(engine::Vec3 v);
 float GroundDistance(engine::Vec3 a, engine::Vec3 b);
 
-}  // namespace content_test
+}  // namespace content::testing

@@ -26,7 +26,7 @@ protected:
 
     engine::Engine e;
     engine::GameObject& prop = e.CreateObject("Coin");
-    RotateObjectC& rotate = prop.AddComponent<RotateObjectC>();
+    extras::RotateObjectC& rotate = prop.AddComponent<extras::RotateObjectC>();
 };
 
 TEST_F(RotateObjectCTest, DefaultsTurnFiveDegreesASecondAboutY) {

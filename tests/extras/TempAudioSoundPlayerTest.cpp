@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(TempAudioSoundPlayerTest, PlaysOnANewObjectAtTheCallersPosition) {
-    const auto carrier = TempAudioSoundPlayer::PlayTempSound(pickup, clip);
+    const auto carrier = extras::TempAudioSoundPlayer::PlayTempSound(pickup, clip);
     ASSERT_TRUE(carrier);
     EXPECT_NE(carrier.get(), &caller);
     EXPECT_EQ(carrier->transform().position(), (engine::Vec3{1, 2, 3}));
@@ -50,7 +50,7 @@ TEST_F(TempAudioSoundPlayerTest, PlaysOnANewObjectAtTheCallersPosition) {
 }
 
 TEST_F(TempAudioSoundPlayerTest, SoundOutlivesTheCallerAndItsObjectGoesAfterTheClip) {
-    const auto carrier = TempAudioSoundPlayer::PlayTempSound(pickup, clip);
+    const auto carrier = extras::TempAudioSoundPlayer::PlayTempSound(pickup, clip);
     e.Destroy(&caller);  // the pick-up vanishes as it sounds
     Run(1);
     ASSERT_TRUE(carrier) << "the sound's object does not go with the caller";
@@ -65,15 +65,15 @@ TEST_F(TempAudioSoundPlayerTest, SoundOutlivesTheCallerAndItsObjectGoesAfterTheC
 }
 
 TEST_F(TempAudioSoundPlayerTest, EachCallMakesItsOwnObject) {
-    const auto a = TempAudioSoundPlayer::PlayTempSound(pickup, clip);
-    const auto b = TempAudioSoundPlayer::PlayTempSound(pickup, clip);
+    const auto a = extras::TempAudioSoundPlayer::PlayTempSound(pickup, clip);
+    const auto b = extras::TempAudioSoundPlayer::PlayTempSound(pickup, clip);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a.get(), b.get());
 }
 
 TEST_F(TempAudioSoundPlayerTest, WithoutAClipItLogsAndMakesNothing) {
     const std::size_t before = e.ObjectCount();
-    EXPECT_FALSE(TempAudioSoundPlayer::PlayTempSound(pickup, nullptr));
+    EXPECT_FALSE(extras::TempAudioSoundPlayer::PlayTempSound(pickup, nullptr));
     EXPECT_EQ(e.ObjectCount(), before);
     EXPECT_EQ(e.log().Lines().size(), 1u);
 }

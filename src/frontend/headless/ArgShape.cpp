@@ -6,7 +6,7 @@
 
 #include "Numbers.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string Usage(const std::vector<ArgShape>& shapes) {
     return Join(words, " ");
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

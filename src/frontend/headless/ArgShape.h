@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace headless {
+namespace frontend::headless {
 
 enum class ArgKind {
     Text,     // any word or quoted text
@@ -24,27 +24,28 @@ struct ArgShape {
     std::vector<std::string> choices;
 };
 
-namespace arg {
-inline ArgShape Text(std::string name) {
-    return {std::move(name), ArgKind::Text};
-}
-inline ArgShape Number(std::string name) {
-    return {std::move(name), ArgKind::Number};
-}
-inline ArgShape Seconds(std::string name) {
-    return {std::move(name), ArgKind::Seconds};
-}
-inline ArgShape Axis(std::string name) {
-    return {std::move(name), ArgKind::Axis};
-}
-inline ArgShape Choice(std::string name, std::vector<std::string> choices) {
-    return {std::move(name), ArgKind::Choice, false, std::move(choices)};
-}
-inline ArgShape Optional(ArgShape shape) {
-    shape.optional = true;
-    return shape;
-}
-}  // namespace arg
+// The shapes by name: Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT")).
+struct Arg {
+    static ArgShape Text(std::string name) {
+        return {std::move(name), ArgKind::Text};
+    }
+    static ArgShape Number(std::string name) {
+        return {std::move(name), ArgKind::Number};
+    }
+    static ArgShape Seconds(std::string name) {
+        return {std::move(name), ArgKind::Seconds};
+    }
+    static ArgShape Axis(std::string name) {
+        return {std::move(name), ArgKind::Axis};
+    }
+    static ArgShape Choice(std::string name, std::vector<std::string> choices) {
+        return {std::move(name), ArgKind::Choice, false, std::move(choices)};
+    }
+    static ArgShape Optional(ArgShape shape) {
+        shape.optional = true;
+        return shape;
+    }
+};
 
 // Why `text` does not fit the shape; empty when it does.
 std::string CheckArgument(const ArgShape& shape, std::string_view text);
@@ -53,4 +54,4 @@ std::string Usage(const ArgShape& shape);
 // The usage of a whole argument list: "NAME [TIMEOUT]", or "no arguments".
 std::string Usage(const std::vector<ArgShape>& shapes);
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -1,6 +1,6 @@
 #include "Autopilot.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 engine::Vec3 OnGround(engine::Vec3 v) {
@@ -25,4 +25,4 @@ engine::Vec2 SteerTowards(engine::Vec3 from, engine::Vec3 to, engine::Vec3 viewF
     return {engine::Dot(way, right), engine::Dot(way, forward)};
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -5,7 +5,7 @@
 
 #include "engine/Math.h"
 
-namespace headless {
+namespace frontend::headless {
 
 // Closer than this on the ground, the horse has reached its target.
 inline constexpr float kArrivalDistance = 2.0f;
@@ -19,4 +19,4 @@ float GroundDistance(engine::Vec3 a, engine::Vec3 b);
 engine::Vec2 SteerTowards(engine::Vec3 from, engine::Vec3 to, engine::Vec3 viewForward,
                           engine::Vec3 viewUp);
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -10,7 +10,7 @@
 #include "ObjectLookup.h"
 #include "ui/Ui.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -142,17 +142,16 @@ Check TimeScaleIs(engine::Engine& engine, const StepArgs& args) {
 }  // namespace
 
 std::vector<Condition> CoreConditions() {
-    using namespace arg;
     return {
-        {"scene", {Text("NAME")}, SceneIs, true},
-        {"active", {Text("NAME")}, IsActive, true},
-        {"inactive", {Text("NAME")}, IsInactive, false},
-        {"log", {Text("TEXT")}, LogHas, true},
-        {"pref", {Text("KEY"), Text("VALUE")}, PrefIs, false},
-        {"no-pref", {Text("KEY")}, NoPref, false},
-        {"text", {Text("NAME"), Text("TEXT")}, TextIs, false},
-        {"timescale", {Number("VALUE")}, TimeScaleIs, false},
+        {"scene", {Arg::Text("NAME")}, SceneIs, true},
+        {"active", {Arg::Text("NAME")}, IsActive, true},
+        {"inactive", {Arg::Text("NAME")}, IsInactive, false},
+        {"log", {Arg::Text("TEXT")}, LogHas, true},
+        {"pref", {Arg::Text("KEY"), Arg::Text("VALUE")}, PrefIs, false},
+        {"no-pref", {Arg::Text("KEY")}, NoPref, false},
+        {"text", {Arg::Text("NAME"), Arg::Text("TEXT")}, TextIs, false},
+        {"timescale", {Arg::Number("VALUE")}, TimeScaleIs, false},
     };
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

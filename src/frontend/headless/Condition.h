@@ -11,7 +11,7 @@
 #include "StepArgs.h"
 #include "engine/Engine.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct Check {
     bool holds = false;
@@ -28,4 +28,4 @@ struct Condition {
 // The conditions every game has: scene, active, inactive, log, pref, no-pref, text, timescale.
 std::vector<Condition> CoreConditions();
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -5,7 +5,7 @@
 #include "CoreSteps.h"
 #include "ScriptPlayer.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -21,7 +21,7 @@ StepKind ExpectStep(const Condition& condition) {
 
 StepKind WaitUntilStep(const Condition& condition) {
     std::vector<ArgShape> shapes = condition.args;
-    shapes.push_back(arg::Optional(arg::Seconds("TIMEOUT")));
+    shapes.push_back(Arg::Optional(Arg::Seconds("TIMEOUT")));
     const std::size_t timeoutIndex = condition.args.size();
     return {
         "wait-until " + condition.name,
@@ -52,4 +52,4 @@ void AddConditionSteps(StepTable& table) {
     }
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -18,7 +18,7 @@
 #include "ui/Toggle.h"
 #include "ui/Ui.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -121,10 +121,10 @@ StepResult Key(ScriptPlayer& player, const StepArgs& args) {
 }  // namespace
 
 void AddControlSteps(StepTable& table) {
-    table.Add({"click", {arg::Text("NAME-OR-LABEL")}, Click, {}});
-    table.Add({"type", {arg::Text("NAME"), arg::Text("TEXT")}, Type, {}});
-    table.Add({"tap", {arg::Text("NAME")}, Tap, {}});
-    table.Add({"key", {arg::Text("KEY")}, Key, {}});
+    table.Add({"click", {Arg::Text("NAME-OR-LABEL")}, Click, {}});
+    table.Add({"type", {Arg::Text("NAME"), Arg::Text("TEXT")}, Type, {}});
+    table.Add({"tap", {Arg::Text("NAME")}, Tap, {}});
+    table.Add({"key", {Arg::Text("KEY")}, Key, {}});
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

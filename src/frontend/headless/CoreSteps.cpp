@@ -1,6 +1,6 @@
 #include "CoreSteps.h"
 
-namespace headless {
+namespace frontend::headless {
 
 StepTable CoreSteps() {
     StepTable table;
@@ -12,4 +12,4 @@ StepTable CoreSteps() {
     return table;
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -4,7 +4,7 @@
 
 #include "StepTable.h"
 
-namespace headless {
+namespace frontend::headless {
 
 // Every group below, in one table.
 StepTable CoreSteps();
@@ -23,4 +23,4 @@ void AddJoystickSteps(StepTable& table);
 // How long wait-until and walk-to wait when the script gives no timeout, in frame time.
 inline constexpr double kDefaultTimeout = 30.0;
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -1,7 +1,7 @@
 // The exit codes of a headless run (and of the executable's bad command lines).
 #pragma once
 
-namespace headless {
+namespace frontend::headless {
 
 enum ExitCode : int {
     kPassed = 0,    // every step held
@@ -9,4 +9,4 @@ enum ExitCode : int {
     kBadInput = 2,  // a bad script line, an unreadable script or a bad command line
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -11,7 +11,7 @@
 #include "ScriptPlayer.h"
 #include "content/Bootstrap.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -68,4 +68,4 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& errors) {
     return kFailed;
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -15,7 +15,7 @@
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct HeadlessOptions {
     std::string scriptPath;
@@ -23,11 +23,11 @@ struct HeadlessOptions {
     std::optional<std::uint32_t> seed;
     float fps = 60;
     bool quiet = false;  // when false the game's log lines are echoed to stdout
-    std::string firstScene{content::scenes::kFirst};
+    std::string firstScene{content::Scenes::kFirst};
     // Adds the subsystems and scenes; content::Bootstrap when empty.
     std::function<void(engine::Engine&)> setUp;
 };
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& errors);
 
-}  // namespace headless
+}  // namespace frontend::headless

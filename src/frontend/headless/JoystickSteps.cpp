@@ -9,7 +9,7 @@
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -74,7 +74,7 @@ public:
         distance_ = GroundDistance(from, to);
         if (distance_ <= kArrivalDistance)
             return true;
-        const gfx::Camera* camera = gfx::Camera::Current(engine_);
+        const graphics::Camera* camera = graphics::Camera::Current(engine_);
         const engine::Vec3 forward =
             camera ? camera->transform().forward() : engine::Vec3::Forward();
         const engine::Vec3 up = camera ? camera->transform().up() : engine::Vec3::Up();
@@ -130,8 +130,8 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
 
 void AddJoystickSteps(StepTable& table) {
     table.Add(
-        {"joystick", {arg::Axis("X"), arg::Axis("Y"), arg::Seconds("SECONDS")}, Joystick, {}});
-    table.Add({"walk-to", {arg::Text("NAME"), arg::Optional(arg::Seconds("TIMEOUT"))}, WalkTo, {}});
+        {"joystick", {Arg::Axis("X"), Arg::Axis("Y"), Arg::Seconds("SECONDS")}, Joystick, {}});
+    table.Add({"walk-to", {Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT"))}, WalkTo, {}});
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

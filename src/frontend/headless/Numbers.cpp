@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 // from_chars refuses a leading '+', which people write; accept it once.
@@ -43,4 +43,4 @@ std::optional<float> ParseFloat(std::string_view text) {
     return static_cast<float>(*value);
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

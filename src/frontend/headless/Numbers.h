@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-namespace headless {
+namespace frontend::headless {
 
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
-}  // namespace headless
+}  // namespace frontend::headless

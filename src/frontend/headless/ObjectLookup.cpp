@@ -2,7 +2,7 @@
 
 #include "ui/Ui.h"
 
-namespace headless {
+namespace frontend::headless {
 
 std::vector<engine::GameObject*> FindAllNamed(const engine::Engine& engine, std::string_view name) {
     std::vector<engine::GameObject*> out;
@@ -23,4 +23,4 @@ engine::GameObject* FindNamed(const engine::Engine& engine, std::string_view nam
     return all.empty() ? nullptr : all.front();
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -9,11 +9,11 @@
 
 #include "engine/Engine.h"
 
-namespace headless {
+namespace frontend::headless {
 
 // Every live object with that name or path, active or not, in creation order.
 std::vector<engine::GameObject*> FindAllNamed(const engine::Engine& engine, std::string_view name);
 // The first active object with that name, else the first inactive one, else nullptr.
 engine::GameObject* FindNamed(const engine::Engine& engine, std::string_view name);
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -5,7 +5,7 @@
 #include "Numbers.h"
 #include "ScriptPlayer.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -57,11 +57,11 @@ StepResult Restart(ScriptPlayer& player, const StepArgs& /*args*/) {
 void AddSaveSteps(StepTable& table) {
     table.Add(
         {"set-pref",
-         {arg::Text("KEY"), arg::Choice("TYPE", {"int", "float", "string"}), arg::Text("VALUE")},
+         {Arg::Text("KEY"), Arg::Choice("TYPE", {"int", "float", "string"}), Arg::Text("VALUE")},
          SetPref,
          CheckPrefValue});
-    table.Add({"delete-pref", {arg::Text("KEY")}, DeletePref, {}});
+    table.Add({"delete-pref", {Arg::Text("KEY")}, DeletePref, {}});
     table.Add({"restart", {}, Restart, {}});
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -6,7 +6,7 @@
 #include "graphics/Camera.h"
 #include "ui/Ui.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -16,7 +16,7 @@ ScreenPoint Miss(std::string why) {
 
 ScreenPoint Project(engine::Engine& engine, const engine::GameObject& object,
                     engine::Vec2 screenSize) {
-    const gfx::Camera* camera = gfx::Camera::Current(engine);
+    const graphics::Camera* camera = graphics::Camera::Current(engine);
     if (!camera)
         return Miss(fmt::format("there is no camera to see \"{}\" through", object.name()));
     const engine::Vec3 p = camera->WorldToScreenPoint(object.transform().position(), screenSize);
@@ -48,4 +48,4 @@ ScreenPoint ScreenPointOf(engine::Engine& engine, std::string_view name, engine:
     return Project(engine, *object, screenSize);
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct ScreenPoint {
     bool ok = false;
@@ -18,4 +18,4 @@ struct ScreenPoint {
 
 ScreenPoint ScreenPointOf(engine::Engine& engine, std::string_view name, engine::Vec2 screenSize);
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -8,7 +8,7 @@
 #include "StepArgs.h"
 #include "StepKind.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct Step {
     std::shared_ptr<const StepKind> kind;
@@ -22,4 +22,4 @@ struct Script {
     std::vector<Step> steps;
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -10,7 +10,7 @@
 
 #include "Tokenizer.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::string FormatError(const std::string& file, const ScriptError& error) {
     return fmt::format("{}:{}: {}", file, error.line, error.message);
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

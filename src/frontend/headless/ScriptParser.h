@@ -10,7 +10,7 @@
 #include "Script.h"
 #include "StepTable.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct ScriptError {
     int line = 0;  // 0: about the file as a whole
@@ -30,4 +30,4 @@ ParsedScript LoadScript(const std::string& path, const StepTable& table);
 // "FILE:LINE: message" (or "FILE: message" for the file as a whole).
 std::string FormatError(const std::string& file, const ScriptError& error);
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -5,7 +5,7 @@
 
 #include "app/Application.h"
 
-namespace headless {
+namespace frontend::headless {
 
 ScriptPlayer::ScriptPlayer(engine::Engine& engine, PlayerOptions options)
     : engine_(engine), options_(std::move(options)) {
@@ -60,4 +60,4 @@ bool ScriptPlayer::RunUntil(const std::function<bool()>& condition, double timeo
     }
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

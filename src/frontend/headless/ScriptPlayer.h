@@ -12,12 +12,12 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 
-namespace headless {
+namespace frontend::headless {
 
 struct PlayerOptions {
     float fps = 60;
     // Where `restart` starts the application again.
-    std::string firstScene{content::scenes::kFirst};
+    std::string firstScene{content::Scenes::kFirst};
     // The virtual screen taps land on and 3D objects are projected to, in pixels.
     engine::Vec2 screenSize{1280, 720};
 };
@@ -60,4 +60,4 @@ private:
     PlayerOptions options_;
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -4,7 +4,7 @@
 
 #include "Numbers.h"
 
-namespace headless {
+namespace frontend::headless {
 
 double StepArgs::Number(std::size_t i) const {
     const std::optional<double> value = ParseNumber(Text(i));
@@ -12,4 +12,4 @@ double StepArgs::Number(std::size_t i) const {
     return value.value_or(0.0);
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace headless {
+namespace frontend::headless {
 
 class StepArgs {
 public:
@@ -26,4 +26,4 @@ private:
     std::vector<std::string> words_;
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -11,7 +11,7 @@
 #include "StepArgs.h"
 #include "StepResult.h"
 
-namespace headless {
+namespace frontend::headless {
 
 class ScriptPlayer;
 
@@ -27,4 +27,4 @@ struct StepKind {
     StepCheck check;  // optional
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

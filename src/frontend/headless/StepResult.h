@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace headless {
+namespace frontend::headless {
 
 class [[nodiscard]] StepResult {
 public:
@@ -20,4 +20,4 @@ private:
     std::string seen_;
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace headless {
+namespace frontend::headless {
 
 void StepTable::Add(StepKind kind) {
     std::string name = kind.name;
@@ -49,4 +49,4 @@ std::vector<std::string> StepTable::Qualifiers(std::string_view first) const {
     return out;
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -9,7 +9,7 @@
 
 #include "StepKind.h"
 
-namespace headless {
+namespace frontend::headless {
 
 class StepTable {
 public:
@@ -34,4 +34,4 @@ private:
     std::map<std::string, std::shared_ptr<const StepKind>, std::less<>> kinds_;
 };
 
-}  // namespace headless
+}  // namespace frontend::headless

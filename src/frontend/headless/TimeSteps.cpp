@@ -8,7 +8,7 @@
 #include "CoreSteps.h"
 #include "ScriptPlayer.h"
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -36,8 +36,8 @@ std::string CheckClockStep(const StepArgs& args) {
 }  // namespace
 
 void AddTimeSteps(StepTable& table) {
-    table.Add({"wait", {arg::Seconds("SECONDS")}, Wait, {}});
-    table.Add({"advance-clock", {arg::Seconds("SECONDS")}, AdvanceClock, CheckClockStep});
+    table.Add({"wait", {Arg::Seconds("SECONDS")}, Wait, {}});
+    table.Add({"advance-clock", {Arg::Seconds("SECONDS")}, AdvanceClock, CheckClockStep});
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace headless {
+namespace frontend::headless {
 
 namespace {
 
@@ -76,4 +76,4 @@ Tokens Tokenize(std::string_view line) {
     return out;
 }
 
-}  // namespace headless
+}  // namespace frontend::headless

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace headless {
+namespace frontend::headless {
 
 struct Tokens {
     std::vector<std::string> words;
@@ -17,4 +17,4 @@ struct Tokens {
 
 Tokens Tokenize(std::string_view line);
 
-}  // namespace headless
+}  // namespace frontend::headless

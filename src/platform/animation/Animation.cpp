@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 
-namespace anim {
+namespace animation {
 
 Animation::Animation(std::vector<AnimationClip> clips, std::string defaultClip)
     : defaultClip_(std::move(defaultClip)) {
@@ -262,4 +262,4 @@ void Animation::LateUpdate() {
     StartQueuedIfDue(finished);
 }
 
-}  // namespace anim
+}  // namespace animation

@@ -23,7 +23,7 @@
 #include "AnimationState.h"
 #include "engine/Component.h"
 
-namespace anim {
+namespace animation {
 
 enum class PlayMode { StopSameLayer, StopAll };
 enum class QueueMode { CompleteOthers, PlayNow };
@@ -91,4 +91,4 @@ private:
     bool playAutomatically_ = true;
 };
 
-}  // namespace anim
+}  // namespace animation

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace anim {
+namespace animation {
 
 enum class WrapMode {
     Once,  // stops (and rewinds) at its end
@@ -17,4 +17,4 @@ struct AnimationClip {
     WrapMode wrapMode = WrapMode::Once;
 };
 
-}  // namespace anim
+}  // namespace animation

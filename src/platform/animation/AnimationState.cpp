@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace anim {
+namespace animation {
 
 void AnimationState::AddMixingTransform(engine::Transform& bone, bool recursive) {
     for (MixingTransform& m : mixing_) {
@@ -33,4 +33,4 @@ bool AnimationState::Animates(const engine::Transform& bone) const {
     });
 }
 
-}  // namespace anim
+}  // namespace animation

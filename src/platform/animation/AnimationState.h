@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
-namespace anim {
+namespace animation {
 
 // A bone that limits what a state animates: the bone itself, and its descendants when
 // `recursive`.
@@ -57,4 +57,4 @@ private:
     float fadeRate_ = 0;
 };
 
-}  // namespace anim
+}  // namespace animation

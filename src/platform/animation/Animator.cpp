@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 
-namespace anim {
+namespace animation {
 
 namespace {
 
@@ -325,4 +325,4 @@ void Animator::OnDisable() {
         Rebind();
 }
 
-}  // namespace anim
+}  // namespace animation

@@ -24,7 +24,7 @@
 #include "AnimatorController.h"
 #include "engine/Component.h"
 
-namespace anim {
+namespace animation {
 
 class Animator : public engine::Component {
 public:
@@ -111,4 +111,4 @@ private:
     mutable std::vector<std::string> complainedAbout_;
 };
 
-}  // namespace anim
+}  // namespace animation

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace anim {
+namespace animation {
 
 AnimatorController& AnimatorController::AddState(std::string name, float length, bool loop,
                                                  float speed) {
@@ -45,4 +45,4 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return it == parameters_.end() ? -1 : static_cast<int>(it - parameters_.begin());
 }
 
-}  // namespace anim
+}  // namespace animation

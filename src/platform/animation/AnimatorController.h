@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace anim {
+namespace animation {
 
 struct AnimatorState {
     std::string name;
@@ -70,4 +70,4 @@ private:
     std::string defaultState_;
 };
 
-}  // namespace anim
+}  // namespace animation

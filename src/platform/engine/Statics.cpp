@@ -16,14 +16,14 @@ Resets& Registry() {
 }
 }  // namespace
 
-std::size_t detail::RegisterStaticReset(std::function<void()> reset) {
+std::size_t RegisterStaticReset(std::function<void()> reset) {
     Resets& r = Registry();
     const std::size_t id = r.next++;
     r.byId.emplace(id, std::move(reset));
     return id;
 }
 
-void detail::UnregisterStaticReset(std::size_t id) {
+void UnregisterStaticReset(std::size_t id) {
     Registry().byId.erase(id);
 }
 

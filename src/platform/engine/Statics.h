@@ -12,11 +12,9 @@
 
 namespace engine {
 
-namespace detail {
-// Returns an id for UnregisterStaticReset.
+// The reset list behind Static<T>. Returns an id for UnregisterStaticReset.
 std::size_t RegisterStaticReset(std::function<void()> reset);
 void UnregisterStaticReset(std::size_t id);
-}  // namespace detail
 
 void ResetAllStatics();
 
@@ -27,9 +25,9 @@ public:
     explicit Static(T initial)
         : initial_(initial),
           value_(std::move(initial)),
-          resetId_(detail::RegisterStaticReset([this] { value_ = initial_; })) {}
+          resetId_(RegisterStaticReset([this] { value_ = initial_; })) {}
     // Meant for class and namespace scope; one that ends earlier leaves the reset list.
-    ~Static() { detail::UnregisterStaticReset(resetId_); }
+    ~Static() { UnregisterStaticReset(resetId_); }
     Static(const Static&) = delete;
     Static& operator=(const Static&) = delete;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gfx {
+namespace graphics {
 
 using engine::Vec3;
 
@@ -24,4 +24,4 @@ bool Bounds::Contains(Vec3 p) const {
            std::fabs(d.z) <= extents.z;
 }
 
-}  // namespace gfx
+}  // namespace graphics

@@ -5,7 +5,7 @@
 
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 struct Bounds {
     engine::Vec3 center;
@@ -21,4 +21,4 @@ struct Bounds {
     constexpr bool operator==(const Bounds&) const = default;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 
-namespace gfx {
+namespace graphics {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -125,4 +125,4 @@ Camera* Camera::Current(engine::Engine& engine) {
     return best;
 }
 
-}  // namespace gfx
+}  // namespace graphics

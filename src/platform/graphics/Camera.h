@@ -13,7 +13,7 @@ namespace engine {
 class Engine;
 }
 
-namespace gfx {
+namespace graphics {
 
 class Camera : public engine::Component {
 public:
@@ -58,4 +58,4 @@ private:
     mutable bool warned_ = false;
 };
 
-}  // namespace gfx
+}  // namespace graphics

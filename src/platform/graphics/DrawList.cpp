@@ -5,7 +5,7 @@
 #include "Renderer.h"
 #include "engine/Engine.h"
 
-namespace gfx {
+namespace graphics {
 
 void DrawList::Gather(engine::Engine& engine) {
     items_.clear();
@@ -36,4 +36,4 @@ bool DrawList::Drawable(engine::Engine& engine, const MeshRef& mesh) {
     return false;
 }
 
-}  // namespace gfx
+}  // namespace graphics

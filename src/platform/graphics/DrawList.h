@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 }
 
-namespace gfx {
+namespace graphics {
 
 class Renderer;
 
@@ -41,4 +41,4 @@ private:
     std::set<std::weak_ptr<const Mesh>, std::owner_less<>> reported_;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace gfx {
+namespace graphics {
 
 float Fog::Visibility(float distance) const {
     if (!enabled)
@@ -23,4 +23,4 @@ float Fog::Visibility(float distance) const {
     return 1;
 }
 
-}  // namespace gfx
+}  // namespace graphics

@@ -3,7 +3,7 @@
 
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
@@ -21,4 +21,4 @@ struct Fog {
     bool operator==(const Fog&) const = default;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace gfx {
+namespace graphics {
 
 using engine::Quat;
 using engine::Vec3;
@@ -93,4 +93,4 @@ Mat4 operator*(const Mat4& a, const Mat4& b) {
     return r;
 }
 
-}  // namespace gfx
+}  // namespace graphics

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 struct Mat4 {
     std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -37,4 +37,4 @@ struct Mat4 {
 
 Mat4 operator*(const Mat4& a, const Mat4& b);
 
-}  // namespace gfx
+}  // namespace graphics

@@ -9,7 +9,7 @@
 
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 struct Material {
     std::string name;
@@ -22,4 +22,4 @@ struct Material {
 
 using MaterialRef = std::shared_ptr<Material>;
 
-}  // namespace gfx
+}  // namespace graphics

@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-namespace gfx {
+namespace graphics {
 
 void Mesh::SetVertices(std::vector<engine::Vec3> vertices) {
     vertices_ = std::move(vertices);
@@ -76,4 +76,4 @@ void Mesh::Validate() {
     }
 }
 
-}  // namespace gfx
+}  // namespace graphics

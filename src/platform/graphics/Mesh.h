@@ -17,7 +17,7 @@
 #include "Bounds.h"
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 class Mesh {
 public:
@@ -62,4 +62,4 @@ private:
 
 using MeshRef = std::shared_ptr<const Mesh>;
 
-}  // namespace gfx
+}  // namespace graphics

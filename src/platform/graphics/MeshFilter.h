@@ -4,11 +4,11 @@
 #include "Mesh.h"
 #include "engine/Component.h"
 
-namespace gfx {
+namespace graphics {
 
 class MeshFilter : public engine::Component {
 public:
     MeshRef mesh;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -2,11 +2,11 @@
 
 #include "MeshFilter.h"
 
-namespace gfx {
+namespace graphics {
 
 MeshRef MeshRenderer::DrawnMesh() const {
     const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
     return filter ? filter->mesh : nullptr;
 }
 
-}  // namespace gfx
+}  // namespace graphics

@@ -3,11 +3,11 @@
 
 #include "Renderer.h"
 
-namespace gfx {
+namespace graphics {
 
 class MeshRenderer : public Renderer {
 public:
     MeshRef DrawnMesh() const override;
 };
 
-}  // namespace gfx
+}  // namespace graphics

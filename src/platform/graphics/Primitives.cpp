@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gfx {
+namespace graphics {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -190,4 +190,4 @@ MeshRef Primitives::Plane(Vec2 size) {
     return b.Finish("Plane");
 }
 
-}  // namespace gfx
+}  // namespace graphics

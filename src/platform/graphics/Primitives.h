@@ -8,7 +8,7 @@
 #include "Mesh.h"
 #include "engine/Math.h"
 
-namespace gfx {
+namespace graphics {
 
 class Primitives {
 public:
@@ -24,4 +24,4 @@ public:
     static MeshRef Plane(engine::Vec2 size);
 };
 
-}  // namespace gfx
+}  // namespace graphics

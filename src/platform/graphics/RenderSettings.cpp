@@ -1,6 +1,6 @@
 #include "RenderSettings.h"
 
-namespace gfx {
+namespace graphics {
 
 void RenderSettings::SetFog(const Fog& fog) {
     current_.fog = fog;
@@ -18,4 +18,4 @@ void RenderSettings::SetAmbientLight(engine::Color color) {
     current_.ambientLight = color;
 }
 
-}  // namespace gfx
+}  // namespace graphics

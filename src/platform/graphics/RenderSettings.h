@@ -1,6 +1,6 @@
 // The scene's look beyond its objects: fog, the sky and the ambient light. Add one to the
-// engine (`engine.AddSubsystem<gfx::RenderSettings>()`); game code and scene builders reach it
-// through `engine.Get<gfx::RenderSettings>()`.
+// engine (`engine.AddSubsystem<graphics::RenderSettings>()`); game code and scene builders reach it
+// through `engine.Get<graphics::RenderSettings>()`.
 //
 // Each scene starts from the defaults: they come back once the old scene is gone and before
 // the new scene's builder runs, so what the builder and the new scene's Awake / OnEnable set
@@ -14,7 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Subsystem.h"
 
-namespace gfx {
+namespace graphics {
 
 class RenderSettings : public engine::Subsystem {
 public:
@@ -42,4 +42,4 @@ private:
     Values current_;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -1,6 +1,6 @@
 #include "Renderer.h"
 
-namespace gfx {
+namespace graphics {
 
 MaterialRef Renderer::material() const {
     return materials.empty() ? nullptr : materials.front();
@@ -20,4 +20,4 @@ MaterialRef Renderer::MaterialFor(int subMesh) const {
     return materials[static_cast<std::size_t>(subMesh)];
 }
 
-}  // namespace gfx
+}  // namespace graphics

@@ -8,7 +8,7 @@
 #include "Mesh.h"
 #include "engine/Component.h"
 
-namespace gfx {
+namespace graphics {
 
 class Renderer : public engine::Component {
 public:
@@ -27,4 +27,4 @@ public:
     virtual MeshRef DrawnMesh() const = 0;
 };
 
-}  // namespace gfx
+}  // namespace graphics

@@ -4,7 +4,7 @@
 
 #include "Renderer.h"
 
-namespace gfx {
+namespace graphics {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
@@ -13,4 +13,4 @@ public:
     MeshRef DrawnMesh() const override { return sharedMesh; }
 };
 
-}  // namespace gfx
+}  // namespace graphics

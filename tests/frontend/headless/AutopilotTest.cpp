@@ -3,7 +3,7 @@
 
 #include "frontend/headless/Autopilot.h"
 
-namespace headless {
+namespace frontend::headless {
 namespace {
 
 struct SteerCase {
@@ -43,4 +43,4 @@ TEST(GroundDistance, IgnoresHeight) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace frontend::headless

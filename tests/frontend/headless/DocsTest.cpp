@@ -7,7 +7,7 @@
 
 #include "frontend/headless/CoreSteps.h"
 
-namespace headless {
+namespace frontend::headless {
 namespace {
 
 std::string Slurp(const std::string& path) {
@@ -42,4 +42,4 @@ TEST(PlaythroughDocs, WorkedExampleIsTheRealScript) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace frontend::headless

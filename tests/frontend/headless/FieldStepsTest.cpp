@@ -5,7 +5,7 @@
 #include "frontend/headless/Autopilot.h"
 #include "input/VirtualJoystick.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 namespace {
 
 class FieldTest : public PlayerFixture {
@@ -58,7 +58,7 @@ TEST_P(FieldWalks, ReachTheTarget) {
     Start(kField, GetParam());
     ExpectPasses("walk-to Barn 10");
     const engine::Vec3 barn{20, 0, 10};
-    EXPECT_LE(headless::GroundDistance(HorsePosition(), barn), headless::kArrivalDistance);
+    EXPECT_LE(frontend::headless::GroundDistance(HorsePosition(), barn), frontend::headless::kArrivalDistance);
     EXPECT_FALSE(Stick().held());
 }
 
@@ -85,4 +85,4 @@ TEST_F(FieldTest, WalkToFailsWithoutTargetOrJoystick) {
 }
 
 }  // namespace
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

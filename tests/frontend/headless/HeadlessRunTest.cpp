@@ -8,7 +8,7 @@
 #include "frontend/headless/ExitCode.h"
 #include "frontend/headless/HeadlessRun.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 namespace {
 
 class HeadlessRunTest : public ::testing::Test {
@@ -16,13 +16,13 @@ protected:
     // Runs `script` on the Tiny scene with the save in save_.
     int Run(std::string_view script) {
         script_.Write(script);
-        headless::HeadlessOptions options;
+        frontend::headless::HeadlessOptions options;
         options.scriptPath = script_.path();
         options.prefsPath = save_.path();
         options.quiet = true;
         options.firstScene = kTiny;
         options.setUp = [](engine::Engine& e) { SetUpTestGame(e); };
-        return headless::RunHeadless(options, errors_);
+        return frontend::headless::RunHeadless(options, errors_);
     }
     // What a fresh store reads from the save file.
     bool SaveHasKey(std::string_view key) const {
@@ -39,30 +39,30 @@ protected:
 
 TEST_F(HeadlessRunTest, PassingScriptExitsZeroQuietly) {
     EXPECT_EQ(Run("click Accept\nexpect text Status accepted\nset-pref Done int 1\n"),
-              headless::kPassed);
+              frontend::headless::kPassed);
     EXPECT_EQ(errors_.str(), "");
     EXPECT_TRUE(SaveHasKey("Done"));
 }
 
 TEST_F(HeadlessRunTest, FailingStepExitsOneWithFileLineStepAndSeen) {
-    EXPECT_EQ(Run("# check the status\nexpect text Status done\n"), headless::kFailed);
+    EXPECT_EQ(Run("# check the status\nexpect text Status done\n"), frontend::headless::kFailed);
     EXPECT_EQ(errors_.str(),
               script_.path() + ":2: expect text Status done: \"Status\" shows \"waiting\"\n");
 }
 
 // Every line is checked before the game runs: the good first line never reaches the save.
 TEST_F(HeadlessRunTest, BadScriptExitsTwoBeforeAnythingRuns) {
-    EXPECT_EQ(Run("set-pref Ran int 1\njump\nwait -1\n"), headless::kBadInput);
+    EXPECT_EQ(Run("set-pref Ran int 1\njump\nwait -1\n"), frontend::headless::kBadInput);
     EXPECT_EQ(errors_.str(), script_.path() + ":2: unknown step \"jump\"\n" + script_.path() +
                                  ":3: wait: SECONDS must not be negative: \"-1\"\n");
     EXPECT_FALSE(SaveHasKey("Ran"));
 }
 
 TEST_F(HeadlessRunTest, UnreadableScriptExitsTwo) {
-    headless::HeadlessOptions options;
+    frontend::headless::HeadlessOptions options;
     options.scriptPath = "/no/such/file.script";
     options.quiet = true;
-    EXPECT_EQ(headless::RunHeadless(options, errors_), headless::kBadInput);
+    EXPECT_EQ(frontend::headless::RunHeadless(options, errors_), frontend::headless::kBadInput);
     EXPECT_NE(errors_.str().find("/no/such/file.script: cannot read the script"),
               std::string::npos);
 }
@@ -70,7 +70,7 @@ TEST_F(HeadlessRunTest, UnreadableScriptExitsTwo) {
 // A save that cannot be written would be lost at the first restart; the run must not start.
 TEST_F(HeadlessRunTest, PrefsPathThatIsAFolderExitsTwoBeforeAnythingRuns) {
     std::filesystem::create_directory(save_.path());
-    EXPECT_EQ(Run("set-pref Kept int 1\nrestart\nexpect pref Kept 1\n"), headless::kBadInput);
+    EXPECT_EQ(Run("set-pref Kept int 1\nrestart\nexpect pref Kept 1\n"), frontend::headless::kBadInput);
     EXPECT_NE(errors_.str().find("--prefs " + save_.path() + ": "), std::string::npos)
         << errors_.str();
     EXPECT_NE(errors_.str().find("not a regular file"), std::string::npos) << errors_.str();
@@ -78,14 +78,14 @@ TEST_F(HeadlessRunTest, PrefsPathThatIsAFolderExitsTwoBeforeAnythingRuns) {
 
 TEST_F(HeadlessRunTest, MissingFirstSceneExitsTwo) {
     script_.Write("wait 1\n");
-    headless::HeadlessOptions options;
+    frontend::headless::HeadlessOptions options;
     options.scriptPath = script_.path();
     options.quiet = true;
     options.firstScene = "Nowhere";
     options.setUp = [](engine::Engine& e) { SetUpTestGame(e); };
-    EXPECT_EQ(headless::RunHeadless(options, errors_), headless::kBadInput);
+    EXPECT_EQ(frontend::headless::RunHeadless(options, errors_), frontend::headless::kBadInput);
     EXPECT_EQ(errors_.str(), "the game has no scene \"Nowhere\" to start in\n");
 }
 
 }  // namespace
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

@@ -8,7 +8,7 @@
 
 #include "PlayerFixture.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 namespace {
 
 struct Outcome {
@@ -74,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   "window front end is not built yet"}));
 
 }  // namespace
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

@@ -4,7 +4,7 @@
 #include "PlayerFixture.h"
 #include "ui/Text.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 namespace {
 
 class GameTest : public PlayerFixture {};
@@ -44,4 +44,4 @@ TEST_F(GameTest, LoadingShowsProgressThenOpensTheWorld) {
 }
 
 }  // namespace
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

@@ -9,7 +9,7 @@
 #include "frontend/headless/CoreSteps.h"
 #include "frontend/headless/ScriptParser.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 
 TempFile::TempFile(std::string_view suffix) {
     static std::atomic<int> counter{0};
@@ -46,29 +46,29 @@ void PlayerFixture::StartGame(const char* scene) {
     engine::ResetAllStatics();
     engine_.prefs().Open(save_.path());
     content::Bootstrap(engine_);
-    firstScene_ = content::scenes::kFirst;
+    firstScene_ = content::Scenes::kFirst;
     engine_.StartIn(scene);
 }
 
-headless::PlayOutcome PlayerFixture::Play(std::string_view script) {
-    const headless::ParsedScript parsed =
-        headless::ParseScript(script, "t.script", headless::CoreSteps());
+frontend::headless::PlayOutcome PlayerFixture::Play(std::string_view script) {
+    const frontend::headless::ParsedScript parsed =
+        frontend::headless::ParseScript(script, "t.script", frontend::headless::CoreSteps());
     if (!parsed.ok()) {
-        ADD_FAILURE() << headless::FormatError("t.script", parsed.errors.front());
+        ADD_FAILURE() << frontend::headless::FormatError("t.script", parsed.errors.front());
         return {false, 0, {}, "the script did not parse"};
     }
-    headless::ScriptPlayer player(engine_, {60, firstScene_, {1280, 720}});
+    frontend::headless::ScriptPlayer player(engine_, {60, firstScene_, {1280, 720}});
     return player.Play(parsed.script);
 }
 
 void PlayerFixture::ExpectPasses(std::string_view script) {
-    const headless::PlayOutcome outcome = Play(script);
+    const frontend::headless::PlayOutcome outcome = Play(script);
     EXPECT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.source << ": "
                             << outcome.seen;
 }
 
 void PlayerFixture::ExpectFails(std::string_view script, int line, std::string_view seen) {
-    const headless::PlayOutcome outcome = Play(script);
+    const frontend::headless::PlayOutcome outcome = Play(script);
     ASSERT_FALSE(outcome.ok) << "the script passed";
     EXPECT_EQ(outcome.line, line) << outcome.source << ": " << outcome.seen;
     EXPECT_NE(outcome.seen.find(seen), std::string::npos) << "seen: " << outcome.seen;
@@ -78,4 +78,4 @@ void PlayerFixture::TearDown() {
     engine_.prefs().Close();
 }
 
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

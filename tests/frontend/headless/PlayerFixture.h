@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "frontend/headless/ScriptPlayer.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 
 // A file path of its own for each test, removed when the test ends.
 class TempFile {
@@ -36,7 +36,7 @@ protected:
     // Builds the real game (content::Bootstrap) and starts it in `scene`.
     void StartGame(const char* scene);
     // Parses (the script must be good) and plays `script`.
-    headless::PlayOutcome Play(std::string_view script);
+    frontend::headless::PlayOutcome Play(std::string_view script);
     // The script passes; on failure the message shows the failing step.
     void ExpectPasses(std::string_view script);
     // The script fails on `line`, and what was seen contains `seen`.
@@ -49,4 +49,4 @@ protected:
     std::string firstScene_;
 };
 
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

@@ -8,7 +8,7 @@
 #include "frontend/headless/CoreSteps.h"
 #include "frontend/headless/ScriptParser.h"
 
-namespace headless {
+namespace frontend::headless {
 namespace {
 
 struct GoodLine {
@@ -157,7 +157,7 @@ TEST(ScriptParser, AMissingFileIsOneErrorAboutTheFile) {
 TEST(ScriptParser, AcceptsStepsAddedToTheTable) {
     StepTable table = CoreSteps();
     table.Add({"honk",
-               {arg::Optional(arg::Number("TIMES"))},
+               {Arg::Optional(Arg::Number("TIMES"))},
                [](ScriptPlayer&, const StepArgs&) { return StepResult::Pass(); },
                {}});
     const ParsedScript parsed = ParseScript("honk\nhonk 3\nhonk loud\n", "t.script", table);
@@ -169,4 +169,4 @@ TEST(ScriptParser, AcceptsStepsAddedToTheTable) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace frontend::headless

@@ -4,7 +4,7 @@
 #include "PlayerFixture.h"
 #include "ui/Toggle.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 namespace {
 
 class TinyTest : public PlayerFixture {
@@ -178,4 +178,4 @@ TEST_F(TinyTest, RestartResetsStaticsAndKeepsTheSave) {
 }
 
 }  // namespace
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

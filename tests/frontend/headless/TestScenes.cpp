@@ -15,7 +15,7 @@
 #include "ui/Toggle.h"
 #include "ui/Ui.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 
 namespace {
 
@@ -83,7 +83,7 @@ public:
         const auto& input = engine().Get<input::Input>();
         const engine::Vec2 stick{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
         engine::Vec3 forward = engine::Vec3::Forward();
-        if (const gfx::Camera* camera = gfx::Camera::Current(engine())) {
+        if (const graphics::Camera* camera = graphics::Camera::Current(engine())) {
             const engine::Vec3 f = camera->transform().forward();
             forward = engine::Vec3{f.x, 0, f.z}.Normalized();
         }
@@ -153,7 +153,7 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
     engine.CreateObject("Behind").transform().SetPosition({0, 0, -10});
     if (view.camera) {
         engine::GameObject& camera = engine.CreateObject("Camera");
-        camera.AddComponent<gfx::Camera>();
+        camera.AddComponent<graphics::Camera>();
         camera.transform().SetEulerAngles({0, view.yaw, 0});
     }
     engine.CreateObject("Listener").AddComponent<InputLogger>();
@@ -165,4 +165,4 @@ void SetUpTestGame(engine::Engine& engine, FieldView view) {
     engine.RegisterScene(kField, [view](engine::Engine& e) { BuildFieldScene(e, view); });
 }
 
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

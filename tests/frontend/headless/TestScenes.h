@@ -24,7 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 
-namespace headless_test {
+namespace frontend::headless::testing {
 
 inline constexpr const char* kTiny = "Tiny";
 inline constexpr const char* kField = "Field";
@@ -45,4 +45,4 @@ void BuildFieldScene(engine::Engine& engine, FieldView view);
 // The platform subsystems and both scenes (Field seen with `view`).
 void SetUpTestGame(engine::Engine& engine, FieldView view = {});
 
-}  // namespace headless_test
+}  // namespace frontend::headless::testing

@@ -11,11 +11,11 @@
 
 namespace {
 
-using anim::Animation;
-using anim::AnimationClip;
-using anim::PlayMode;
-using anim::QueueMode;
-using anim::WrapMode;
+using animation::Animation;
+using animation::AnimationClip;
+using animation::PlayMode;
+using animation::QueueMode;
+using animation::WrapMode;
 
 constexpr float kFrame = 0.1f;
 
@@ -32,7 +32,7 @@ protected:
         for (int i = 0; i < frames; ++i)
             e.Frame(kFrame);
     }
-    const anim::AnimationState& S(const char* name) const { return *anim.State(name); }
+    const animation::AnimationState& S(const char* name) const { return *anim.State(name); }
 
     engine::Engine e;
     Animation& anim = e.CreateObject("Horse").AddComponent<Animation>(HorseClips());
@@ -302,14 +302,14 @@ protected:
 };
 
 TEST_F(MixingTransformTest, StateWithoutMixingTransformsAnimatesEveryBone) {
-    const anim::AnimationState& s = *anim.State("attack");
+    const animation::AnimationState& s = *anim.State("attack");
     EXPECT_TRUE(s.Animates(spine.transform()));
     EXPECT_TRUE(s.Animates(leg.transform()));
 }
 
 TEST_F(MixingTransformTest, RecursiveMixingTransformCoversItsChildren) {
     anim.State("attack")->AddMixingTransform(spine.transform());
-    const anim::AnimationState& s = *anim.State("attack");
+    const animation::AnimationState& s = *anim.State("attack");
     EXPECT_TRUE(s.Animates(spine.transform()));
     EXPECT_TRUE(s.Animates(arm.transform()));
     EXPECT_FALSE(s.Animates(leg.transform()));
@@ -324,7 +324,7 @@ TEST_F(MixingTransformTest, NonRecursiveMixingTransformIsThatBoneOnly) {
 }
 
 TEST_F(MixingTransformTest, AddingTheSameBoneTwiceKeepsOneEntryAndRemoveWorks) {
-    anim::AnimationState& s = *anim.State("attack");
+    animation::AnimationState& s = *anim.State("attack");
     s.AddMixingTransform(spine.transform(), false);
     s.AddMixingTransform(spine.transform(), true);
     ASSERT_EQ(s.mixingTransforms().size(), 1u);

@@ -10,9 +10,9 @@
 
 namespace {
 
-using anim::AnimatorController;
-using anim::ConditionMode;
-using anim::ParameterType;
+using animation::AnimatorController;
+using animation::ConditionMode;
+using animation::ParameterType;
 
 constexpr float kFrame = 0.1f;
 
@@ -36,8 +36,8 @@ std::shared_ptr<AnimatorController> HorseController() {
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    anim::Animator& MakeAnimator(std::shared_ptr<const AnimatorController> controller) {
-        return e.CreateObject("Horse").AddComponent<anim::Animator>(std::move(controller));
+    animation::Animator& MakeAnimator(std::shared_ptr<const AnimatorController> controller) {
+        return e.CreateObject("Horse").AddComponent<animation::Animator>(std::move(controller));
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -62,7 +62,7 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateWithDefaultParameters) {
     EXPECT_FLOAT_EQ(a.GetFloat("blend"), 0.25f);
     EXPECT_FALSE(a.GetBool("run"));
 
-    auto& first = e.CreateObject("Other").AddComponent<anim::Animator>(HorseController());
+    auto& first = e.CreateObject("Other").AddComponent<animation::Animator>(HorseController());
     EXPECT_EQ(first.currentState(), "Idle") << "without a default, the first state";
 }
 
@@ -89,7 +89,7 @@ TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {
 }
 
 TEST_F(AnimatorTest, WithoutControllerEveryStateIsUnknown) {
-    auto& a = e.CreateObject("Bare").AddComponent<anim::Animator>();
+    auto& a = e.CreateObject("Bare").AddComponent<animation::Animator>();
     EXPECT_EQ(a.currentState(), "");
     EXPECT_FALSE(a.Play("H_Eat"));
     EXPECT_FALSE(a.GetBool("run"));
@@ -236,7 +236,7 @@ TEST_F(AnimatorTest, TimeAdvancesWithSpeedAndWrapsOnlyForLoopingStates) {
 
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Once", 0.4f, false);
-    auto& once = e.CreateObject("Once").AddComponent<anim::Animator>(c);
+    auto& once = e.CreateObject("Once").AddComponent<animation::Animator>(c);
     Run(6);
     EXPECT_NEAR(once.normalizedTime(), 1.5f, 1e-4f);
     EXPECT_FLOAT_EQ(once.cyclePosition(), 1.0f) << "a finished state holds its last pose";

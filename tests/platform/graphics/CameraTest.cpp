@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using gfx::Camera;
+using graphics::Camera;
 
 constexpr Vec2 kScreen{1920, 1080};
 
@@ -89,7 +89,7 @@ TEST_F(CameraView, PointsBehindTheCameraHaveNegativeDepth) {
 TEST_F(CameraView, ViewAndProjectionMatricesAgreeWithTheScreenMapping) {
     const Vec3 world{4, 3, 8};
     const Vec3 screen = cam->WorldToScreenPoint(world, kScreen);
-    const gfx::Mat4 viewProj = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
+    const graphics::Mat4 viewProj = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
     const Vec3 ndc = viewProj.MultiplyPoint(world);
     EXPECT_NEAR((ndc.x + 1) / 2 * kScreen.x, screen.x, 0.05f);
     EXPECT_NEAR((1 - ndc.y) / 2 * kScreen.y, screen.y, 0.05f);
@@ -105,7 +105,7 @@ TEST_F(CameraView, BadValuesFallBackAndAreLoggedOnce) {
     EXPECT_TRUE(ray.origin.IsFinite());
     EXPECT_TRUE(cam->WorldToScreenPoint({1, 2, 3}, {-5, NAN}).IsFinite());
     EXPECT_LT(cam->WorldToScreenPoint({NAN, 0, 0}, kScreen).z, 0);
-    const gfx::Mat4 proj = cam->ProjectionMatrix(0);
+    const graphics::Mat4 proj = cam->ProjectionMatrix(0);
     for (const float v : proj.m)
         EXPECT_TRUE(std::isfinite(v));
     int errors = 0;

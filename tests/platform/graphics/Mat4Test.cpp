@@ -7,7 +7,7 @@ namespace {
 
 using engine::Quat;
 using engine::Vec3;
-using gfx::Mat4;
+using graphics::Mat4;
 
 const Quat kTurn = Quat::Euler(30, -70, 15);
 

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using gfx::Mesh;
+using graphics::Mesh;
 
 Mesh Triangle() {
     Mesh m("tri");
@@ -96,7 +96,7 @@ TEST(Mesh, SubMeshesGrowOnDemandAndMissingOnesReadEmpty) {
 
 TEST(Mesh, BoundsFollowTheVertices) {
     Mesh m;
-    EXPECT_EQ(m.bounds(), gfx::Bounds{});
+    EXPECT_EQ(m.bounds(), graphics::Bounds{});
     m.SetVertices({{1, 2, 3}, {-3, 4, 3}, {0, -2, 5}});
     EXPECT_TRUE(VecNear(m.bounds().min(), {-3, -2, 3}));
     EXPECT_TRUE(VecNear(m.bounds().max(), {1, 4, 5}));

@@ -11,8 +11,8 @@
 namespace {
 
 using engine::Vec3;
-using gfx::MeshRef;
-using gfx::Primitives;
+using graphics::MeshRef;
+using graphics::Primitives;
 
 constexpr float kPi = engine::kPi;
 
@@ -55,7 +55,7 @@ class PrimitiveShapes : public testing::TestWithParam<Shape> {};
 class ClosedPrimitiveShapes : public testing::TestWithParam<Shape> {};
 
 TEST_P(PrimitiveShapes, AreWellFormed) {
-    const gfx::Mesh& m = *GetParam().mesh;
+    const graphics::Mesh& m = *GetParam().mesh;
     EXPECT_EQ(m.Problem(), "");
     ASSERT_EQ(m.subMeshCount(), 1);
     EXPECT_EQ(m.normals().size(), m.vertices().size());
@@ -72,7 +72,7 @@ TEST_P(PrimitiveShapes, AreWellFormed) {
 
 // Normals are unit length and point away from the centre; on the plane, straight up.
 TEST_P(PrimitiveShapes, NormalsPointOutward) {
-    const gfx::Mesh& m = *GetParam().mesh;
+    const graphics::Mesh& m = *GetParam().mesh;
     for (std::size_t i = 0; i < m.vertices().size(); ++i) {
         const Vec3 n = m.normals()[i];
         EXPECT_NEAR(n.Length(), 1, 1e-4f) << "vertex " << i;
@@ -86,7 +86,7 @@ TEST_P(PrimitiveShapes, NormalsPointOutward) {
 
 // Clockwise seen from outside: Cross(b - a, c - a) agrees with the corner normals.
 TEST_P(PrimitiveShapes, EveryTriangleFacesOutward) {
-    const gfx::Mesh& m = *GetParam().mesh;
+    const graphics::Mesh& m = *GetParam().mesh;
     const auto& v = m.vertices();
     const auto& n = m.normals();
     const auto& tris = m.GetTriangles(0);
@@ -101,7 +101,7 @@ TEST_P(PrimitiveShapes, EveryTriangleFacesOutward) {
 // A closed surface wound consistently encloses its volume (divergence theorem) and its
 // area-weighted face normals cancel; a missing or flipped triangle breaks both.
 TEST_P(ClosedPrimitiveShapes, EncloseTheirVolume) {
-    const gfx::Mesh& m = *GetParam().mesh;
+    const graphics::Mesh& m = *GetParam().mesh;
     const auto& v = m.vertices();
     const auto& tris = m.GetTriangles(0);
     double volume = 0;
@@ -116,7 +116,7 @@ TEST_P(ClosedPrimitiveShapes, EncloseTheirVolume) {
 }
 
 TEST_P(PrimitiveShapes, BoundsHoldTheShapeAroundTheOrigin) {
-    const gfx::Bounds& b = GetParam().mesh->bounds();
+    const graphics::Bounds& b = GetParam().mesh->bounds();
     EXPECT_TRUE(VecNear(b.center, {}));
     EXPECT_TRUE(VecNear(b.extents, GetParam().extents));
 }

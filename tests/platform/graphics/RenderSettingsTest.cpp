@@ -9,15 +9,15 @@
 
 namespace {
 
-using gfx::Fog;
-using gfx::FogMode;
-using gfx::RenderSettings;
+using graphics::Fog;
+using graphics::FogMode;
+using graphics::RenderSettings;
 
 constexpr float kFrame = 1.0f / 60;
 const engine::Color kRed{1, 0, 0, 1};
 
-gfx::MaterialRef Sky(const char* name) {
-    return std::make_shared<gfx::Material>(gfx::Material{name, {}, name, "Skybox"});
+graphics::MaterialRef Sky(const char* name) {
+    return std::make_shared<graphics::Material>(graphics::Material{name, {}, name, "Skybox"});
 }
 
 // Writes the render settings when first activated, as a weather or quality behaviour would.

@@ -12,16 +12,16 @@
 
 namespace {
 
-using gfx::Material;
-using gfx::MaterialRef;
+using graphics::Material;
+using graphics::MaterialRef;
 
 MaterialRef MakeMaterial(const char* name, const char* texture) {
     return std::make_shared<Material>(Material{name, {1, 1, 1, 1}, texture, ""});
 }
 
 // Two sub-meshes over the same three vertices.
-gfx::MeshRef TwoPartMesh() {
-    auto m = std::make_shared<gfx::Mesh>("parts");
+graphics::MeshRef TwoPartMesh() {
+    auto m = std::make_shared<graphics::Mesh>("parts");
     m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
     m->SetTriangles({0, 1, 2}, 0);
     m->SetTriangles({2, 1, 0}, 1);
@@ -30,10 +30,10 @@ gfx::MeshRef TwoPartMesh() {
 
 class Renderers : public testing::Test {
 protected:
-    gfx::MeshRenderer& AddProp(const char* name, gfx::MeshRef mesh) {
+    graphics::MeshRenderer& AddProp(const char* name, graphics::MeshRef mesh) {
         auto& go = e.CreateObject(name);
-        go.AddComponent<gfx::MeshFilter>().mesh = std::move(mesh);
-        return go.AddComponent<gfx::MeshRenderer>();
+        go.AddComponent<graphics::MeshFilter>().mesh = std::move(mesh);
+        return go.AddComponent<graphics::MeshRenderer>();
     }
     engine::Engine e;
 };
@@ -41,8 +41,8 @@ protected:
 // The coin shop changes one material's texture; every renderer using it shows the change.
 TEST_F(Renderers, ASharedMaterialChangeShowsOnEveryRendererUsingIt) {
     const MaterialRef coat = MakeMaterial("Coat", "coat_brown");
-    auto& body = AddProp("Body", gfx::Primitives::Box({1, 1, 1}));
-    auto& skinned = e.CreateObject("Rider").AddComponent<gfx::SkinnedMeshRenderer>();
+    auto& body = AddProp("Body", graphics::Primitives::Box({1, 1, 1}));
+    auto& skinned = e.CreateObject("Rider").AddComponent<graphics::SkinnedMeshRenderer>();
     body.materials = {coat};
     skinned.materials = {MakeMaterial("Other", "plain"), coat};
 
@@ -74,16 +74,16 @@ TEST_F(Renderers, MaterialSlotsBySubMesh) {
 }
 
 TEST_F(Renderers, EachRendererNamesTheMeshItDraws) {
-    const gfx::MeshRef box = gfx::Primitives::Box({1, 1, 1});
+    const graphics::MeshRef box = graphics::Primitives::Box({1, 1, 1});
     auto& filtered = AddProp("Prop", box);
     EXPECT_EQ(filtered.DrawnMesh(), box);
-    auto& bare = e.CreateObject("Bare").AddComponent<gfx::MeshRenderer>();
+    auto& bare = e.CreateObject("Bare").AddComponent<graphics::MeshRenderer>();
     EXPECT_EQ(bare.DrawnMesh(), nullptr);
-    auto& skinned = e.CreateObject("Horse").AddComponent<gfx::SkinnedMeshRenderer>();
+    auto& skinned = e.CreateObject("Horse").AddComponent<graphics::SkinnedMeshRenderer>();
     skinned.sharedMesh = box;
     EXPECT_EQ(skinned.DrawnMesh(), box);
     // TriangleExplosion finds either kind through the base.
-    EXPECT_EQ(skinned.gameObject().GetComponent<gfx::Renderer>(), &skinned);
+    EXPECT_EQ(skinned.gameObject().GetComponent<graphics::Renderer>(), &skinned);
 }
 
 TEST_F(Renderers, DrawListHoldsOneItemPerSubMeshOfVisibleRenderers) {
@@ -96,11 +96,11 @@ TEST_F(Renderers, DrawListHoldsOneItemPerSubMeshOfVisibleRenderers) {
     AddProp("Hidden", TwoPartMesh()).gameObject().SetActive(false);
     AddProp("NoMesh", nullptr);
 
-    gfx::DrawList list;
+    graphics::DrawList list;
     list.Gather(e);
     ASSERT_EQ(list.items().size(), 2u);
     for (int s = 0; s < 2; ++s) {
-        const gfx::DrawItem& item = list.items()[static_cast<std::size_t>(s)];
+        const graphics::DrawItem& item = list.items()[static_cast<std::size_t>(s)];
         EXPECT_EQ(item.subMesh, s);
         EXPECT_EQ(item.renderer.get(), &shown);
         EXPECT_TRUE(VecNear(item.model.MultiplyPoint3x4({1, 0, 0}), {3, 2, 3}));
@@ -114,13 +114,13 @@ TEST_F(Renderers, DrawListHoldsOneItemPerSubMeshOfVisibleRenderers) {
 }
 
 TEST_F(Renderers, ABrokenMeshIsSkippedAndLoggedOnce) {
-    auto broken = std::make_shared<gfx::Mesh>("Broken");
+    auto broken = std::make_shared<graphics::Mesh>("Broken");
     broken->SetVertices({{0, 0, 0}});
     broken->SetTriangles({0, 0, 4}, 0);
     AddProp("Bad", broken);
-    AddProp("Good", gfx::Primitives::Plane({1, 1}));
+    AddProp("Good", graphics::Primitives::Plane({1, 1}));
 
-    gfx::DrawList list;
+    graphics::DrawList list;
     list.Gather(e);
     list.Gather(e);
     ASSERT_EQ(list.items().size(), 1u);

@@ -15,7 +15,7 @@
 #include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
 
-namespace navtest {
+namespace nav::testing {
 
 using engine::Vec3;
 
@@ -82,4 +82,4 @@ protected:
     nav::NavWorld& world = e.AddSubsystem<nav::NavWorld>(e);
 };
 
-}  // namespace navtest
+}  // namespace nav::testing

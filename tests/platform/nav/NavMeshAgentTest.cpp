@@ -7,7 +7,7 @@
 
 #include "NavFixture.h"
 
-namespace navtest {
+namespace nav::testing {
 namespace {
 
 // Open ground, the world built, one agent.
@@ -446,4 +446,4 @@ TEST(AgentScenes, ARestartedApplicationWalksAgain) {
 }
 
 }  // namespace
-}  // namespace navtest
+}  // namespace nav::testing

@@ -5,7 +5,7 @@
 
 #include "NavFixture.h"
 
-namespace navtest {
+namespace nav::testing {
 namespace {
 
 using NavMeshBuild = NavFixture;
@@ -206,4 +206,4 @@ TEST(NavMeshScenes, TheMeshIsRebuiltWhenASceneLoads) {
 }
 
 }  // namespace
-}  // namespace navtest
+}  // namespace nav::testing

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace audio {
+namespace audio::sdl {
 
 SampleRing::SampleRing(std::size_t capacity)
     : buffer_(std::bit_ceil(std::max<std::size_t>(capacity, 2))), mask_(buffer_.size() - 1) {}
@@ -32,4 +32,4 @@ std::size_t SampleRing::size() const {
     return written_.load(std::memory_order_acquire) - read_.load(std::memory_order_acquire);
 }
 
-}  // namespace audio
+}  // namespace audio::sdl

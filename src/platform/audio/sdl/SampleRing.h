@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace audio {
+namespace audio::sdl {
 
 class SampleRing {
 public:
@@ -31,4 +31,4 @@ private:
     alignas(64) std::atomic<std::size_t> read_{0};
 };
 
-}  // namespace audio
+}  // namespace audio::sdl

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace audio {
+namespace audio::sdl {
 
 SdlAudioOutput::SdlAudioOutput(engine::Log& log, int sampleRate)
     : log_(log), sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {
@@ -78,4 +78,4 @@ void SdlAudioOutput::Fill(float* out, std::size_t count) {
     }
 }
 
-}  // namespace audio
+}  // namespace audio::sdl

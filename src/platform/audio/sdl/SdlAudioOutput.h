@@ -15,7 +15,7 @@
 #include "audio/AudioOutput.h"
 #include "engine/Log.h"
 
-namespace audio {
+namespace audio::sdl {
 
 class SdlAudioOutput final : public AudioOutput {
 public:
@@ -56,4 +56,4 @@ private:
     bool primed_ = false;
 };
 
-}  // namespace audio
+}  // namespace audio::sdl

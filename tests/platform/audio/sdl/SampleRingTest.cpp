@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace audio {
+namespace audio::sdl {
 namespace {
 
 std::vector<float> Counting(std::size_t n, float from = 0) {
@@ -79,4 +79,4 @@ TEST(SampleRingTest, ProducerAndConsumerThreadsSeeEverySampleInOrder) {
 }
 
 }  // namespace
-}  // namespace audio
+}  // namespace audio::sdl

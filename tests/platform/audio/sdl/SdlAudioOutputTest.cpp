@@ -9,7 +9,7 @@
 
 #include "engine/Log.h"
 
-namespace audio {
+namespace audio::sdl {
 namespace {
 
 // SDL reads the driver from the environment when its audio part starts.
@@ -64,4 +64,4 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
 }
 
 }  // namespace
-}  // namespace audio
+}  // namespace audio::sdl

@@ -7,12 +7,12 @@
 #include "engine/Template.h"
 #include "graphics/Material.h"
 
-namespace content::world {
+namespace content {
 
-engine::TemplateRef WaypointTemplate(gfx::MaterialRef material);
+engine::TemplateRef WaypointTemplate(graphics::MaterialRef material);
 
 // A copy called `name` standing on the ground at `groundPoint`.
 engine::GameObject& PlaceWaypoint(engine::Engine& engine, const engine::TemplateRef& waypoint,
                                   std::string name, engine::Vec3 groundPoint);
 
-}  // namespace content::world
+}  // namespace content

@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 
-namespace content::world {
+namespace content {
 
 class TapKick final : public engine::Component {
 public:
@@ -19,4 +19,4 @@ public:
     void Update() override;
 };
 
-}  // namespace content::world
+}  // namespace content

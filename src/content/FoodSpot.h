@@ -8,7 +8,7 @@
 #include "audio/AudioClip.h"
 #include "engine/Component.h"
 
-namespace content::world {
+namespace content {
 
 class FoodSpot final : public engine::Component {
 public:
@@ -19,4 +19,4 @@ public:
     void OnTriggerEnter(physics::Collider& other) override;
 };
 
-}  // namespace content::world
+}  // namespace content

@@ -11,7 +11,7 @@
 #include "physics/CharacterController.h"
 #include "ui/Text.h"
 
-namespace content::world {
+namespace content {
 
 class HorseMover final : public engine::Component {
 public:
@@ -35,9 +35,9 @@ private:
     void ShowDistance();
 
     engine::Handle<physics::CharacterController> controller_;
-    engine::Handle<anim::Animator> animator_;
+    engine::Handle<animation::Animator> animator_;
     float walked_ = 0;
     long shownMetres_ = -1;
 };
 
-}  // namespace content::world
+}  // namespace content

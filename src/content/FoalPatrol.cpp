@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 
-namespace content::world {
+namespace content {
 
 void FoalPatrol::Awake() {
     agent_ = gameObject().GetComponent<nav::NavMeshAgent>();
@@ -37,4 +37,4 @@ void FoalPatrol::HeadFor(int point) {
         agent->SetDestination(target->transform().position());
 }
 
-}  // namespace content::world
+}  // namespace content

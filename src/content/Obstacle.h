@@ -8,9 +8,9 @@
 #include "engine/Template.h"
 #include "graphics/Material.h"
 
-namespace content::world {
+namespace content {
 
-engine::TemplateRef ObstacleTemplate(gfx::MaterialRef material);
+engine::TemplateRef ObstacleTemplate(graphics::MaterialRef material);
 
 // A copy called `name` of size `size`, standing on the ground at `groundPoint`, turned by
 // `yaw` degrees.
@@ -18,4 +18,4 @@ engine::GameObject& PlaceObstacle(engine::Engine& engine, const engine::Template
                                   std::string name, engine::Vec3 groundPoint, engine::Vec3 size,
                                   float yaw = 0);
 
-}  // namespace content::world
+}  // namespace content

@@ -10,12 +10,12 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 
-namespace content::world {
+namespace content {
 
 void TapKick::Update() {
     if (!engine().Get<input::Input>().GetMouseButtonDown(0))
         return;
-    const gfx::Camera* camera = gfx::Camera::Current(engine());
+    const graphics::Camera* camera = graphics::Camera::Current(engine());
     if (!camera)
         return;
     const app::Application& app = engine().Get<app::Application>();
@@ -29,9 +29,9 @@ void TapKick::Update() {
     // The blast sits just in front of the hit point, so the body flies away from the camera.
     hit->rigidbody->AddExplosionForce(force, hit->point - ray.direction * 0.5f, kickRadius, 0.5f,
                                       physics::ForceMode::Impulse);
-    if (auto* clips = hit->gameObject->GetComponent<anim::Animation>())
+    if (auto* clips = hit->gameObject->GetComponent<animation::Animation>())
         clips->Play("Wobble");
     log().Info(std::string(kKickedLine) + hit->gameObject->name());
 }
 
-}  // namespace content::world
+}  // namespace content

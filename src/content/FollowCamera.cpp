@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 
-namespace content::world {
+namespace content {
 
 void FollowCamera::Start() {
     // The first view is already in place, not flown in from wherever the scene put the camera.
@@ -29,4 +29,4 @@ void FollowCamera::LookAtTarget(const engine::Transform& at) {
     transform().LookAt(at.position() + engine::Vec3::Up() * lookHeight);
 }
 
-}  // namespace content::world
+}  // namespace content

@@ -6,13 +6,13 @@
 #include "engine/Template.h"
 #include "graphics/Material.h"
 
-namespace content::world {
+namespace content {
 
 // Its parts get their coat where a copy is attached.
 engine::TemplateRef HorseFigureTemplate();
 
 // A copy as a child of `owner`, at its feet, scaled by `scale` and drawn in `coat`.
 engine::GameObject& AttachHorseFigure(engine::GameObject& owner, const engine::TemplateRef& figure,
-                                      float scale, const gfx::MaterialRef& coat);
+                                      float scale, const graphics::MaterialRef& coat);
 
-}  // namespace content::world
+}  // namespace content

@@ -9,7 +9,7 @@
 #include "graphics/Camera.h"
 #include "input/Input.h"
 
-namespace content::world {
+namespace content {
 
 namespace {
 
@@ -24,7 +24,7 @@ Vec3 Flat(Vec3 v) {
 
 // Away from the view on the ground. A view looking straight down goes by its up.
 Vec3 ViewForward(engine::Engine& engine) {
-    const gfx::Camera* camera = gfx::Camera::Current(engine);
+    const graphics::Camera* camera = graphics::Camera::Current(engine);
     if (!camera)
         return Vec3::Forward();
     Vec3 forward = Flat(camera->transform().forward()).Normalized();
@@ -41,7 +41,7 @@ std::string HorseMover::DistanceLine(float metres) {
 
 void HorseMover::Awake() {
     controller_ = gameObject().GetComponent<physics::CharacterController>();
-    animator_ = gameObject().GetComponent<anim::Animator>();
+    animator_ = gameObject().GetComponent<animation::Animator>();
 }
 
 void HorseMover::Start() {
@@ -71,8 +71,8 @@ void HorseMover::Update() {
     TurnTowards(direction);
     // A held world (no time passing) keeps the gait it had.
     const float dt = time().deltaTime();
-    if (anim::Animator* animator = animator_.get(); animator && dt > 0)
-        animator->SetBool(horse_anim::kWalking, step / dt > kWalkingSpeed);
+    if (animation::Animator* animator = animator_.get(); animator && dt > 0)
+        animator->SetBool(HorseAnim::kWalking, step / dt > kWalkingSpeed);
     ShowDistance();
 }
 
@@ -96,4 +96,4 @@ void HorseMover::ShowDistance() {
     text->text = DistanceLine(walked_);
 }
 
-}  // namespace content::world
+}  // namespace content

@@ -8,7 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
-namespace content::world {
+namespace content {
 
 class FollowCamera final : public engine::Component {
 public:
@@ -26,4 +26,4 @@ private:
     void LookAtTarget(const engine::Transform& at);
 };
 
-}  // namespace content::world
+}  // namespace content

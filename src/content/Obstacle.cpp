@@ -5,11 +5,11 @@
 #include "nav/NavObstacle.h"
 #include "physics/BoxCollider.h"
 
-namespace content::world {
+namespace content {
 
-engine::TemplateRef ObstacleTemplate(gfx::MaterialRef material) {
+engine::TemplateRef ObstacleTemplate(graphics::MaterialRef material) {
     // Unit sized: the collider, the navigation box and the mesh all follow the copy's scale.
-    gfx::MeshRef cube = gfx::Primitives::Box(engine::Vec3::One());
+    graphics::MeshRef cube = graphics::Primitives::Box(engine::Vec3::One());
     return engine::MakeTemplate("Obstacle", [cube, material](engine::GameObject& root) {
         root.AddComponent<physics::BoxCollider>();
         root.AddComponent<nav::NavObstacle>();
@@ -27,4 +27,4 @@ engine::GameObject& PlaceObstacle(engine::Engine& engine, const engine::Template
     return copy;
 }
 
-}  // namespace content::world
+}  // namespace content

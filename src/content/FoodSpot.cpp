@@ -6,16 +6,16 @@
 #include "extras/TempAudioSoundPlayer.h"
 #include "physics/Collider.h"
 
-namespace content::world {
+namespace content {
 
 void FoodSpot::OnTriggerEnter(physics::Collider& other) {
     engine::GameObject& visitor = other.gameObject();
     if (!visitor.CompareTag("Animal"))
         return;
     log().Info(kEatingLine);
-    TempAudioSoundPlayer::PlayTempSound(*this, eatSound);
-    if (anim::Animator* animator = visitor.GetComponentInParent<anim::Animator>())
-        animator->Play(horse_anim::kEat);
+    extras::TempAudioSoundPlayer::PlayTempSound(*this, eatSound);
+    if (animation::Animator* animator = visitor.GetComponentInParent<animation::Animator>())
+        animator->Play(HorseAnim::kEat);
 }
 
-}  // namespace content::world
+}  // namespace content

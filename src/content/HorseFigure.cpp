@@ -5,16 +5,16 @@
 #include "graphics/Primitives.h"
 #include "graphics/Renderer.h"
 
-namespace content::world {
+namespace content {
 
 namespace {
 constexpr float kLegHeight = 0.8f;
 }  // namespace
 
 engine::TemplateRef HorseFigureTemplate() {
-    const gfx::MeshRef body = gfx::Primitives::Box({0.9f, 0.8f, 2.0f});
-    const gfx::MeshRef head = gfx::Primitives::Box({0.4f, 0.9f, 0.5f});
-    const gfx::MeshRef leg = gfx::Primitives::Cylinder(0.12f, kLegHeight, 8);
+    const graphics::MeshRef body = graphics::Primitives::Box({0.9f, 0.8f, 2.0f});
+    const graphics::MeshRef head = graphics::Primitives::Box({0.4f, 0.9f, 0.5f});
+    const graphics::MeshRef leg = graphics::Primitives::Cylinder(0.12f, kLegHeight, 8);
     return engine::MakeTemplate("HorseFigure", [=](engine::GameObject& root) {
         AddShapeChild(root, "Body", {0, kLegHeight + 0.4f, 0}, body, nullptr);
         AddShapeChild(root, "Head", {0, kLegHeight + 1.0f, 1.1f}, head, nullptr);
@@ -27,14 +27,14 @@ engine::TemplateRef HorseFigureTemplate() {
 }
 
 engine::GameObject& AttachHorseFigure(engine::GameObject& owner, const engine::TemplateRef& figure,
-                                      float scale, const gfx::MaterialRef& coat) {
+                                      float scale, const graphics::MaterialRef& coat) {
     engine::Transform& at = owner.transform();
     engine::GameObject& copy =
         owner.engine().Instantiate(figure, at.position(), at.rotation(), &at);
     copy.transform().SetLocalScale(engine::Vec3::One() * scale);
-    for (gfx::Renderer* renderer : copy.GetComponentsInChildren<gfx::Renderer>(true))
+    for (graphics::Renderer* renderer : copy.GetComponentsInChildren<graphics::Renderer>(true))
         renderer->SetMaterial(coat);
     return copy;
 }
 
-}  // namespace content::world
+}  // namespace content

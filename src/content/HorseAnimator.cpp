@@ -2,15 +2,15 @@
 
 #include <string>
 
-namespace content::world::horse_anim {
+namespace content {
 
-std::shared_ptr<const anim::AnimatorController> MakeController() {
-    using anim::ConditionMode;
-    auto controller = std::make_shared<anim::AnimatorController>();
+std::shared_ptr<const animation::AnimatorController> HorseAnim::MakeController() {
+    using animation::ConditionMode;
+    auto controller = std::make_shared<animation::AnimatorController>();
     controller->AddState(std::string(kIdle), 2.0f)
         .AddState(std::string(kWalk), 1.0f)
         .AddState(std::string(kEat), 2.5f, false)
-        .AddParameter(std::string(kWalking), anim::ParameterType::Bool)
+        .AddParameter(std::string(kWalking), animation::ParameterType::Bool)
         .SetDefaultState(std::string(kIdle));
     controller->AddTransition(
         {std::string(kIdle), std::string(kWalk), {{std::string(kWalking), ConditionMode::If}}});
@@ -21,4 +21,4 @@ std::shared_ptr<const anim::AnimatorController> MakeController() {
     return controller;
 }
 
-}  // namespace content::world::horse_anim
+}  // namespace content

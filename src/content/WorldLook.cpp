@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-namespace content::world {
+namespace content {
 
 namespace {
-gfx::MaterialRef Plain(std::string name, engine::Color color) {
-    auto material = std::make_shared<gfx::Material>();
+graphics::MaterialRef Plain(std::string name, engine::Color color) {
+    auto material = std::make_shared<graphics::Material>();
     material->name = std::move(name);
     material->color = color;
     return material;
@@ -26,11 +26,11 @@ WorldLook WorldLook::Make() {
     };
 }
 
-void ApplySkyAndFog(gfx::RenderSettings& settings, const WorldLook& look) {
-    gfx::Fog fog;
+void ApplySkyAndFog(graphics::RenderSettings& settings, const WorldLook& look) {
+    graphics::Fog fog;
     fog.enabled = true;
     fog.color = {0.78f, 0.85f, 0.92f, 1};
-    fog.mode = gfx::FogMode::Linear;
+    fog.mode = graphics::FogMode::Linear;
     fog.start = 40;
     fog.end = 160;
     settings.SetFog(fog);
@@ -38,4 +38,4 @@ void ApplySkyAndFog(gfx::RenderSettings& settings, const WorldLook& look) {
     settings.SetAmbientLight({0.42f, 0.40f, 0.36f, 1});
 }
 
-}  // namespace content::world
+}  // namespace content

@@ -3,14 +3,14 @@
 #include "MeshShape.h"
 #include "graphics/Primitives.h"
 
-namespace content::world {
+namespace content {
 
 namespace {
 constexpr float kPostHeight = 1.2f;
 }  // namespace
 
-engine::TemplateRef WaypointTemplate(gfx::MaterialRef material) {
-    const gfx::MeshRef post = gfx::Primitives::Cylinder(0.08f, kPostHeight, 8);
+engine::TemplateRef WaypointTemplate(graphics::MaterialRef material) {
+    const graphics::MeshRef post = graphics::Primitives::Cylinder(0.08f, kPostHeight, 8);
     // The object stays at ground level, where the foal's feet arrive; the post stands on it.
     return engine::MakeTemplate("Waypoint", [post, material](engine::GameObject& root) {
         AddShapeChild(root, "Post", {0, kPostHeight / 2, 0}, post, material);
@@ -24,4 +24,4 @@ engine::GameObject& PlaceWaypoint(engine::Engine& engine, const engine::Template
     return copy;
 }
 
-}  // namespace content::world
+}  // namespace content

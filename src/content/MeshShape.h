@@ -6,15 +6,15 @@
 #include "graphics/Mesh.h"
 #include "graphics/MeshRenderer.h"
 
-namespace content::world {
+namespace content {
 
 // Adds a MeshFilter holding `mesh` and a MeshRenderer drawing it with `material`.
-gfx::MeshRenderer& AddMeshShape(engine::GameObject& object, gfx::MeshRef mesh,
-                                gfx::MaterialRef material);
+graphics::MeshRenderer& AddMeshShape(engine::GameObject& object, graphics::MeshRef mesh,
+                                graphics::MaterialRef material);
 
 // A child of `parent` at a local position, showing `mesh`.
 engine::GameObject& AddShapeChild(engine::GameObject& parent, std::string name,
-                                  engine::Vec3 localPosition, gfx::MeshRef mesh,
-                                  gfx::MaterialRef material);
+                                  engine::Vec3 localPosition, graphics::MeshRef mesh,
+                                  graphics::MaterialRef material);
 
-}  // namespace content::world
+}  // namespace content
