@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
-        return code == static_cast<int>(CLI::ExitCodes::Success) ? 0 : frontend::headless::kBadInput;
+        return code == static_cast<int>(CLI::ExitCodes::Success) ? 0
+                                                                 : frontend::headless::kBadInput;
     }
 
     if (line.headless && line.screenshot.empty()) {

@@ -4,9 +4,20 @@
 // back to the main menu.
 #include <string>
 
+#include "FoalPatrol.h"
+#include "FollowCamera.h"
+#include "FoodSpot.h"
+#include "HorseAnimator.h"
+#include "HorseFigure.h"
+#include "HorseMover.h"
+#include "MeshShape.h"
+#include "Obstacle.h"
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
+#include "TapKick.h"
+#include "Waypoint.h"
+#include "WorldLook.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
@@ -22,17 +33,6 @@
 #include "physics/CharacterController.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
-#include "FoalPatrol.h"
-#include "FollowCamera.h"
-#include "FoodSpot.h"
-#include "HorseAnimator.h"
-#include "HorseFigure.h"
-#include "HorseMover.h"
-#include "MeshShape.h"
-#include "Obstacle.h"
-#include "TapKick.h"
-#include "Waypoint.h"
-#include "WorldLook.h"
 
 namespace content {
 
@@ -88,12 +88,11 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     trigger.SetIsTrigger(true);
     spot.AddComponent<FoodSpot>().eatSound =
         audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
-    AddShapeChild(spot, "Hay", {0, 0.3f, 0}, graphics::Primitives::Cylinder(1.2f, 0.6f),
-                         look.hay);
+    AddShapeChild(spot, "Hay", {0, 0.3f, 0}, graphics::Primitives::Cylinder(1.2f, 0.6f), look.hay);
 
     // Upside down, so that it points at the food; it spins about its own (now downward) axis.
-    engine::GameObject& marker = AddShapeChild(
-        spot, "SpinningMarker", {0, 3, 0}, graphics::Primitives::Cone(0.4f, 0.8f), look.marker);
+    engine::GameObject& marker = AddShapeChild(spot, "SpinningMarker", {0, 3, 0},
+                                               graphics::Primitives::Cone(0.4f, 0.8f), look.marker);
     marker.transform().SetLocalEulerAngles({180, 0, 0});
     marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
 }

@@ -6,7 +6,7 @@
 namespace content {
 
 graphics::MeshRenderer& AddMeshShape(engine::GameObject& object, graphics::MeshRef mesh,
-                                graphics::MaterialRef material) {
+                                     graphics::MaterialRef material) {
     object.AddComponent<graphics::MeshFilter>().mesh = std::move(mesh);
     auto& renderer = object.AddComponent<graphics::MeshRenderer>();
     renderer.SetMaterial(std::move(material));

@@ -10,7 +10,7 @@ namespace content {
 
 // Adds a MeshFilter holding `mesh` and a MeshRenderer drawing it with `material`.
 graphics::MeshRenderer& AddMeshShape(engine::GameObject& object, graphics::MeshRef mesh,
-                                graphics::MaterialRef material);
+                                     graphics::MaterialRef material);
 
 // A child of `parent` at a local position, showing `mesh`.
 engine::GameObject& AddShapeChild(engine::GameObject& parent, std::string name,

@@ -7,11 +7,11 @@
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/Scenes.h"
 #include "content/FoalPatrol.h"
 #include "content/FollowCamera.h"
 #include "content/FoodSpot.h"
 #include "content/HorseMover.h"
+#include "content/Scenes.h"
 #include "extras/RotateObjectC.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
@@ -66,40 +66,37 @@ TEST_P(MainScenePieces, AreWiredAndTagged) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, MainScenePieces,
-    ::testing::Values(Piece{"Ground", "Untagged",
-                            [](const GameObject& o) {
-                                return SolidBox(o) && Has<nav::NavSurface>(o) && Drawn(o);
-                            }},
-                      Piece{"FoalRock", "Untagged",
-                            [](const GameObject& o) {
-                                return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
-                            }},
-                      Piece{"Rock", "Untagged",
-                            [](const GameObject& o) {
-                                return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
-                            }},
-                      Piece{"Horse", "Animal",
-                            [](const GameObject& o) {
-                                return Has<physics::CharacterController>(o) &&
-                                       Has<animation::Animator>(o) &&
-                                       Has<content::HorseMover>(o) && Drawn(o);
-                            }},
-                      Piece{"FoodSpot", "Food",
-                            [](const GameObject& o) {
-                                const auto* box = o.GetComponent<physics::BoxCollider>();
-                                return box && box->isTrigger() &&
-                                       Has<content::FoodSpot>(o) && Drawn(o);
-                            }},
-                      Piece{"SpinningMarker", "Untagged",
-                            [](const GameObject& o) { return Has<extras::RotateObjectC>(o) && Drawn(o); }},
-                      Piece{"Foal", "Ally",
-                            [](const GameObject& o) {
-                                return Has<nav::NavMeshAgent>(o) &&
-                                       Has<content::FoalPatrol>(o) && Drawn(o);
-                            }},
-                      Piece{"MainCamera", "MainCamera", [](const GameObject& o) {
-                                return Has<graphics::Camera>(o) && Has<content::FollowCamera>(o);
-                            }}));
+    ::testing::Values(
+        Piece{
+            "Ground", "Untagged",
+            [](const GameObject& o) { return SolidBox(o) && Has<nav::NavSurface>(o) && Drawn(o); }},
+        Piece{"FoalRock", "Untagged",
+              [](const GameObject& o) {
+                  return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
+              }},
+        Piece{"Rock", "Untagged",
+              [](const GameObject& o) {
+                  return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
+              }},
+        Piece{"Horse", "Animal",
+              [](const GameObject& o) {
+                  return Has<physics::CharacterController>(o) && Has<animation::Animator>(o) &&
+                         Has<content::HorseMover>(o) && Drawn(o);
+              }},
+        Piece{"FoodSpot", "Food",
+              [](const GameObject& o) {
+                  const auto* box = o.GetComponent<physics::BoxCollider>();
+                  return box && box->isTrigger() && Has<content::FoodSpot>(o) && Drawn(o);
+              }},
+        Piece{"SpinningMarker", "Untagged",
+              [](const GameObject& o) { return Has<extras::RotateObjectC>(o) && Drawn(o); }},
+        Piece{"Foal", "Ally",
+              [](const GameObject& o) {
+                  return Has<nav::NavMeshAgent>(o) && Has<content::FoalPatrol>(o) && Drawn(o);
+              }},
+        Piece{"MainCamera", "MainCamera", [](const GameObject& o) {
+                  return Has<graphics::Camera>(o) && Has<content::FollowCamera>(o);
+              }}));
 
 class MainSceneTest : public WorldFixture {};
 

@@ -26,18 +26,10 @@ struct ArgShape {
 
 // The shapes by name: Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT")).
 struct Arg {
-    static ArgShape Text(std::string name) {
-        return {std::move(name), ArgKind::Text};
-    }
-    static ArgShape Number(std::string name) {
-        return {std::move(name), ArgKind::Number};
-    }
-    static ArgShape Seconds(std::string name) {
-        return {std::move(name), ArgKind::Seconds};
-    }
-    static ArgShape Axis(std::string name) {
-        return {std::move(name), ArgKind::Axis};
-    }
+    static ArgShape Text(std::string name) { return {std::move(name), ArgKind::Text}; }
+    static ArgShape Number(std::string name) { return {std::move(name), ArgKind::Number}; }
+    static ArgShape Seconds(std::string name) { return {std::move(name), ArgKind::Seconds}; }
+    static ArgShape Axis(std::string name) { return {std::move(name), ArgKind::Axis}; }
     static ArgShape Choice(std::string name, std::vector<std::string> choices) {
         return {std::move(name), ArgKind::Choice, false, std::move(choices)};
     }

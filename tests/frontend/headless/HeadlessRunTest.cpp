@@ -70,7 +70,8 @@ TEST_F(HeadlessRunTest, UnreadableScriptExitsTwo) {
 // A save that cannot be written would be lost at the first restart; the run must not start.
 TEST_F(HeadlessRunTest, PrefsPathThatIsAFolderExitsTwoBeforeAnythingRuns) {
     std::filesystem::create_directory(save_.path());
-    EXPECT_EQ(Run("set-pref Kept int 1\nrestart\nexpect pref Kept 1\n"), frontend::headless::kBadInput);
+    EXPECT_EQ(Run("set-pref Kept int 1\nrestart\nexpect pref Kept 1\n"),
+              frontend::headless::kBadInput);
     EXPECT_NE(errors_.str().find("--prefs " + save_.path() + ": "), std::string::npos)
         << errors_.str();
     EXPECT_NE(errors_.str().find("not a regular file"), std::string::npos) << errors_.str();

@@ -89,7 +89,8 @@ TEST_F(CameraView, PointsBehindTheCameraHaveNegativeDepth) {
 TEST_F(CameraView, ViewAndProjectionMatricesAgreeWithTheScreenMapping) {
     const Vec3 world{4, 3, 8};
     const Vec3 screen = cam->WorldToScreenPoint(world, kScreen);
-    const graphics::Mat4 viewProj = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
+    const graphics::Mat4 viewProj =
+        cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
     const Vec3 ndc = viewProj.MultiplyPoint(world);
     EXPECT_NEAR((ndc.x + 1) / 2 * kScreen.x, screen.x, 0.05f);
     EXPECT_NEAR((1 - ndc.y) / 2 * kScreen.y, screen.y, 0.05f);
