@@ -7,6 +7,7 @@
 #include "HorseAnimator.h"
 #include "engine/Engine.h"
 #include "graphics/Camera.h"
+#include "graphics/GroundAxes.h"
 #include "input/Input.h"
 
 namespace content {
@@ -17,21 +18,6 @@ using engine::Vec3;
 
 // Slower than this on the ground, the horse stands (a wall holds it, or the stick rests).
 constexpr float kWalkingSpeed = 0.5f;
-
-Vec3 Flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
-// Away from the view on the ground. A view looking straight down goes by its up.
-Vec3 ViewForward(engine::Engine& engine) {
-    const graphics::Camera* camera = graphics::Camera::Current(engine);
-    if (!camera)
-        return Vec3::Forward();
-    Vec3 forward = Flat(camera->transform().forward()).Normalized();
-    if (forward.SqrLength() == 0)
-        forward = Flat(camera->transform().up()).Normalized();
-    return forward.SqrLength() == 0 ? Vec3::Forward() : forward;
-}
 
 }  // namespace
 
@@ -50,10 +36,8 @@ void HorseMover::Start() {
 
 Vec3 HorseMover::WantedDirection() const {
     const auto& input = engine().Get<input::Input>();
-    const Vec3 forward = ViewForward(engine());
-    // Left-handed, y up: right is up x forward.
-    const Vec3 right = engine::Cross(Vec3::Up(), forward);
-    const Vec3 wanted = right * input.GetAxis("Horizontal") + forward * input.GetAxis("Vertical");
+    const Vec3 wanted = graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine()))
+                            .Direction({input.GetAxis("Horizontal"), input.GetAxis("Vertical")});
     return wanted.SqrLength() > 1 ? wanted.Normalized() : wanted;
 }
 
@@ -65,7 +49,7 @@ void HorseMover::Update() {
     const Vec3 before = transform().position();
     // Every frame, also at rest, so that gravity keeps the horse on the ground.
     controller->SimpleMove(direction * speed);
-    const float step = Flat(transform().position() - before).Length();
+    const float step = engine::GroundDistance(transform().position(), before);
     walked_ += step;
 
     TurnTowards(direction);

@@ -38,14 +38,14 @@ TEST_F(FoalPatrolTest, WalksToTheFirstPointAroundTheRockThenBack) {
     EXPECT_EQ(patrol->heading(), 0);
 
     RunFor(1);
-    EXPECT_GT(GroundDistance(Get("Foal").transform().position(), start), 1.0f);
+    EXPECT_GT(engine::GroundDistance(Get("Foal").transform().position(), start), 1.0f);
 
     ASSERT_TRUE(RunUntilLogged("Foal: arrived at FoalPointA", 15));
-    EXPECT_LT(GroundDistance(Get("Foal").transform().position(), a), 0.7f);
+    EXPECT_LT(engine::GroundDistance(Get("Foal").transform().position(), a), 0.7f);
     EXPECT_EQ(patrol->heading(), 1);
 
     ASSERT_TRUE(RunUntilLogged("Foal: arrived at FoalPointB", 15));
-    EXPECT_LT(GroundDistance(Get("Foal").transform().position(), b), 0.7f);
+    EXPECT_LT(engine::GroundDistance(Get("Foal").transform().position(), b), 0.7f);
     EXPECT_EQ(patrol->heading(), 0);
     EXPECT_EQ(LogCount("Foal: arrived at FoalPointA"), 1);
     EXPECT_EQ(LogCount("Foal: arrived at FoalPointB"), 1);

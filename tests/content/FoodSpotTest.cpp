@@ -44,7 +44,7 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
 
     const engine::Handle<engine::GameObject> carrier(engine_.Find("TempAudio"));
     ASSERT_TRUE(carrier) << "no sound";
-    EXPECT_LT(GroundDistance(carrier->transform().position(), Spot()), 0.01f);
+    EXPECT_LT(engine::GroundDistance(carrier->transform().position(), Spot()), 0.01f);
     // The spot goes away, the sound plays on.
     engine_.Destroy(&Get("FoodSpot"));
     RunFrames(1);

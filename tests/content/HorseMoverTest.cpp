@@ -41,18 +41,19 @@ TEST_P(HorseStick, WalksTheHorseInTheViewsGroundAxesAndTurnsItThatWay) {
     RunFor(1);  // the horse settles on the ground, the camera in its place
     const graphics::Camera* camera = graphics::Camera::Current(engine_);
     ASSERT_NE(camera, nullptr);
-    const Vec3 forward = Flat(camera->transform().forward()).Normalized();
+    const Vec3 forward = engine::OnGround(camera->transform().forward()).Normalized();
     const Vec3 right = engine::Cross(Vec3::Up(), forward);
     const Vec3 expected = (right * c.right + forward * c.forward).Normalized();
 
     engine::GameObject& horse = Get("Horse");
     const Vec3 start = horse.transform().position();
     HoldStick(c.x, c.y, 0.5f);
-    const Vec3 moved = Flat(horse.transform().position() - start);
+    const Vec3 moved = engine::OnGround(horse.transform().position() - start);
 
     EXPECT_NEAR(moved.Length(), 3.0f, 0.1f);  // 6 m/s for half a second
     EXPECT_GT(engine::Dot(moved.Normalized(), expected), 0.99f);
-    EXPECT_GT(engine::Dot(Flat(horse.transform().forward()).Normalized(), expected), 0.99f);
+    EXPECT_GT(engine::Dot(engine::OnGround(horse.transform().forward()).Normalized(), expected),
+              0.99f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, HorseStick,

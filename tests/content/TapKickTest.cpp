@@ -37,8 +37,8 @@ TEST_F(TapKickTest, ATapOnTheBallKicksItAwayFromTheCameraAndPlaysItsWobble) {
     EXPECT_EQ(LogCount("TapKick: kicked Ball"), 1);
     EXPECT_TRUE(ball.GetComponent<animation::Animation>()->IsPlaying("Wobble"));
     RunFor(0.5f);
-    EXPECT_GT(GroundDistance(ball.transform().position(), camera),
-              GroundDistance(start, camera) + 0.5f)
+    EXPECT_GT(engine::GroundDistance(ball.transform().position(), camera),
+              engine::GroundDistance(start, camera) + 0.5f)
         << "the kick pushes the ball away from the camera";
 }
 
@@ -49,7 +49,7 @@ TEST_F(TapKickTest, ATapBesideTheBallKicksNothing) {
     TapAt(ScreenPointOf(start) + engine::Vec2{200, 0});
     RunFor(0.5f);
     EXPECT_EQ(LogCount("TapKick: kicked"), 0);
-    EXPECT_LT(GroundDistance(ball.transform().position(), start), 0.05f);
+    EXPECT_LT(engine::GroundDistance(ball.transform().position(), start), 0.05f);
 }
 
 }  // namespace

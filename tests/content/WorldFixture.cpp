@@ -8,20 +8,13 @@
 #include "content/Scenes.h"
 #include "engine/Statics.h"
 #include "graphics/Camera.h"
+#include "graphics/GroundAxes.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 
 namespace content::testing {
 
 using engine::Vec3;
-
-Vec3 Flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
-float GroundDistance(Vec3 a, Vec3 b) {
-    return Flat(a - b).Length();
-}
 
 WorldFixture::WorldFixture() {
     engine::ResetAllStatics();
@@ -60,7 +53,10 @@ bool WorldFixture::WalkHorseTo(Vec3 target, float distance, float seconds) {
     const engine::Handle<engine::GameObject> horse(&Get("Horse"));
     return WalkHorseUntil(
         target,
-        [&] { return !horse || GroundDistance(horse->transform().position(), target) <= distance; },
+        [&] {
+            return !horse ||
+                   engine::GroundDistance(horse->transform().position(), target) <= distance;
+        },
         seconds);
 }
 
@@ -72,11 +68,10 @@ bool WorldFixture::WalkHorseUntil(Vec3 target, const std::function<bool()>& stop
             if (!horse || !stick || stop())
                 return true;
             const Vec3 from = horse->transform().position();
-            const graphics::Camera* camera = graphics::Camera::Current(engine_);
-            const Vec3 forward = Flat(camera->transform().forward()).Normalized();
-            const Vec3 right = engine::Cross(Vec3::Up(), forward);
-            const Vec3 way = Flat(target - from).Normalized();
-            stick->Hold(engine::Dot(way, right), engine::Dot(way, forward));
+            const engine::Vec2 axes =
+                graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine_))
+                    .Stick(target - from);
+            stick->Hold(axes.x, axes.y);
             return false;
         },
         seconds);

@@ -38,7 +38,4 @@ protected:
     engine::Engine engine_;
 };
 
-engine::Vec3 Flat(engine::Vec3 v);
-float GroundDistance(engine::Vec3 a, engine::Vec3 b);
-
 }  // namespace content::testing

@@ -6,6 +6,7 @@
 #include "ObjectLookup.h"
 #include "ScriptPlayer.h"
 #include "graphics/Camera.h"
+#include "graphics/GroundAxes.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 
@@ -71,14 +72,11 @@ public:
         }
         const engine::Vec3 from = horse->transform().position();
         const engine::Vec3 to = target->transform().position();
-        distance_ = GroundDistance(from, to);
+        distance_ = engine::GroundDistance(from, to);
         if (distance_ <= kArrivalDistance)
             return true;
-        const graphics::Camera* camera = graphics::Camera::Current(engine_);
-        const engine::Vec3 forward =
-            camera ? camera->transform().forward() : engine::Vec3::Forward();
-        const engine::Vec3 up = camera ? camera->transform().up() : engine::Vec3::Up();
-        const engine::Vec2 axes = SteerTowards(from, to, forward, up);
+        const engine::Vec2 axes =
+            graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine_)).Stick(to - from);
         stick->Hold(axes.x, axes.y);
         return false;
     }

@@ -62,6 +62,13 @@ constexpr Vec3 Scale(Vec3 a, Vec3 b) {
 inline float Distance(Vec3 a, Vec3 b) {
     return (a - b).Length();
 }
+// On the ground plane (y = 0): the horse walks on the ground and cannot climb to a lamp.
+constexpr Vec3 OnGround(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+inline float GroundDistance(Vec3 a, Vec3 b) {
+    return OnGround(a - b).Length();
+}
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }

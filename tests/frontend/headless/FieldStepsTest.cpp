@@ -58,8 +58,7 @@ TEST_P(FieldWalks, ReachTheTarget) {
     Start(kField, GetParam());
     ExpectPasses("walk-to Barn 10");
     const engine::Vec3 barn{20, 0, 10};
-    EXPECT_LE(frontend::headless::GroundDistance(HorsePosition(), barn),
-              frontend::headless::kArrivalDistance);
+    EXPECT_LE(engine::GroundDistance(HorsePosition(), barn), frontend::headless::kArrivalDistance);
     EXPECT_FALSE(Stick().held());
 }
 

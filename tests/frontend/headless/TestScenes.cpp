@@ -6,6 +6,7 @@
 
 #include "content/Bootstrap.h"
 #include "graphics/Camera.h"
+#include "graphics/GroundAxes.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
@@ -82,13 +83,9 @@ public:
     void Update() override {
         const auto& input = engine().Get<input::Input>();
         const engine::Vec2 stick{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
-        engine::Vec3 forward = engine::Vec3::Forward();
-        if (const graphics::Camera* camera = graphics::Camera::Current(engine())) {
-            const engine::Vec3 f = camera->transform().forward();
-            forward = engine::Vec3{f.x, 0, f.z}.Normalized();
-        }
-        const engine::Vec3 right = engine::Cross(engine::Vec3::Up(), forward);
-        const engine::Vec3 step = (right * stick.x + forward * stick.y) * 6.0f * time().deltaTime();
+        const engine::Vec3 step =
+            graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine())).Direction(stick) *
+            6.0f * time().deltaTime();
         transform().SetPosition(transform().position() + step);
     }
 };
