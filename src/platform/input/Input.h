@@ -104,8 +104,10 @@ public:
     void Register(VirtualJoystick& stick);
     void Unregister(const VirtualJoystick& stick);
 
-    // Latches the queued input, hands the pointer to the Ui (when there is one), then latches
-    // the touch buttons, so a touch button pressed by the pointer is down in this frame.
+    // Latches the queued input, hands every finger to the Ui (when there is one): the mouse
+    // as finger 0 and each touch as the finger of its id (a touch 0 stands for the mouse when
+    // both came), then latches the touch buttons, so a touch button pressed by a finger is
+    // down in this frame.
     void BeginFrame() override;
     void Restart() override;
 

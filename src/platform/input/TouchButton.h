@@ -1,9 +1,9 @@
 // An on-screen button of the touch layer that is held rather than clicked: jump, run, attack.
-// The pointer presses it inside its rectangle and releases it when the button goes up; a
-// front end or script may Press and Release it directly. Like keys, a press shows as down for
-// exactly one frame (the Input latches touch buttons at the start of each frame) and the
-// button is held until released. With a buttonName it also drives that named input button.
-// It reads as idle while not visible and lets go when its object is deactivated.
+// A finger (the mouse or a touch) presses it inside its rectangle and releases it when that
+// finger goes up; a front end or script may Press and Release it directly. Like keys, a press shows
+// as down for exactly one frame (the Input latches touch buttons at the start of each frame) and
+// the button is held until released. With a buttonName it also drives that named input button. It
+// reads as idle while not visible and lets go when its object is deactivated.
 #pragma once
 
 #include <string>

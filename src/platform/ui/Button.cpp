@@ -5,7 +5,7 @@ namespace ui {
 bool Button::Press() {
     if (!operable())
         return false;
-    onClick.Invoke();
+    Post([this] { onClick.Invoke(); });
     return true;
 }
 

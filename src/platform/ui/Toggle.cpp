@@ -12,7 +12,7 @@ void Toggle::SetIsOn(bool on) {
 bool Toggle::Press() {
     if (!operable())
         return false;
-    SetIsOn(!isOn_);
+    Post([this] { SetIsOn(!isOn_); });
     return true;
 }
 

@@ -31,15 +31,16 @@ protected:
         auto& button = object.AddComponent<ui::Button>();
         button.rect = rect;
         e.CreateObject(name + "Text", &object.transform()).AddComponent<ui::Text>(label);
-        button.onClick.AddListener([this, name] { journal.push_back(name); });
+        button.onClick.AddListener(ui::kNoOwner, [this, name] { journal.push_back(name); });
         return button;
     }
     ui::Toggle& AddToggle(const std::string& name, const std::string& label) {
         auto& object = e.CreateObject(name, &canvasObject.transform());
         auto& toggle = object.AddComponent<ui::Toggle>();
         object.AddComponent<ui::Text>(label);
-        toggle.onValueChanged.AddListener(
-            [this, name](bool on) { journal.push_back(name + (on ? " on" : " off")); });
+        toggle.onValueChanged.AddListener(ui::kNoOwner, [this, name](bool on) {
+            journal.push_back(name + (on ? " on" : " off"));
+        });
         return toggle;
     }
 };
@@ -98,12 +99,15 @@ TEST_F(UiClick, PressesByNameBeforeLabelAndSkipsWhatCannotBePressed) {
     auto& named = AddButton("Next", "Continue");
     AddButton("NextLevel", "Next");
     EXPECT_EQ(ui.Click("Next"), ui::ClickTarget::Button);
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Next"}));
 
     named.interactable = false;
     EXPECT_EQ(ui.Click("Next"), ui::ClickTarget::Button) << "falls through to the label";
+    ui.DeliverEvents();
     EXPECT_EQ(journal.back(), "NextLevel");
     EXPECT_EQ(ui.Click("Continue"), ui::ClickTarget::None);
+    ui.DeliverEvents();
     EXPECT_TRUE(e.log().Contains("Continue"));
     EXPECT_EQ(journal.size(), 2u);
 }
@@ -112,6 +116,7 @@ TEST_F(UiClick, TogglesByNameOrLabel) {
     AddToggle("gameMusic", "Music");
     EXPECT_EQ(ui.Click("gameMusic"), ui::ClickTarget::Toggle);
     EXPECT_EQ(ui.Click("Music"), ui::ClickTarget::Toggle);
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"gameMusic on", "gameMusic off"}));
 }
 
@@ -122,6 +127,7 @@ TEST_F(UiClick, NothingUnderDisabledCanvasOrInactiveParent) {
     canvas.SetEnabled(true);
     canvasObject.SetActive(false);
     EXPECT_EQ(ui.Click("Home"), ui::ClickTarget::None);
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty());
 }
 
@@ -130,8 +136,10 @@ using UiScriptCalls = UiFixture;
 TEST_F(UiScriptCalls, TypeIntoFiresFieldListenersOrReportsMissingField) {
     auto& field =
         e.CreateObject("NameField", &canvasObject.transform()).AddComponent<ui::InputField>();
-    field.onEndEdit.AddListener([&](const std::string& s) { journal.push_back("end " + s); });
+    field.onEndEdit.AddListener(ui::kNoOwner,
+                                [&](const std::string& s) { journal.push_back("end " + s); });
     EXPECT_TRUE(ui.TypeInto("NameField", "Daisy"));
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"end Daisy"}));
     EXPECT_FALSE(ui.TypeInto("NoSuchField", "x"));
     EXPECT_TRUE(e.log().Contains("NoSuchField"));
@@ -178,10 +186,13 @@ using UiPointer = UiFixture;
 TEST_F(UiPointer, PressInsideRectPressesOutsideDoesNot) {
     AddButton("Play", "Play", {100, 100, 50, 20});
     ui.SetPointer({{99, 110}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty()) << "just left of the rectangle";
     ui.SetPointer({{125, 110}, false, true, false});
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty()) << "held, not a new press";
     ui.SetPointer({{125, 110}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Play"}));
 }
 
@@ -191,15 +202,18 @@ TEST_F(UiPointer, TopmostTakerWinsAndTextsOrImagesDoNotBlock) {
     auto& fade = e.CreateObject("Fade", &canvasObject.transform()).AddComponent<ui::Image>();
     fade.rect = {0, 0, 1000, 1000};
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over"}));
 
     ui.FindByName<ui::Button>("Over")->interactable = false;
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over"}))
         << "a non-interactable button on top still takes the press (and ignores it)";
 
     ui.FindByName<ui::Button>("Over")->gameObject().SetActive(false);
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over", "Under"}));
 }
 

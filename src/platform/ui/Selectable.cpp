@@ -1,0 +1,20 @@
+#include "Selectable.h"
+
+#include <fmt/format.h>
+
+#include "Ui.h"
+#include "engine/Engine.h"
+
+namespace ui {
+
+void Selectable::Post(std::function<void()> event) {
+    Ui* ui = engine().TryGet<Ui>();
+    if (!ui) {
+        log().Error(fmt::format("ui: \"{}\" was operated without a widget subsystem; ignored",
+                                gameObject().name()));
+        return;
+    }
+    ui->Post(*this, std::move(event));
+}
+
+}  // namespace ui
