@@ -15,12 +15,12 @@ bool IsWellFormedPath(std::string_view path) {
 }
 
 bool PathMatches(const GameObject& object, std::string_view path) {
-    if (!IsWellFormedPath(path))
-        return false;
+    const std::string_view whole = path;
     const bool fromRoot = path.starts_with('/');
     if (fromRoot)
         path.remove_prefix(1);
-    // From the end: the object's own name, then its parent's, and so on.
+    // From the end: the object's own name, then its parent's, and so on. Most objects fail on
+    // their own name, so the path's form is checked only for a match.
     const Transform* at = &object.transform();
     while (true) {
         const std::size_t slash = path.rfind('/');
@@ -29,7 +29,7 @@ bool PathMatches(const GameObject& object, std::string_view path) {
         if (!at || at->gameObject().name() != last)
             return false;
         if (slash == std::string_view::npos)
-            return !fromRoot || at->parent() == nullptr;
+            return (!fromRoot || at->parent() == nullptr) && IsWellFormedPath(whole);
         path = path.substr(0, slash);
         at = at->parent();
     }

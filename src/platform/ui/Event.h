@@ -52,8 +52,7 @@ public:
     }
 
     // Calls every live listener in the order they were added. Works on a copy, so a listener
-    // may add or remove listeners (or destroy the widget's object) while it runs; an owner is
-    // checked right before its call, as an earlier listener may have destroyed it.
+    // may add or remove listeners (or destroy the widget's object) while it runs.
     void Invoke(Args... args) const {
         const std::vector<Entry> calls = entries_;
         for (const Entry& entry : calls) {

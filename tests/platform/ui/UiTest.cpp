@@ -231,6 +231,23 @@ TEST_F(UiPointer, PressTargetGetsDragsAndReleaseWherePointerGoes) {
     EXPECT_EQ(ui.focused(), nullptr) << "a press on nothing drops the focus";
 }
 
+TEST_F(UiPointer, EachFingerHasItsOwnPressTarget) {
+    auto& probe = e.CreateObject("Stick", &canvasObject.transform()).AddComponent<PointerProbe>();
+    probe.journal = &journal;
+    probe.rect = {0, 0, 10, 10};
+    AddButton("Jump", "Jump", {100, 0, 10, 10});
+    ui.SetPointers({{{5, 5}, true, true, false, 1}, {{300, 300}, false, false, false, 0}});
+    ui.SetPointers({{{6, 5}, false, true, false, 1}, {{105, 5}, true, true, false, 0}});
+    ui.SetPointers({{{7, 5}, false, true, false, 1}, {{105, 5}, false, false, true, 0}});
+    ui.DeliverEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{"down 5", "drag 6", "drag 7", "Jump"}))
+        << "finger 0's press and release leave finger 1's target alone";
+    EXPECT_EQ(ui.pointer().position, (engine::Vec2{105, 5})) << "finger 0 is the pointer";
+    // A finger that is no longer listed has gone: its target lets go where it was last.
+    ui.SetPointers({{{300, 300}, false, false, false, 0}});
+    EXPECT_EQ(journal.back(), "up 7");
+}
+
 TEST_F(UiPointer, PressOnlyLastsTheFrameItCameIn) {
     AddButton("Play", "Play", {0, 0, 10, 10});
     ui.SetPointer({{5, 5}, true, true, false});
