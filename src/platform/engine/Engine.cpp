@@ -657,6 +657,7 @@ void Engine::RestartApplication(std::string_view firstScene) {
 //   3. Update         after the Starts that are due
 //   4. sequences      timed sequences whose wait ended, then due delayed calls and delayed
 //                     destroys; then AfterUpdate (navigation agents move)
+//                     and widget events (clicks, toggle values, typed text) reach listeners
 //   5. LateUpdate     (follow cameras see this frame's positions)
 //   6. drawing        BeginDraw, OnGUI, EndDraw (widgets)
 //   7. end of frame   deferred destroys, EndFrame, then a requested scene load (what its

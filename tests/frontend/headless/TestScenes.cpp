@@ -7,6 +7,7 @@
 #include "content/Bootstrap.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
+#include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -58,6 +59,8 @@ public:
         }
         if (input.GetKeyDown("e"))
             log().Info("key e");
+        if (input.GetButtonDown("Jump"))
+            log().Info("jump");
     }
 };
 
@@ -147,6 +150,8 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
     engine::GameObject& canvas = engine.CreateObject("Hud");
     canvas.AddComponent<ui::Canvas>();
     Child(canvas, "Stick").AddComponent<input::VirtualJoystick>().rect = {40, 520, 160, 160};
+    Child(canvas, "JumpButton").AddComponent<input::TouchButton>("Jump").rect = {1100, 560, 120,
+                                                                                 120};
 
     engine.CreateObject("Barn").transform().SetPosition({20, 0, 10});
     engine.CreateObject("Lamp").transform().SetPosition({0, 0, 10});
