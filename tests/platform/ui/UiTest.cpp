@@ -93,6 +93,38 @@ TEST_F(UiLookup, SameNameTwiceGivesTheVisibleOne) {
     EXPECT_EQ(ui.FindByName<ui::Button>("OK", ui::Scope::Any), &hidden) << "draw order first";
 }
 
+// Visible look-ups read the registry of widgets that are on, in the order they came on.
+using UiRegistry = UiFixture;
+
+TEST_F(UiRegistry, WidgetsAreFoundWhileOnInTheOrderTheyCameOn) {
+    auto& first = AddButton("OK", "first");
+    auto& second = AddButton("OK", "second");
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &second);
+    first.SetEnabled(true);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &second) << "first came on again after second";
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK", ui::Scope::Any), &first) << "draw order";
+    e.Destroy(&second.gameObject());
+    e.Frame(1.0f / 60);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &first);
+    EXPECT_EQ(ui.All<ui::Button>().size(), 1u);
+}
+
+TEST_F(UiRegistry, AWidgetJoinsWhenItsObjectComesOnAndShowsWithItsCanvas) {
+    auto& panel = e.CreateObject("Panel", &canvasObject.transform());
+    panel.SetActive(false);
+    auto& field = e.CreateObject("Name", &panel.transform()).AddComponent<ui::InputField>();
+    EXPECT_FALSE(ui.TypeInto("Name", "x"));
+    panel.SetActive(true);
+    canvas.SetEnabled(false);
+    EXPECT_FALSE(ui.TypeInto("Name", "x")) << "on, but hidden under its canvas";
+    canvas.SetEnabled(true);
+    EXPECT_TRUE(ui.TypeInto("Panel/Name", "Bay"));
+    ui.DeliverEvents();
+    EXPECT_EQ(field.text(), "Bay");
+}
+
 using UiClick = UiFixture;
 
 TEST_F(UiClick, PressesByNameBeforeLabelAndSkipsWhatCannotBePressed) {
