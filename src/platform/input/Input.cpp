@@ -7,6 +7,7 @@
 
 #include "TouchButton.h"
 #include "VirtualJoystick.h"
+#include "engine/ObjectPath.h"
 #include "ui/Ui.h"
 
 namespace input {
@@ -100,9 +101,9 @@ VirtualJoystick* Input::Joystick() const {
     return nullptr;
 }
 
-TouchButton* Input::FindTouchButton(std::string_view name) const {
+TouchButton* Input::FindTouchButton(std::string_view path) const {
     for (const auto& h : touchButtons_) {
-        if (TouchButton* t = h.get(); t && t->gameObject().name() == name)
+        if (TouchButton* t = h.get(); t && engine::PathMatches(t->gameObject(), path))
             return t;
     }
     return nullptr;

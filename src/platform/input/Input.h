@@ -80,8 +80,9 @@ public:
     // Of the joysticks that are on (object active, component enabled), the one that came on
     // first; it reads 0 while hidden under a disabled canvas. nullptr when there is none.
     VirtualJoystick* Joystick() const;
-    // The first active touch button on an object called `name`.
-    TouchButton* FindTouchButton(std::string_view name) const;
+    // The first active touch button on an object named `path` (a name or a path, by the rule
+    // of engine/ObjectPath.h).
+    TouchButton* FindTouchButton(std::string_view path) const;
 
     // [SECTION] feeding ------------------------------------------------------------------------
 

@@ -167,10 +167,10 @@ void Ui::SetPointers(const std::vector<Pointer>& pointers) {
     // A finger that went without a release we saw (its touch was cancelled away, the input
     // restarted) lets go where it was last.
     std::vector<Finger> gone;
-    std::erase_if(fingers_, [&](Finger& f) {
+    std::erase_if(fingers_, [&](const Finger& f) {
         if (listed(f.pointer.finger))
             return false;
-        gone.push_back(std::move(f));
+        gone.push_back(f);
         return true;
     });
     for (Finger& f : gone) {

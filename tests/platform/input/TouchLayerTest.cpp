@@ -135,6 +135,14 @@ protected:
     }
 };
 
+TEST_F(TouchButtons, FoundByNameOrPathByTheEnginesRule) {
+    EXPECT_EQ(in.FindTouchButton("jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("control/jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("/control/jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("/jump_btn"), nullptr) << "not a root";
+    EXPECT_EQ(in.FindTouchButton("Jump"), nullptr) << "the button it drives is no name";
+}
+
 TEST_F(TouchButtons, PointerHoldsItAndItDrivesItsNamedButton) {
     in.SetPointer({1050, 650});
     in.QueueMouseDown(0);
