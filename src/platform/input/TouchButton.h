@@ -34,13 +34,15 @@ public:
     const ButtonState& state() const { return state_; }
 
     bool takesPointer() const override { return true; }
-    void OnPointerDown(engine::Vec2 /*position*/) override { Press(); }
-    void OnPointerUp(engine::Vec2 /*position*/) override { Release(); }
+    // Held while any finger on it stays down: two thumbs on jump lift it only with the last.
+    void OnPointerDown(engine::Vec2 position) override;
+    void OnPointerUp(engine::Vec2 position) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     ButtonState state_;
+    int fingers_ = 0;  // fingers down on it
 };
 
 }  // namespace input

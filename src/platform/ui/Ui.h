@@ -54,7 +54,8 @@ public:
 
     // [SECTION] registry -----------------------------------------------------------------------
 
-    // Widgets call these from OnEnable and OnDisable.
+    // Widgets call these from OnEnable and OnDisable. A widget that came on before the Ui was
+    // added is not known to it: subsystems come first, then scenes.
     void Register(Widget& widget);
     void Unregister(const Widget& widget);
 

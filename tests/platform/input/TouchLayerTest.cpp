@@ -229,6 +229,19 @@ TEST_F(Fingers, EachTouchHasItsOwnPressTarget) {
     EXPECT_FALSE(stick.held()) << "a cancelled touch lets go too";
 }
 
+TEST_F(Fingers, TwoFingersOnJumpLiftItOnlyWithTheLast) {
+    Touch(1, {1020, 620}, input::TouchPhase::Began);
+    FrameAndRead();
+    Touch(2, {1080, 680}, input::TouchPhase::Began);
+    FrameAndRead();
+    Touch(1, {1020, 620}, input::TouchPhase::Ended);
+    FrameAndRead();
+    Touch(2, {1080, 680}, input::TouchPhase::Ended);
+    FrameAndRead();
+    FrameAndRead();
+    EXPECT_EQ(seen, "DjHhHhU_._") << "held through the first finger's lift";
+}
+
 TEST_F(Fingers, ATouchZeroIsFingerZeroAndTheMouseWaits) {
     // On a phone the first finger also moves the mouse; both came, and the touch is used.
     in.SetPointer({200, 600});
