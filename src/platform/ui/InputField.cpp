@@ -16,11 +16,10 @@ void InputField::EndEdit() {
 bool InputField::Type(std::string text) {
     if (!operable())
         return false;
-    Post([this, typed = std::move(text)] {
+    return Post([this, typed = std::move(text)] {
         SetText(typed);
         EndEdit();
     });
-    return true;
 }
 
 }  // namespace ui

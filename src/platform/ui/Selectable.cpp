@@ -7,14 +7,15 @@
 
 namespace ui {
 
-void Selectable::Post(std::function<void()> event) {
+bool Selectable::Post(std::function<void()> event) {
     Ui* ui = engine().TryGet<Ui>();
     if (!ui) {
         log().Error(fmt::format("ui: \"{}\" was operated without a widget subsystem; ignored",
                                 gameObject().name()));
-        return;
+        return false;
     }
     ui->Post(*this, std::move(event));
+    return true;
 }
 
 }  // namespace ui

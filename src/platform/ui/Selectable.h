@@ -19,8 +19,8 @@ public:
 
 protected:
     // Hands `event` to the Ui, which runs it at the delivery point while this widget lives.
-    // Without a Ui subsystem there is no delivery point: logged and dropped.
-    void Post(std::function<void()> event);
+    // Without a Ui subsystem there is no delivery point: logged, dropped, and false.
+    bool Post(std::function<void()> event);
 };
 
 }  // namespace ui

@@ -120,6 +120,18 @@ TEST(ButtonPress, ListenerMayAddListenersOrDestroyTheButtonWhileRunning) {
     EXPECT_EQ(t.e.Find("Leaf"), nullptr);
 }
 
+// Events wait for the Ui's delivery point; an engine without a Ui has none.
+TEST(ButtonPress, WithoutAWidgetSubsystemIsLoggedAndRefused) {
+    engine::Engine e;
+    auto& button = e.CreateObject("Lonely").AddComponent<ui::Button>();
+    int clicks = 0;
+    button.onClick.AddListener(ui::kNoOwner, [&] { ++clicks; });
+    EXPECT_FALSE(button.Press());
+    e.Frame(1.0f / 60);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(e.log().Contains("Lonely"));
+}
+
 TEST(TogglePress, FlipsAndTellsListenersOnlyAboutChanges) {
     engine::Engine e;
     auto& ui = e.AddSubsystem<ui::Ui>(e);
