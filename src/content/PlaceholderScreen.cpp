@@ -47,8 +47,9 @@ ui::Button& AddSceneButtonAt(engine::GameObject& canvas, std::string objectName,
     auto& button = object.AddComponent<ui::Button>();
     button.rect = rect;
     AddText(engine, object, "Label", std::move(label), button.rect);
+    // Scene wiring: it lives as long as the button.
     button.onClick.AddListener(
-        [&engine, target = std::string(scene)] { engine.LoadScene(target); });
+        ui::kNoOwner, [&engine, target = std::string(scene)] { engine.LoadScene(target); });
     return button;
 }
 

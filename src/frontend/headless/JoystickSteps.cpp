@@ -1,4 +1,8 @@
-// joystick X Y SECONDS, walk-to NAME [TIMEOUT]
+// joystick X Y SECONDS, joystick-hold X Y, joystick-release, walk-to NAME [TIMEOUT]
+//
+// `joystick` and `walk-to` hold the stick directly for as long as they run. `joystick-hold`
+// puts a finger on it instead, as a player's thumb, and keeps it there across later steps,
+// so a script can walk while it taps or clicks (those use finger 0, the mouse).
 #include <fmt/format.h>
 
 #include "Autopilot.h"
@@ -8,6 +12,7 @@
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
 #include "input/Input.h"
+#include "input/Touch.h"
 #include "input/VirtualJoystick.h"
 
 namespace frontend::headless {
@@ -19,6 +24,34 @@ constexpr const char* kNoJoystick = "there is no active joystick";
 input::VirtualJoystick* FindJoystick(const engine::Engine& engine) {
     const input::Input* input = engine.TryGet<input::Input>();
     return input ? input->Joystick() : nullptr;
+}
+
+// The finger joystick-hold holds the stick with; the mouse, which tap uses, is finger 0.
+constexpr int kStickFinger = 1;
+
+// Where the joystick-hold finger is, while it is on the screen.
+const input::Touch* StickFinger(const input::Input& input) {
+    for (const input::Touch& t : input.touches()) {
+        const bool lifted =
+            t.phase == input::TouchPhase::Ended || t.phase == input::TouchPhase::Canceled;
+        if (t.fingerId == kStickFinger && !lifted)
+            return &t;
+    }
+    return nullptr;
+}
+
+// Steps that hold the stick themselves would fight the finger for it.
+std::string FingerInTheWay(const engine::Engine& engine) {
+    const input::Input* input = engine.TryGet<input::Input>();
+    if (input && StickFinger(*input))
+        return "the joystick is held by joystick-hold; joystick-release it first";
+    return {};
+}
+
+// The screen point that holds the stick at (x, y): its centre is rest, its edges full travel.
+engine::Vec2 PointFor(const input::VirtualJoystick& stick, float x, float y) {
+    const engine::Vec2 centre = stick.rect.Center();
+    return {centre.x + x * stick.rect.width / 2, centre.y - y * stick.rect.height / 2};
 }
 
 // Lets go of the stick when the step ends, however it ends.
@@ -40,9 +73,58 @@ StepResult Joystick(ScriptPlayer& player, const StepArgs& args) {
     input::VirtualJoystick* stick = FindJoystick(player.engine());
     if (!stick)
         return StepResult::Fail(kNoJoystick);
+    if (std::string why = FingerInTheWay(player.engine()); !why.empty())
+        return StepResult::Fail(why);
     const HeldStick held(*stick);
     stick->Hold(static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1)));
     player.RunFor(args.Number(2));
+    return StepResult::Pass();
+}
+
+// The finger lands on the stick's centre in one frame and slides to (X, Y) in the next; when
+// it is already down it only slides.
+StepResult JoystickHold(ScriptPlayer& player, const StepArgs& args) {
+    input::Input* input = player.engine().TryGet<input::Input>();
+    input::VirtualJoystick* stick = FindJoystick(player.engine());
+    if (!input || !stick)
+        return StepResult::Fail(kNoJoystick);
+    if (!stick->visible())
+        return StepResult::Fail("the joystick is hidden");
+    const engine::Vec2 point =
+        PointFor(*stick, static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1)));
+    if (StickFinger(*input)) {
+        if (!stick->held()) {
+            return StepResult::Fail(
+                "the joystick-hold finger is down but not on this joystick (did the scene "
+                "change?); joystick-release first");
+        }
+        input->QueueTouch({kStickFinger, point, input::TouchPhase::Moved});
+        player.RunFrame();
+        return StepResult::Pass();
+    }
+    const engine::Vec2 centre = stick->rect.Center();
+    input->QueueTouch({kStickFinger, centre, input::TouchPhase::Began});
+    player.RunFrame();
+    if (!stick->held()) {
+        input->QueueTouch({kStickFinger, centre, input::TouchPhase::Ended});
+        player.RunFrame();
+        return StepResult::Fail(fmt::format(
+            "a finger on the joystick's centre ({:.0f}, {:.0f}) did not take it (is something "
+            "on top of it?)",
+            centre.x, centre.y));
+    }
+    input->QueueTouch({kStickFinger, point, input::TouchPhase::Moved});
+    player.RunFrame();
+    return StepResult::Pass();
+}
+
+StepResult JoystickRelease(ScriptPlayer& player, const StepArgs&) {
+    input::Input* input = player.engine().TryGet<input::Input>();
+    const input::Touch* finger = input ? StickFinger(*input) : nullptr;
+    if (!finger)
+        return StepResult::Fail("no joystick-hold finger is down");
+    input->QueueTouch({kStickFinger, finger->position, input::TouchPhase::Ended});
+    player.RunFrame();
     return StepResult::Pass();
 }
 
@@ -109,6 +191,8 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
     input::VirtualJoystick* stick = FindJoystick(engine);
     if (!stick)
         return StepResult::Fail(kNoJoystick);
+    if (std::string why = FingerInTheWay(engine); !why.empty())
+        return StepResult::Fail(why);
     engine::GameObject* target = FindNamed(engine, name);
     if (!target)
         return StepResult::Fail(fmt::format("there is no object \"{}\"", name));
@@ -129,6 +213,8 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
 void AddJoystickSteps(StepTable& table) {
     table.Add(
         {"joystick", {Arg::Axis("X"), Arg::Axis("Y"), Arg::Seconds("SECONDS")}, Joystick, {}});
+    table.Add({"joystick-hold", {Arg::Axis("X"), Arg::Axis("Y")}, JoystickHold, {}});
+    table.Add({"joystick-release", {}, JoystickRelease, {}});
     table.Add({"walk-to", {Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT"))}, WalkTo, {}});
 }
 

@@ -1,14 +1,14 @@
 #include "ObjectLookup.h"
 
-#include "ui/Ui.h"
+#include "engine/ObjectPath.h"
 
 namespace frontend::headless {
 
 std::vector<engine::GameObject*> FindAllNamed(const engine::Engine& engine, std::string_view name) {
     std::vector<engine::GameObject*> out;
-    // The widget steps and the object steps read a name or a path the same way.
+    // The engine's one path rule, as for Engine::Find and the widget steps.
     engine.ForEachObject([&](engine::GameObject& o) {
-        if (!o.destroyed() && ui::Ui::NameMatches(o, name))
+        if (!o.destroyed() && engine::PathMatches(o, name))
             out.push_back(&o);
     });
     return out;

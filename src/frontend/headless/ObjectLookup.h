@@ -1,6 +1,6 @@
 // Finding objects by the names a script uses. Unlike Engine::Find these also see inactive
-// objects, so a script can say that something is hidden. A name may be a path "A/B/C" of
-// an object and its ancestors.
+// objects, so a script can say that something is hidden. A name may be a path, read by the
+// engine's rule (engine/ObjectPath.h) as everywhere else.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "ObjectPath.h"
 #include "Statics.h"
 
 namespace engine {
@@ -96,24 +97,11 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     object.transform().root().gameObject().survivesSceneLoad_ = true;
 }
 
-GameObject* Engine::Find(std::string_view name) const {
-    // A path "A/B/C" names a root object and its descendants.
-    const size_t slash = name.find('/');
-    const std::string_view first = name.substr(0, slash);
+GameObject* Engine::Find(std::string_view path) const {
+    // One path rule for every look-up by name (ObjectPath.h).
     for (GameObject* o : objects_) {
-        if (!o || o->name() != first)
-            continue;
-        if (slash == std::string_view::npos) {
-            if (o->activeInHierarchy())
-                return o;
-            continue;
-        }
-        if (o->transform().parent())
-            continue;
-        if (Transform* t = o->transform().Find(name.substr(slash + 1));
-            t && t->gameObject().activeInHierarchy()) {
-            return &t->gameObject();
-        }
+        if (o && o->activeInHierarchy() && PathMatches(*o, path))
+            return o;
     }
     return nullptr;
 }
@@ -669,6 +657,7 @@ void Engine::RestartApplication(std::string_view firstScene) {
 //   3. Update         after the Starts that are due
 //   4. sequences      timed sequences whose wait ended, then due delayed calls and delayed
 //                     destroys; then AfterUpdate (navigation agents move)
+//                     and widget events (clicks, toggle values, typed text) reach listeners
 //   5. LateUpdate     (follow cameras see this frame's positions)
 //   6. drawing        BeginDraw, OnGUI, EndDraw (widgets)
 //   7. end of frame   deferred destroys, EndFrame, then a requested scene load (what its

@@ -46,6 +46,7 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     // Active objects only, in creation order.
+    // Find takes a name or a path, read by the rule of ObjectPath.h.
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;

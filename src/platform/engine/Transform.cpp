@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "GameObject.h"
+#include "ObjectPath.h"
 
 namespace engine {
 
@@ -124,6 +125,9 @@ int Transform::GetSiblingIndex() const {
 }
 
 Transform* Transform::Find(std::string_view path) const {
+    // Empty names name nothing, as in every path (ObjectPath.h); a path here starts below us.
+    if (path.starts_with('/') || !IsWellFormedPath(path))
+        return nullptr;
     const Transform* at = this;
     while (!path.empty()) {
         const size_t slash = path.find('/');

@@ -65,7 +65,8 @@ public:
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;
-    // Direct child by name, or a path of names separated by '/'.
+    // Direct child by name, or a path of names below this one ("Panel/Play": the child
+    // Play of the child Panel). An empty name anywhere ("", "A/", "A//B") finds nothing.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TouchButton.h"
 #include "VirtualJoystick.h"
+#include "engine/ObjectPath.h"
 #include "ui/Ui.h"
 
 namespace input {
@@ -99,9 +101,9 @@ VirtualJoystick* Input::Joystick() const {
     return nullptr;
 }
 
-TouchButton* Input::FindTouchButton(std::string_view name) const {
+TouchButton* Input::FindTouchButton(std::string_view path) const {
     for (const auto& h : touchButtons_) {
-        if (TouchButton* t = h.get(); t && t->gameObject().name() == name)
+        if (TouchButton* t = h.get(); t && engine::PathMatches(t->gameObject(), path))
             return t;
     }
     return nullptr;
@@ -196,8 +198,20 @@ void Input::HandPointerToUi() {
     ui::Ui* widgets = engine_.TryGet<ui::Ui>();
     if (!widgets)
         return;
-    const ButtonState& left = mouse_[0];
-    widgets->SetPointer({pointer_, left.down(), left.held(), left.up()});
+    std::vector<ui::Pointer> fingers;
+    const std::vector<Touch>& listed = touches();
+    const bool touchZero =
+        std::any_of(listed.begin(), listed.end(), [](const Touch& t) { return t.fingerId == 0; });
+    // A phone's first finger is also its mouse: a touch 0 stands for finger 0 when both came.
+    if (!touchZero) {
+        const ButtonState& left = mouse_[0];
+        fingers.push_back({pointer_, left.down(), left.held(), left.up(), 0});
+    }
+    for (const Touch& t : listed) {
+        const bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        fingers.push_back({t.position, t.phase == TouchPhase::Began, !lifted, lifted, t.fingerId});
+    }
+    widgets->SetPointers(fingers);
 }
 
 void Input::LatchTouchButtons() {

@@ -80,8 +80,9 @@ public:
     // Of the joysticks that are on (object active, component enabled), the one that came on
     // first; it reads 0 while hidden under a disabled canvas. nullptr when there is none.
     VirtualJoystick* Joystick() const;
-    // The first active touch button on an object called `name`.
-    TouchButton* FindTouchButton(std::string_view name) const;
+    // The first active touch button on an object named `path` (a name or a path, by the rule
+    // of engine/ObjectPath.h).
+    TouchButton* FindTouchButton(std::string_view path) const;
 
     // [SECTION] feeding ------------------------------------------------------------------------
 
@@ -104,8 +105,10 @@ public:
     void Register(VirtualJoystick& stick);
     void Unregister(const VirtualJoystick& stick);
 
-    // Latches the queued input, hands the pointer to the Ui (when there is one), then latches
-    // the touch buttons, so a touch button pressed by the pointer is down in this frame.
+    // Latches the queued input, hands every finger to the Ui (when there is one): the mouse
+    // as finger 0 and each touch as the finger of its id (a touch 0 stands for the mouse when
+    // both came), then latches the touch buttons, so a touch button pressed by a finger is
+    // down in this frame.
     void BeginFrame() override;
     void Restart() override;
 

@@ -1,9 +1,9 @@
 // An on-screen button of the touch layer that is held rather than clicked: jump, run, attack.
-// The pointer presses it inside its rectangle and releases it when the button goes up; a
-// front end or script may Press and Release it directly. Like keys, a press shows as down for
-// exactly one frame (the Input latches touch buttons at the start of each frame) and the
-// button is held until released. With a buttonName it also drives that named input button.
-// It reads as idle while not visible and lets go when its object is deactivated.
+// A finger (the mouse or a touch) presses it inside its rectangle and releases it when that
+// finger goes up; a front end or script may Press and Release it directly. Like keys, a press shows
+// as down for exactly one frame (the Input latches touch buttons at the start of each frame) and
+// the button is held until released. With a buttonName it also drives that named input button. It
+// reads as idle while not visible and lets go when its object is deactivated.
 #pragma once
 
 #include <string>
@@ -34,13 +34,15 @@ public:
     const ButtonState& state() const { return state_; }
 
     bool takesPointer() const override { return true; }
-    void OnPointerDown(engine::Vec2 /*position*/) override { Press(); }
-    void OnPointerUp(engine::Vec2 /*position*/) override { Release(); }
+    // Held while any finger on it stays down: two thumbs on jump lift it only with the last.
+    void OnPointerDown(engine::Vec2 position) override;
+    void OnPointerUp(engine::Vec2 position) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     ButtonState state_;
+    int fingers_ = 0;  // fingers down on it
 };
 
 }  // namespace input

@@ -11,11 +11,13 @@
 namespace input {
 
 void VirtualJoystick::OnEnable() {
+    ui::Widget::OnEnable();
     if (Input* in = engine().TryGet<Input>())
         in->Register(*this);
 }
 
 void VirtualJoystick::OnDisable() {
+    ui::Widget::OnDisable();
     Release();
     if (Input* in = engine().TryGet<Input>())
         in->Unregister(*this);

@@ -1,7 +1,8 @@
 // The on-screen movement stick of the touch layer: two axes, Horizontal and Vertical, each
 // -1..1 (right and up positive). Either axis can be blocked; a blocked axis reads 0 while the
-// stick keeps its position. The pointer holds it (inside its rectangle: the rectangle's centre
-// is rest, its edges are full deflection), or a front end / script holds it directly.
+// stick keeps its position. A finger holds it (it goes down inside its rectangle; the
+// rectangle's centre is rest, its edges are full deflection) while other fingers press
+// buttons, or a front end / script holds it directly.
 // It reads 0 while not visible and lets go when its object is deactivated.
 #pragma once
 

@@ -5,8 +5,7 @@ namespace ui {
 bool Button::Press() {
     if (!operable())
         return false;
-    onClick.Invoke();
-    return true;
+    return Post([this] { onClick.Invoke(); });
 }
 
 void Button::OnPointerDown(engine::Vec2 /*position*/) {

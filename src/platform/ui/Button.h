@@ -1,5 +1,5 @@
-// A push button. A press (pointer or script) calls the onClick listeners, only while the
-// button is visible and interactable.
+// A push button. A press (pointer or script) calls the onClick listeners at the Ui's delivery
+// point of the frame; it counts only while the button is visible and interactable.
 #pragma once
 
 #include "Event.h"
@@ -11,7 +11,7 @@ class Button final : public Selectable {
 public:
     Event<> onClick;
 
-    // Calls the listeners when operable; returns whether it did.
+    // Posts a click when operable; returns whether it did.
     bool Press();
     void OnPointerDown(engine::Vec2 position) override;
 };

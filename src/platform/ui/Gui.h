@@ -6,8 +6,8 @@
 //         if (gui.Button({10, 10, 160, 40}, "Retry")) LoadData();
 //     }
 //
-// A Button returns true in the pass when mouse button 0 went down inside its rectangle in this
-// frame (one press presses only the first button drawn under the pointer), or when a press of
+// A Button returns true in the pass when finger 0 (the mouse) went down inside its rectangle in
+// this frame (one press presses only the first button drawn under the pointer), or when a press of
 // its label was requested before the pass began (PressNext; the script player's "click").
 #pragma once
 

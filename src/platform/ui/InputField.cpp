@@ -16,9 +16,10 @@ void InputField::EndEdit() {
 bool InputField::Type(std::string text) {
     if (!operable())
         return false;
-    SetText(std::move(text));
-    EndEdit();
-    return true;
+    return Post([this, typed = std::move(text)] {
+        SetText(typed);
+        EndEdit();
+    });
 }
 
 }  // namespace ui

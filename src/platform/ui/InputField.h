@@ -20,8 +20,9 @@ public:
     void SetTextWithoutNotify(std::string text) { text_ = std::move(text); }
     // The player confirms what is in the field: calls the onEndEdit listeners.
     void EndEdit();
-    // What a player typing `text` does: replaces the text, then confirms it. Does nothing
-    // (and returns false) unless the field is operable.
+    // What a player typing `text` does: replaces the text, then confirms it, both at the Ui's
+    // delivery point of the frame. Does nothing (and returns false) unless the field is
+    // operable.
     bool Type(std::string text);
 
 private:

@@ -1,5 +1,7 @@
-// The pointer as the widgets see it in one frame: mouse button 0 and where it is. The input
-// layer hands it to the Ui at the start of every frame (Ui::SetPointer).
+// One finger as the widgets see it in one frame: where it is and what it did. The mouse is
+// finger 0 (on a phone the first finger is also the mouse); touches are the fingers with
+// their own ids. The input layer hands every finger to the Ui at the start of every frame
+// (Ui::SetPointers).
 #pragma once
 
 #include "engine/Math.h"
@@ -11,6 +13,7 @@ struct Pointer {
     bool pressed = false;   // went down this frame
     bool held = false;      // is down (also in the frame it went down)
     bool released = false;  // went up this frame
+    int finger = 0;         // 0: the mouse
 };
 
 }  // namespace ui

@@ -12,8 +12,7 @@ void Toggle::SetIsOn(bool on) {
 bool Toggle::Press() {
     if (!operable())
         return false;
-    SetIsOn(!isOn_);
-    return true;
+    return Post([this] { SetIsOn(!isOn_); });
 }
 
 void Toggle::OnPointerDown(engine::Vec2 /*position*/) {

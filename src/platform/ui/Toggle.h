@@ -1,4 +1,5 @@
-// An on/off switch. Changing isOn calls the onValueChanged listeners with the new value.
+// An on/off switch. Changing isOn calls the onValueChanged listeners with the new value. The
+// player's press flips it at the Ui's delivery point of the frame.
 #pragma once
 
 #include "Event.h"
@@ -18,7 +19,8 @@ public:
     void SetIsOn(bool on);
     // Scene set-up and restoring a saved state without telling the listeners.
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
-    // The player's press: flips the value when operable; returns whether it did.
+    // The player's press: when operable, posts a flip of the value (the value changes and the
+    // listeners hear it at the delivery point); returns whether it did.
     bool Press();
     void OnPointerDown(engine::Vec2 position) override;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Button.h"
 #include "InputField.h"
@@ -24,13 +25,14 @@ bool InScope(const Widget& widget, Scope scope) {
     return scope == Scope::Any || widget.visible();
 }
 
-// The first visible, interactable T whose object name (or label) is `text`.
+// The first visible, interactable T whose object is named `text` (or whose label it is).
 template <typename T>
 T* FirstOperable(const Ui& ui, std::string_view text, bool byLabel) {
     for (T* w : ui.All<T>(Scope::Visible)) {
         if (!w->interactable)
             continue;
-        if (byLabel ? Ui::LabelOf(w->gameObject()) == text : Ui::NameMatches(w->gameObject(), text))
+        if (byLabel ? Ui::LabelOf(w->gameObject()) == text
+                    : engine::PathMatches(w->gameObject(), text))
             return w;
     }
     return nullptr;
@@ -41,22 +43,18 @@ T* FirstOperable(const Ui& ui, std::string_view text, bool byLabel) {
 Ui::Ui(engine::Engine& engine) : engine_(engine), gui_(engine.log()) {}
 
 // ---------------------------------------------------------------------------------------------
-// Look-ups
+// Registry
 
-bool Ui::NameMatches(const engine::GameObject& object, std::string_view name) {
-    const engine::Transform* t = &object.transform();
-    while (true) {
-        const std::size_t slash = name.rfind('/');
-        const std::string_view last =
-            slash == std::string_view::npos ? name : name.substr(slash + 1);
-        if (!t || t->gameObject().name() != last)
-            return false;
-        if (slash == std::string_view::npos)
-            return true;
-        name = name.substr(0, slash);
-        t = t->parent();
-    }
+void Ui::Register(Widget& widget) {
+    registry_.emplace_back(widget);
 }
+
+void Ui::Unregister(const Widget& widget) {
+    std::erase_if(registry_, [&](const auto& h) { return !h || h.get() == &widget; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups
 
 std::string Ui::LabelOf(const engine::GameObject& object) {
     const Text* text = object.GetComponentInChildren<Text>(true);
@@ -108,20 +106,22 @@ ClickTarget Ui::Click(std::string_view nameOrLabel) {
     return ClickTarget::None;
 }
 
-bool Ui::TypeInto(std::string_view name, std::string text) {
-    InputField* field = FirstOperable<InputField>(*this, name, false);
+bool Ui::TypeInto(std::string_view path, std::string text) {
+    InputField* field = FirstOperable<InputField>(*this, path, false);
     if (!field) {
         engine_.log().Error(
-            fmt::format("ui: no active, interactable input field \"{}\" to type into", name));
+            fmt::format("ui: no active, interactable input field \"{}\" to type into", path));
         return false;
     }
     return field->Type(std::move(text));
 }
 
-std::optional<std::string> Ui::ReadText(std::string_view name, Scope scope) const {
+std::optional<std::string> Ui::ReadText(std::string_view path, Scope scope) const {
+    // A walk, not the registry: the object named may carry no widget itself (a panel whose
+    // Text is below it).
     std::optional<std::string> found;
     ForEachInDrawOrder([&](engine::GameObject& object) {
-        if (found || object.destroyed() || !NameMatches(object, name))
+        if (found || object.destroyed() || !engine::PathMatches(object, path))
             return;
         if (const Text* t = object.GetComponent<Text>(); t && InScope(*t, scope)) {
             found = t->text;
@@ -140,8 +140,8 @@ std::optional<std::string> Ui::ReadText(std::string_view name, Scope scope) cons
     return found;
 }
 
-std::optional<engine::Rect> Ui::RectOf(std::string_view name, Scope scope) const {
-    if (const Widget* w = FindByName<Widget>(name, scope))
+std::optional<engine::Rect> Ui::RectOf(std::string_view path, Scope scope) const {
+    if (const Widget* w = FindByName<Widget>(path, scope))
         return w->rect;
     return std::nullopt;
 }
@@ -150,20 +150,49 @@ std::optional<engine::Rect> Ui::RectOf(std::string_view name, Scope scope) const
 // Pointer
 
 Widget* Ui::HitTest(engine::Vec2 position) const {
+    // Draw order decides what is on top, so this walks the scene (once per press).
     Widget* top = nullptr;
-    ForEachWidget<Widget>(Scope::Visible, [&](Widget& w) {
-        if (w.takesPointer() && w.rect.Contains(position))
+    ForEachWidget<Widget>(Scope::Any, [&](Widget& w) {
+        if (w.visible() && w.takesPointer() && w.rect.Contains(position))
             top = &w;  // later is on top
     });
     return top;
 }
 
-void Ui::SetPointer(const Pointer& pointer) {
-    pointer_ = pointer;
+void Ui::SetPointers(const std::vector<Pointer>& pointers) {
+    const auto listed = [&](int finger) {
+        return std::any_of(pointers.begin(), pointers.end(),
+                           [&](const Pointer& p) { return p.finger == finger; });
+    };
+    // A finger that went without a release we saw (its touch was cancelled away, the input
+    // restarted) lets go where it was last.
+    std::vector<Finger> gone;
+    std::erase_if(fingers_, [&](const Finger& f) {
+        if (listed(f.pointer.finger))
+            return false;
+        gone.push_back(f);
+        return true;
+    });
+    for (Finger& f : gone) {
+        if (Widget* target = f.target.get())
+            target->OnPointerUp(f.pointer.position);
+    }
+    for (const Pointer& p : pointers) {
+        auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                               [&](const Finger& f) { return f.pointer.finger == p.finger; });
+        if (it == fingers_.end())
+            it = fingers_.insert(fingers_.end(), Finger{p, {}});
+        it->pointer = p;
+        Route(*it);
+    }
+}
+
+void Ui::Route(Finger& finger) {
+    const Pointer pointer = finger.pointer;
     const bool letGo = pointer.released || !pointer.held;
-    if (Widget* target = pressTarget_.get(); target && !pointer.pressed) {
+    if (Widget* target = finger.target.get(); target && !pointer.pressed) {
         if (letGo) {
-            pressTarget_.reset();
+            finger.target.reset();
             target->OnPointerUp(pointer.position);
         } else {
             target->OnPointerDrag(pointer.position);
@@ -172,20 +201,28 @@ void Ui::SetPointer(const Pointer& pointer) {
     if (!pointer.pressed)
         return;
     // A release we never saw: the old target lets go before the new press.
-    if (Widget* stale = pressTarget_.get()) {
-        pressTarget_.reset();
+    if (Widget* stale = finger.target.get()) {
+        finger.target.reset();
         stale->OnPointerUp(pointer.position);
     }
     Widget* hit = HitTest(pointer.position);
     focus_ = hit;
     if (!hit)
         return;
-    pressTarget_ = hit;
+    finger.target = hit;
     hit->OnPointerDown(pointer.position);
-    if (Widget* still = pressTarget_.get(); still && letGo) {
-        pressTarget_.reset();
+    if (Widget* still = finger.target.get(); still && letGo) {
+        finger.target.reset();
         still->OnPointerUp(pointer.position);
     }
+}
+
+Pointer Ui::pointer() const {
+    for (const Finger& f : fingers_) {
+        if (f.pointer.finger == 0)
+            return f.pointer;
+    }
+    return {};
 }
 
 Widget* Ui::focused() const {
@@ -194,14 +231,36 @@ Widget* Ui::focused() const {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Widget events
+
+void Ui::Post(Widget& from, std::function<void()> event) {
+    events_.push_back({engine::Handle<Widget>(from), std::move(event)});
+}
+
+void Ui::DeliverEvents() {
+    // What the listeners post now waits for the next frame, so a listener that presses
+    // another button cannot loop here.
+    const std::vector<PostedEvent> due = std::exchange(events_, {});
+    for (const PostedEvent& e : due) {
+        if (e.from.get())
+            e.run();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Drawing
 
 std::vector<Widget*> Ui::VisibleWidgets() const {
-    return All<Widget>(Scope::Visible);
+    std::vector<Widget*> out;
+    ForEachWidget<Widget>(Scope::Any, [&](Widget& w) {
+        if (w.visible())
+            out.push_back(&w);
+    });
+    return out;
 }
 
 void Ui::BeginDraw() {
-    gui_.BeginPass(pointer_);
+    gui_.BeginPass(pointer());
 }
 
 void Ui::EndDraw() {
@@ -209,16 +268,18 @@ void Ui::EndDraw() {
 }
 
 void Ui::EndFrame() {
-    // Edges last one frame, also when nobody hands over a new pointer.
-    pointer_.pressed = false;
-    pointer_.released = false;
+    // Edges last one frame, also when nobody hands over new pointers.
+    for (Finger& f : fingers_) {
+        f.pointer.pressed = false;
+        f.pointer.released = false;
+    }
 }
 
 void Ui::Restart() {
     gui_.Reset();
-    pointer_ = {};
-    pressTarget_.reset();
+    fingers_.clear();
     focus_.reset();
+    events_.clear();
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "Widget.h"
 
 #include "Canvas.h"
+#include "Ui.h"
+#include "engine/Engine.h"
 
 namespace ui {
 
@@ -14,6 +16,16 @@ bool Widget::visible() const {
         }
     }
     return true;
+}
+
+void Widget::OnEnable() {
+    if (Ui* ui = engine().TryGet<Ui>())
+        ui->Register(*this);
+}
+
+void Widget::OnDisable() {
+    if (Ui* ui = engine().TryGet<Ui>())
+        ui->Unregister(*this);
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include "PlayerFixture.h"
 #include "frontend/headless/Autopilot.h"
 #include "input/VirtualJoystick.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
 
 namespace frontend::headless::testing {
 namespace {
@@ -50,6 +52,71 @@ TEST_F(FieldTest, JoystickHoldsTheStickForTheTimeThenLetsGo) {
     EXPECT_NEAR(HorsePosition().z, 0.0f, 1e-4f);
     EXPECT_FALSE(Stick().held());
 }
+
+// A finger keeps the stick held across steps, so the horse walks on while the mouse taps the
+// jump button.
+TEST_F(FieldTest, JoystickHoldKeepsTheStickHeldWhileATapPressesJump) {
+    Start(kField);
+    ExpectPasses(R"(joystick-hold 1 0
+tap JumpButton
+expect log jump
+wait 1
+joystick-release)");
+    // Moving from the slide frame through the tap's two frames and the wait: 63 frames at
+    // 6 m/s; had the tap taken the stick, the horse would have stopped after a frame or two.
+    EXPECT_NEAR(HorsePosition().x, 63 * 6.0f / 60, 0.05f);
+    EXPECT_NEAR(HorsePosition().z, 0.0f, 1e-4f);
+    EXPECT_FALSE(Stick().held());
+}
+
+TEST_F(FieldTest, JoystickHoldSlidesWhenHeldAgainAndPartsTheStickFromTheOtherSteps) {
+    Start(kField);
+    ExpectPasses("joystick-hold 1 0\njoystick-hold 0 -0.5");
+    EXPECT_TRUE(Stick().held());
+    EXPECT_NEAR(Stick().stick().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(Stick().stick().y, -0.5f, 1e-5f);
+    ExpectFails("joystick 1 0 1", 1, "the joystick is held by joystick-hold");
+    ExpectFails("walk-to Barn", 1, "the joystick is held by joystick-hold");
+    ExpectPasses("joystick-release");
+    EXPECT_FALSE(Stick().held());
+    ExpectFails("joystick-release", 1, "no joystick-hold finger is down");
+}
+
+struct HoldMiss {
+    const char* what;
+    void (*arrange)(engine::Engine&);
+    std::string seen;
+    friend void PrintTo(const HoldMiss& m, std::ostream* os) { *os << m.what; }
+};
+
+class FieldHoldMisses : public FieldTest, public ::testing::WithParamInterface<HoldMiss> {};
+
+TEST_P(FieldHoldMisses, FailWithTheReason) {
+    Start(kField);
+    const input::VirtualJoystick& stick = Stick();
+    GetParam().arrange(engine_);
+    ExpectFails("joystick-hold 0 1", 1, GetParam().seen);
+    EXPECT_FALSE(stick.held());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FieldHoldMisses,
+    ::testing::Values(HoldMiss{"no joystick",
+                               [](engine::Engine& e) { e.Find("Stick")->SetActive(false); },
+                               "there is no active joystick"},
+                      HoldMiss{"hidden",
+                               [](engine::Engine& e) {
+                                   e.Find("Hud")->GetComponent<ui::Canvas>()->SetEnabled(false);
+                               },
+                               "the joystick is hidden"},
+                      HoldMiss{"covered",
+                               [](engine::Engine& e) {
+                                   // A button on top of the stick takes the finger.
+                                   engine::GameObject& cover =
+                                       e.CreateObject("Cover", &e.Find("Hud")->transform());
+                                   cover.AddComponent<ui::Button>().rect = {0, 500, 300, 200};
+                               },
+                               "did not take it"}));
 
 // The autopilot reaches the barn however the camera looks, and without one.
 class FieldWalks : public FieldTest, public ::testing::WithParamInterface<FieldView> {};

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"click Canvas/OkButton\nexpect text Canvas/Status accepted"},
         Script{"type Canvas/NameField Bob\nexpect text Status \"hello Bob\""},
         Script{"tap Canvas/OkButton\nexpect text Status accepted"}, Script{"expect timescale 1"},
+        // a leading slash: the path starts at a root
+        Script{"click /Canvas/OkButton\nexpect text /Canvas/Status accepted"},
+        Script{"expect inactive /Canvas/HiddenPanel/SecretText\nexpect active /Canvas"},
         Script{"key e\nexpect log \"key e\""},
         Script{"tap OkButton\nexpect text Status accepted\nexpect log \"tap at 100,120\""}));
 
@@ -76,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("Canvas/HiddenPanel/HiddenButton" is hidden)"},
         Failure{"click Elsewhere/OkButton", 1,
                 R"(no button or toggle is named or labelled "Elsewhere/OkButton")"},
+        Failure{"click /OkButton", 1, R"(no button or toggle is named or labelled "/OkButton")"},
+        Failure{"expect active /Status", 1, R"(there is no object "/Status")"},
+        Failure{"expect active Canvas//Status", 1, R"(there is no object "Canvas//Status")"},
         // Nothing was drawn before the first frame.
         Failure{"click Retry", 1, R"(no button or toggle is named or labelled "Retry")"},
         Failure{"type Missing x", 1, R"(there is no input field "Missing")"},

@@ -8,6 +8,7 @@
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
 #include "input/Input.h"
+#include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -59,6 +60,8 @@ public:
         }
         if (input.GetKeyDown("e"))
             log().Info("key e");
+        if (input.GetButtonDown("Jump"))
+            log().Info("jump");
     }
 };
 
@@ -106,21 +109,21 @@ void BuildTinyScene(engine::Engine& engine) {
     ui::Text& status = AddText(canvas, "Status", "waiting", {0, 0, 200, 40});
     const engine::Handle<ui::Text> statusHandle(status);
 
-    AddButton(canvas, "OkButton", "Accept", {0, 100, 200, 40}).onClick.AddListener([statusHandle] {
-        if (ui::Text* t = statusHandle.get())
-            t->text = "accepted";
-    });
+    AddButton(canvas, "OkButton", "Accept", {0, 100, 200, 40})
+        .onClick.AddListener(ui::kNoOwner, [statusHandle] {
+            if (ui::Text* t = statusHandle.get())
+                t->text = "accepted";
+        });
     auto& field = Child(canvas, "NameField").AddComponent<ui::InputField>();
     field.rect = {0, 200, 200, 40};
-    field.onEndEdit.AddListener([statusHandle](const std::string& text) {
+    field.onEndEdit.AddListener(ui::kNoOwner, [statusHandle](const std::string& text) {
         if (ui::Text* t = statusHandle.get())
             t->text = "hello " + text;
     });
     AddButton(canvas, "LockedButton", "Locked", {0, 300, 200, 40}).interactable = false;
     Child(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
-    AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40}).onClick.AddListener([] {
-        countPresses = countPresses + 1;
-    });
+    AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40})
+        .onClick.AddListener(ui::kNoOwner, [] { countPresses = countPresses + 1; });
     AddText(canvas, "Count", std::to_string(countPresses.get()), {300, 200, 200, 40});
 
     engine::GameObject& hidden = Child(canvas, "HiddenPanel");
@@ -144,6 +147,8 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
     engine::GameObject& canvas = engine.CreateObject("Hud");
     canvas.AddComponent<ui::Canvas>();
     Child(canvas, "Stick").AddComponent<input::VirtualJoystick>().rect = {40, 520, 160, 160};
+    Child(canvas, "JumpButton").AddComponent<input::TouchButton>("Jump").rect = {1100, 560, 120,
+                                                                                 120};
 
     engine.CreateObject("Barn").transform().SetPosition({20, 0, 10});
     engine.CreateObject("Lamp").transform().SetPosition({0, 0, 10});

@@ -12,11 +12,13 @@
 //                                button HiddenButton
 //   Late                         inactive; a sequence activates it after 1 s (logs "revealed")
 // and an immediate-mode button "Retry" drawn every pass (logs "retry pressed"), and a
-// listener that logs "tap at X,Y" and "key e" when mouse button 0 or the key "e" goes down.
+// listener that logs "tap at X,Y", "key e" and "jump" when mouse button 0, the key "e" or
+// the input button "Jump" goes down.
 //
 // "Field": a horse (tag "Animal") that walks along the joystick's axes relative to the
-// camera, 6 m/s, a HUD joystick "Stick", a "Barn" at (20, 0, 10), a "Lamp" at (0, 0, 10)
-// and "Behind" at (0, 0, -10); the camera sits at the origin.
+// camera, 6 m/s, a HUD joystick "Stick" (centre 120, 600), a touch button "JumpButton" that
+// drives "Jump", a "Barn" at (20, 0, 10), a "Lamp" at (0, 0, 10) and "Behind" at
+// (0, 0, -10); the camera sits at the origin; the same listener as in Tiny.
 #pragma once
 
 #include <ostream>

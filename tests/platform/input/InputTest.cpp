@@ -182,7 +182,7 @@ TEST(InputToWidgets, MouseDownInsideAButtonPressesItInThatFrameOnly) {
     auto& button = e.CreateObject("Play").AddComponent<ui::Button>();
     button.rect = {100, 100, 80, 30};
     int clicks = 0;
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.AddListener(ui::kNoOwner, [&] { ++clicks; });
 
     in.SetPointer(widgets.RectOf("Play")->Center());
     in.QueueMouseDown(0);

@@ -135,6 +135,14 @@ protected:
     }
 };
 
+TEST_F(TouchButtons, FoundByNameOrPathByTheEnginesRule) {
+    EXPECT_EQ(in.FindTouchButton("jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("control/jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("/control/jump_btn"), &jump);
+    EXPECT_EQ(in.FindTouchButton("/jump_btn"), nullptr) << "not a root";
+    EXPECT_EQ(in.FindTouchButton("Jump"), nullptr) << "the button it drives is no name";
+}
+
 TEST_F(TouchButtons, PointerHoldsItAndItDrivesItsNamedButton) {
     in.SetPointer({1050, 650});
     in.QueueMouseDown(0);
@@ -164,6 +172,84 @@ TEST_F(TouchButtons, HiddenOrDeactivatedButtonReadsIdle) {
     jump.gameObject().SetActive(true);
     FrameAndRead();
     EXPECT_EQ(seen, "._._") << "hidden while down, then let go by the deactivation";
+}
+
+// Several fingers at once: the stick is held by one while another presses a button.
+class Fingers : public TouchButtons {
+protected:
+    void Touch(int finger, engine::Vec2 at, input::TouchPhase phase) {
+        in.QueueTouch({finger, at, phase});
+    }
+    // A touch on the stick's centre, slid to half right and full up.
+    void HoldStickWithFinger(int finger) {
+        Touch(finger, {200, 600}, input::TouchPhase::Began);
+        Frame();
+        Touch(finger, {250, 500}, input::TouchPhase::Moved);
+        Frame();
+        ASSERT_TRUE(stick.held());
+    }
+    void ExpectStickHeldHalfRightFullUp(const char* when) {
+        EXPECT_TRUE(stick.held()) << when;
+        EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 0.5f) << when;
+        EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 1.0f) << when;
+    }
+};
+
+TEST_F(Fingers, TheMouseHoldsJumpWhileATouchHoldsTheStick) {
+    HoldStickWithFinger(1);
+    in.SetPointer({1050, 650});
+    in.QueueMouseDown(0);
+    FrameAndRead();
+    ExpectStickHeldHalfRightFullUp("while jump goes down");
+    FrameAndRead();
+    in.QueueMouseUp(0);
+    FrameAndRead();
+    ExpectStickHeldHalfRightFullUp("after jump went up");
+    EXPECT_EQ(seen, "DjHhU_");
+    Touch(1, {250, 500}, input::TouchPhase::Ended);
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
+TEST_F(Fingers, EachTouchHasItsOwnPressTarget) {
+    HoldStickWithFinger(1);
+    Touch(2, {1050, 650}, input::TouchPhase::Began);
+    FrameAndRead();
+    FrameAndRead();
+    Touch(2, {1050, 650}, input::TouchPhase::Ended);
+    FrameAndRead();
+    EXPECT_EQ(seen, "DjHhU_");
+    ExpectStickHeldHalfRightFullUp("after the second finger left");
+    // A press on nothing by a third finger does not take the stick from the first.
+    Touch(3, {700, 100}, input::TouchPhase::Began);
+    Frame();
+    ExpectStickHeldHalfRightFullUp("after a press on nothing");
+    Touch(1, {250, 500}, input::TouchPhase::Canceled);
+    Frame();
+    EXPECT_FALSE(stick.held()) << "a cancelled touch lets go too";
+}
+
+TEST_F(Fingers, TwoFingersOnJumpLiftItOnlyWithTheLast) {
+    Touch(1, {1020, 620}, input::TouchPhase::Began);
+    FrameAndRead();
+    Touch(2, {1080, 680}, input::TouchPhase::Began);
+    FrameAndRead();
+    Touch(1, {1020, 620}, input::TouchPhase::Ended);
+    FrameAndRead();
+    Touch(2, {1080, 680}, input::TouchPhase::Ended);
+    FrameAndRead();
+    FrameAndRead();
+    EXPECT_EQ(seen, "DjHhHhU_._") << "held through the first finger's lift";
+}
+
+TEST_F(Fingers, ATouchZeroIsFingerZeroAndTheMouseWaits) {
+    // On a phone the first finger also moves the mouse; both came, and the touch is used.
+    in.SetPointer({200, 600});
+    in.QueueMouseDown(0);
+    Touch(0, {1050, 650}, input::TouchPhase::Began);
+    FrameAndRead();
+    EXPECT_EQ(seen, "Dj");
+    EXPECT_FALSE(stick.held());
 }
 
 }  // namespace

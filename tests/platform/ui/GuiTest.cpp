@@ -126,7 +126,7 @@ TEST_F(ImmediateButton, WidgetButtonWithTheLabelWinsOverImmediateOne) {
     e.Frame(kFrame);
     int widgetClicks = 0;
     auto& retry = e.CreateObject("Retry").AddComponent<ui::Button>();
-    retry.onClick.AddListener([&] { ++widgetClicks; });
+    retry.onClick.AddListener(ui::kNoOwner, [&] { ++widgetClicks; });
     EXPECT_EQ(ui.Click("Retry"), ui::ClickTarget::Button);
     e.Frame(kFrame);
     EXPECT_EQ(widgetClicks, 1);

@@ -31,15 +31,16 @@ protected:
         auto& button = object.AddComponent<ui::Button>();
         button.rect = rect;
         e.CreateObject(name + "Text", &object.transform()).AddComponent<ui::Text>(label);
-        button.onClick.AddListener([this, name] { journal.push_back(name); });
+        button.onClick.AddListener(ui::kNoOwner, [this, name] { journal.push_back(name); });
         return button;
     }
     ui::Toggle& AddToggle(const std::string& name, const std::string& label) {
         auto& object = e.CreateObject(name, &canvasObject.transform());
         auto& toggle = object.AddComponent<ui::Toggle>();
         object.AddComponent<ui::Text>(label);
-        toggle.onValueChanged.AddListener(
-            [this, name](bool on) { journal.push_back(name + (on ? " on" : " off")); });
+        toggle.onValueChanged.AddListener(ui::kNoOwner, [this, name](bool on) {
+            journal.push_back(name + (on ? " on" : " off"));
+        });
         return toggle;
     }
 };
@@ -92,18 +93,53 @@ TEST_F(UiLookup, SameNameTwiceGivesTheVisibleOne) {
     EXPECT_EQ(ui.FindByName<ui::Button>("OK", ui::Scope::Any), &hidden) << "draw order first";
 }
 
+// Visible look-ups read the registry of widgets that are on, in the order they came on.
+using UiRegistry = UiFixture;
+
+TEST_F(UiRegistry, WidgetsAreFoundWhileOnInTheOrderTheyCameOn) {
+    auto& first = AddButton("OK", "first");
+    auto& second = AddButton("OK", "second");
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &second);
+    first.SetEnabled(true);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &second) << "first came on again after second";
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK", ui::Scope::Any), &first) << "draw order";
+    e.Destroy(&second.gameObject());
+    e.Frame(1.0f / 60);
+    EXPECT_EQ(ui.FindByName<ui::Button>("OK"), &first);
+    EXPECT_EQ(ui.All<ui::Button>().size(), 1u);
+}
+
+TEST_F(UiRegistry, AWidgetJoinsWhenItsObjectComesOnAndShowsWithItsCanvas) {
+    auto& panel = e.CreateObject("Panel", &canvasObject.transform());
+    panel.SetActive(false);
+    auto& field = e.CreateObject("Name", &panel.transform()).AddComponent<ui::InputField>();
+    EXPECT_FALSE(ui.TypeInto("Name", "x"));
+    panel.SetActive(true);
+    canvas.SetEnabled(false);
+    EXPECT_FALSE(ui.TypeInto("Name", "x")) << "on, but hidden under its canvas";
+    canvas.SetEnabled(true);
+    EXPECT_TRUE(ui.TypeInto("Panel/Name", "Bay"));
+    ui.DeliverEvents();
+    EXPECT_EQ(field.text(), "Bay");
+}
+
 using UiClick = UiFixture;
 
 TEST_F(UiClick, PressesByNameBeforeLabelAndSkipsWhatCannotBePressed) {
     auto& named = AddButton("Next", "Continue");
     AddButton("NextLevel", "Next");
     EXPECT_EQ(ui.Click("Next"), ui::ClickTarget::Button);
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Next"}));
 
     named.interactable = false;
     EXPECT_EQ(ui.Click("Next"), ui::ClickTarget::Button) << "falls through to the label";
+    ui.DeliverEvents();
     EXPECT_EQ(journal.back(), "NextLevel");
     EXPECT_EQ(ui.Click("Continue"), ui::ClickTarget::None);
+    ui.DeliverEvents();
     EXPECT_TRUE(e.log().Contains("Continue"));
     EXPECT_EQ(journal.size(), 2u);
 }
@@ -112,6 +148,7 @@ TEST_F(UiClick, TogglesByNameOrLabel) {
     AddToggle("gameMusic", "Music");
     EXPECT_EQ(ui.Click("gameMusic"), ui::ClickTarget::Toggle);
     EXPECT_EQ(ui.Click("Music"), ui::ClickTarget::Toggle);
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"gameMusic on", "gameMusic off"}));
 }
 
@@ -122,6 +159,7 @@ TEST_F(UiClick, NothingUnderDisabledCanvasOrInactiveParent) {
     canvas.SetEnabled(true);
     canvasObject.SetActive(false);
     EXPECT_EQ(ui.Click("Home"), ui::ClickTarget::None);
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty());
 }
 
@@ -130,8 +168,10 @@ using UiScriptCalls = UiFixture;
 TEST_F(UiScriptCalls, TypeIntoFiresFieldListenersOrReportsMissingField) {
     auto& field =
         e.CreateObject("NameField", &canvasObject.transform()).AddComponent<ui::InputField>();
-    field.onEndEdit.AddListener([&](const std::string& s) { journal.push_back("end " + s); });
+    field.onEndEdit.AddListener(ui::kNoOwner,
+                                [&](const std::string& s) { journal.push_back("end " + s); });
     EXPECT_TRUE(ui.TypeInto("NameField", "Daisy"));
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"end Daisy"}));
     EXPECT_FALSE(ui.TypeInto("NoSuchField", "x"));
     EXPECT_TRUE(e.log().Contains("NoSuchField"));
@@ -178,10 +218,13 @@ using UiPointer = UiFixture;
 TEST_F(UiPointer, PressInsideRectPressesOutsideDoesNot) {
     AddButton("Play", "Play", {100, 100, 50, 20});
     ui.SetPointer({{99, 110}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty()) << "just left of the rectangle";
     ui.SetPointer({{125, 110}, false, true, false});
+    ui.DeliverEvents();
     EXPECT_TRUE(journal.empty()) << "held, not a new press";
     ui.SetPointer({{125, 110}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Play"}));
 }
 
@@ -191,15 +234,18 @@ TEST_F(UiPointer, TopmostTakerWinsAndTextsOrImagesDoNotBlock) {
     auto& fade = e.CreateObject("Fade", &canvasObject.transform()).AddComponent<ui::Image>();
     fade.rect = {0, 0, 1000, 1000};
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over"}));
 
     ui.FindByName<ui::Button>("Over")->interactable = false;
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over"}))
         << "a non-interactable button on top still takes the press (and ignores it)";
 
     ui.FindByName<ui::Button>("Over")->gameObject().SetActive(false);
     ui.SetPointer({{50, 50}, true, true, false});
+    ui.DeliverEvents();
     EXPECT_EQ(journal, (std::vector<std::string>{"Over", "Under"}));
 }
 
@@ -215,6 +261,23 @@ TEST_F(UiPointer, PressTargetGetsDragsAndReleaseWherePointerGoes) {
     EXPECT_EQ(ui.focused(), &probe);
     ui.SetPointer({{500, 500}, true, true, false});
     EXPECT_EQ(ui.focused(), nullptr) << "a press on nothing drops the focus";
+}
+
+TEST_F(UiPointer, EachFingerHasItsOwnPressTarget) {
+    auto& probe = e.CreateObject("Stick", &canvasObject.transform()).AddComponent<PointerProbe>();
+    probe.journal = &journal;
+    probe.rect = {0, 0, 10, 10};
+    AddButton("Jump", "Jump", {100, 0, 10, 10});
+    ui.SetPointers({{{5, 5}, true, true, false, 1}, {{300, 300}, false, false, false, 0}});
+    ui.SetPointers({{{6, 5}, false, true, false, 1}, {{105, 5}, true, true, false, 0}});
+    ui.SetPointers({{{7, 5}, false, true, false, 1}, {{105, 5}, false, false, true, 0}});
+    ui.DeliverEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{"down 5", "drag 6", "drag 7", "Jump"}))
+        << "finger 0's press and release leave finger 1's target alone";
+    EXPECT_EQ(ui.pointer().position, (engine::Vec2{105, 5})) << "finger 0 is the pointer";
+    // A finger that is no longer listed has gone: its target lets go where it was last.
+    ui.SetPointers({{{300, 300}, false, false, false, 0}});
+    EXPECT_EQ(journal.back(), "up 7");
 }
 
 TEST_F(UiPointer, PressOnlyLastsTheFrameItCameIn) {
