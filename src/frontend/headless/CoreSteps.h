@@ -17,7 +17,7 @@ void AddTimeSteps(StepTable& table);
 void AddSaveSteps(StepTable& table);
 // click, tap, key, type
 void AddControlSteps(StepTable& table);
-// joystick, joystick-hold, joystick-release, walk-to
+// joystick, hold-joystick, release-joystick, walk-to
 void AddJoystickSteps(StepTable& table);
 
 // How long wait-until and walk-to wait when the script gives no timeout, in frame time.

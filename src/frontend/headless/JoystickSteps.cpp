@@ -1,6 +1,6 @@
-// joystick X Y SECONDS, joystick-hold X Y, joystick-release, walk-to NAME [TIMEOUT]
+// joystick X Y SECONDS, hold-joystick X Y, release-joystick, walk-to NAME [TIMEOUT]
 //
-// `joystick` and `walk-to` hold the stick directly for as long as they run. `joystick-hold`
+// `joystick` and `walk-to` hold the stick directly for as long as they run. `hold-joystick`
 // puts a finger on it instead, as a player's thumb, and keeps it there across later steps,
 // so a script can walk while it taps or clicks (those use finger 0, the mouse).
 #include <fmt/format.h>
@@ -26,10 +26,10 @@ input::VirtualJoystick* FindJoystick(const engine::Engine& engine) {
     return input ? input->Joystick() : nullptr;
 }
 
-// The finger joystick-hold holds the stick with; the mouse, which tap uses, is finger 0.
+// The finger hold-joystick holds the stick with; the mouse, which tap uses, is finger 0.
 constexpr int kStickFinger = 1;
 
-// Where the joystick-hold finger is, while it is on the screen.
+// Where the hold-joystick finger is, while it is on the screen.
 const input::Touch* StickFinger(const input::Input& input) {
     for (const input::Touch& t : input.touches()) {
         const bool lifted =
@@ -44,7 +44,7 @@ const input::Touch* StickFinger(const input::Input& input) {
 std::string FingerInTheWay(const engine::Engine& engine) {
     const input::Input* input = engine.TryGet<input::Input>();
     if (input && StickFinger(*input))
-        return "the joystick is held by joystick-hold; joystick-release it first";
+        return "the joystick is held by hold-joystick; release it first with release-joystick";
     return {};
 }
 
@@ -83,7 +83,7 @@ StepResult Joystick(ScriptPlayer& player, const StepArgs& args) {
 
 // The finger lands on the stick's centre in one frame and slides to (X, Y) in the next; when
 // it is already down it only slides.
-StepResult JoystickHold(ScriptPlayer& player, const StepArgs& args) {
+StepResult HoldJoystick(ScriptPlayer& player, const StepArgs& args) {
     input::Input* input = player.engine().TryGet<input::Input>();
     input::VirtualJoystick* stick = FindJoystick(player.engine());
     if (!input || !stick)
@@ -95,8 +95,8 @@ StepResult JoystickHold(ScriptPlayer& player, const StepArgs& args) {
     if (StickFinger(*input)) {
         if (!stick->held()) {
             return StepResult::Fail(
-                "the joystick-hold finger is down but not on this joystick (did the scene "
-                "change?); joystick-release first");
+                "the hold-joystick finger is down but not on this joystick (did the scene "
+                "change?); release-joystick first");
         }
         input->QueueTouch({kStickFinger, point, input::TouchPhase::Moved});
         player.RunFrame();
@@ -118,11 +118,11 @@ StepResult JoystickHold(ScriptPlayer& player, const StepArgs& args) {
     return StepResult::Pass();
 }
 
-StepResult JoystickRelease(ScriptPlayer& player, const StepArgs&) {
+StepResult ReleaseJoystick(ScriptPlayer& player, const StepArgs&) {
     input::Input* input = player.engine().TryGet<input::Input>();
     const input::Touch* finger = input ? StickFinger(*input) : nullptr;
     if (!finger)
-        return StepResult::Fail("no joystick-hold finger is down");
+        return StepResult::Fail("no hold-joystick finger is down");
     input->QueueTouch({kStickFinger, finger->position, input::TouchPhase::Ended});
     player.RunFrame();
     return StepResult::Pass();
@@ -213,8 +213,8 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
 void AddJoystickSteps(StepTable& table) {
     table.Add(
         {"joystick", {Arg::Axis("X"), Arg::Axis("Y"), Arg::Seconds("SECONDS")}, Joystick, {}});
-    table.Add({"joystick-hold", {Arg::Axis("X"), Arg::Axis("Y")}, JoystickHold, {}});
-    table.Add({"joystick-release", {}, JoystickRelease, {}});
+    table.Add({"hold-joystick", {Arg::Axis("X"), Arg::Axis("Y")}, HoldJoystick, {}});
+    table.Add({"release-joystick", {}, ReleaseJoystick, {}});
     table.Add({"walk-to", {Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT"))}, WalkTo, {}});
 }
 

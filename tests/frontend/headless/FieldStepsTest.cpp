@@ -57,11 +57,11 @@ TEST_F(FieldTest, JoystickHoldsTheStickForTheTimeThenLetsGo) {
 // jump button.
 TEST_F(FieldTest, JoystickHoldKeepsTheStickHeldWhileATapPressesJump) {
     Start(kField);
-    ExpectPasses(R"(joystick-hold 1 0
+    ExpectPasses(R"(hold-joystick 1 0
 tap JumpButton
 expect log jump
 wait 1
-joystick-release)");
+release-joystick)");
     // Moving from the slide frame through the tap's two frames and the wait: 63 frames at
     // 6 m/s; had the tap taken the stick, the horse would have stopped after a frame or two.
     EXPECT_NEAR(HorsePosition().x, 63 * 6.0f / 60, 0.05f);
@@ -71,15 +71,15 @@ joystick-release)");
 
 TEST_F(FieldTest, JoystickHoldSlidesWhenHeldAgainAndPartsTheStickFromTheOtherSteps) {
     Start(kField);
-    ExpectPasses("joystick-hold 1 0\njoystick-hold 0 -0.5");
+    ExpectPasses("hold-joystick 1 0\nhold-joystick 0 -0.5");
     EXPECT_TRUE(Stick().held());
     EXPECT_NEAR(Stick().stick().x, 0.0f, 1e-5f);
     EXPECT_NEAR(Stick().stick().y, -0.5f, 1e-5f);
-    ExpectFails("joystick 1 0 1", 1, "the joystick is held by joystick-hold");
-    ExpectFails("walk-to Barn", 1, "the joystick is held by joystick-hold");
-    ExpectPasses("joystick-release");
+    ExpectFails("joystick 1 0 1", 1, "the joystick is held by hold-joystick");
+    ExpectFails("walk-to Barn", 1, "the joystick is held by hold-joystick");
+    ExpectPasses("release-joystick");
     EXPECT_FALSE(Stick().held());
-    ExpectFails("joystick-release", 1, "no joystick-hold finger is down");
+    ExpectFails("release-joystick", 1, "no hold-joystick finger is down");
 }
 
 struct HoldMiss {
@@ -95,7 +95,7 @@ TEST_P(FieldHoldMisses, FailWithTheReason) {
     Start(kField);
     const input::VirtualJoystick& stick = Stick();
     GetParam().arrange(engine_);
-    ExpectFails("joystick-hold 0 1", 1, GetParam().seen);
+    ExpectFails("hold-joystick 0 1", 1, GetParam().seen);
     EXPECT_FALSE(stick.held());
 }
 
