@@ -111,7 +111,8 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
     ++running_;
     if (owner)
         owner->routines_.push_back(root);
-    // Like the engines we mirror, a started routine runs at once up to its first wait.
+    // A started routine runs at once up to its first wait, so what it does before waiting
+    // (the first blink, a flag it sets) is in place when StartCoroutine returns.
     Resume(h, root);
     return root;
 }
