@@ -309,6 +309,8 @@ void Engine::RemoveFrom(List& list, Component& c) {
     int& index = c.passes_[list.pass].index;
     if (index < 0)
         return;
+    if (list.running && static_cast<std::size_t>(index) <= list.cursor)
+        c.passes_[list.pass].ran = list.number;  // called in this pass already
     list.items[static_cast<std::size_t>(index)] = nullptr;
     index = -1;
     list.dirty = true;
@@ -360,22 +362,27 @@ void Engine::RunList(List& list, Call call) {
     Compact(list);
     if (++list.number == 0)
         list.number = 1;  // 0 means "never called"
-    const std::uint32_t number = list.number;
     const unsigned skipBit = 1u << list.pass;
+    list.running = true;
     // By index: entries added during the pass are appended and run in this pass too, unless
-    // they were called in it already (switched off and on again since).
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        Component* c = list.items[i];
-        if (!c)
-            continue;
-        std::uint32_t& ran = c->passes_[list.pass].ran;
-        if (ran == number)
-            continue;
-        ran = number;
-        call(*c);
-        if (c->skip_ & skipBit)
-            RemoveFrom(list, *c);
+    // they were called in it already (taken off after their call and put back since). Only
+    // appended entries can have been, so only they are checked.
+    const auto callAt = [&](std::size_t i, Component& c) {
+        list.cursor = i;
+        call(c);
+        if (c.skip_ & skipBit)
+            RemoveFrom(list, c);
+    };
+    const std::size_t before = list.items.size();
+    for (std::size_t i = 0; i < before; ++i) {
+        if (Component* c = list.items[i])
+            callAt(i, *c);
     }
+    for (std::size_t i = before; i < list.items.size(); ++i) {
+        if (Component* c = list.items[i]; c && c->passes_[list.pass].ran != list.number)
+            callAt(i, *c);
+    }
+    list.running = false;
     Compact(list);
 }
 

@@ -167,14 +167,17 @@ private:
         double due;
     };
     // A per-frame call list: contiguous, entries nulled on removal and compacted after a pass,
-    // so a pass survives components being added, disabled or destroyed while it runs. Each
-    // pass has a number, stamped on a component when it is called, so one switched off and on
-    // again (and so appended anew) is not called twice in a pass.
+    // so a pass survives components being added, disabled or destroyed while it runs. A
+    // component taken off the list after its call in a pass is stamped with the pass's number,
+    // so that if it is put back (appended) in the same pass it is not called twice. Only
+    // removals stamp: the call itself costs nothing extra.
     struct List {
         explicit List(Component::FramePass p) : pass(p) {}
         std::vector<Component*> items;
         Component::FramePass pass;
         std::uint32_t number = 0;  // of the pass running or last run
+        std::size_t cursor = 0;    // the entry being called while `running`
+        bool running = false;
         bool dirty = false;
     };
 
