@@ -61,10 +61,14 @@ void PrefReadInt(benchmark::State& state) {
 }
 BENCHMARK(PrefReadInt);
 
+// Over several absent keys: one key alone may land in an empty bucket or a full one.
 void PrefReadAbsentWithDefault(benchmark::State& state) {
     FilledStore f;
+    const char* const keys[] = {"SavedQuest1", "SavedQuest2", "SavedQuest3", "SavedQuest4",
+                                "Tutorial",    "FirstLaunch", "Horse2",      "Horse3"};
+    std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.store.GetInt("SavedQuest1", 1));
+        benchmark::DoNotOptimize(f.store.GetInt(keys[i++ & 7], 1));
 }
 BENCHMARK(PrefReadAbsentWithDefault);
 
@@ -74,6 +78,27 @@ void PrefReadFloat(benchmark::State& state) {
         benchmark::DoNotOptimize(f.store.GetFloat("PlayerX"));
 }
 BENCHMARK(PrefReadFloat);
+
+void PrefReadString(benchmark::State& state) {
+    FilledStore f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.store.GetString("PlayerName"));
+}
+BENCHMARK(PrefReadString);
+
+void PrefReadUnderAnotherType(benchmark::State& state) {
+    FilledStore f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.store.GetFloat("TotalScore", 1.0f));
+}
+BENCHMARK(PrefReadUnderAnotherType);
+
+void PrefHasKey(benchmark::State& state) {
+    FilledStore f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.store.HasKey("TotalScore"));
+}
+BENCHMARK(PrefHasKey);
 
 void PrefWriteInt(benchmark::State& state) {
     TempDir dir;
