@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -39,9 +40,18 @@ struct Pair {
     }
 };
 
+// Takes the steps each counted since the last call, summed.
+template <typename Counter>
+std::int64_t TakeSteps(const std::vector<Counter*>& counters) {
+    std::int64_t sum = 0;
+    for (Counter* c : counters)
+        sum += std::exchange(c->steps, 0);
+    return sum;
+}
+
 struct Empty : engine::Component {
-    std::int64_t calls = 0;
-    void Update() override { ++calls; }
+    std::int64_t steps = 0;
+    void Update() override { ++steps; }
 };
 
 // One frame of N active behaviours whose Update only counts, against a plain loop calling
@@ -59,26 +69,20 @@ void BM_FrameOfEmptyUpdates(benchmark::State& state) {
     }
     e.time().SetTimeScale(0);
     e.Frame(1.0f / 60);
-    auto count = [&all] {
-        std::int64_t sum = 0;
-        for (Empty* c : all)
-            sum += std::exchange(c->calls, 0);
-        return sum;
-    };
-    count();
+    TakeSteps(all);
     Pair pair;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         e.Frame(1.0f / 60);
         const auto t1 = Clock::now();
-        pair.engineCalls += count();
+        pair.engineCalls += TakeSteps(all);
         const auto t2 = Clock::now();
         for (engine::Component* c : bare) {
             benchmark::DoNotOptimize(c);  // a call through the vtable, as the engine makes
             c->Update();
         }
         const auto t3 = Clock::now();
-        pair.bareCalls += count();
+        pair.bareCalls += TakeSteps(all);
         pair.engineNs += Nanoseconds(t1 - t0);
         pair.bareNs += Nanoseconds(t3 - t2);
     }
@@ -147,13 +151,7 @@ void BM_ResumeSequences(benchmark::State& state) {
     }
     e.time().SetTimeScale(0);
     e.Frame(1.0f / 60);
-    auto count = [&waiters] {
-        std::int64_t sum = 0;
-        for (Waiter* w : waiters)
-            sum += std::exchange(w->steps, 0);
-        return sum;
-    };
-    count();
+    TakeSteps(waiters);
     bareSteps = 0;
     Pair pair;
     for (auto _ : state) {
@@ -163,7 +161,7 @@ void BM_ResumeSequences(benchmark::State& state) {
         for (std::coroutine_handle<> h : bare)
             h.resume();
         const auto t2 = Clock::now();
-        pair.engineCalls += count();
+        pair.engineCalls += TakeSteps(waiters);
         pair.bareCalls += std::exchange(bareSteps, 0);
         pair.engineNs += Nanoseconds(t1 - t0);
         pair.bareNs += Nanoseconds(t2 - t1);

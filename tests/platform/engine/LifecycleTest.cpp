@@ -70,62 +70,6 @@ TEST(Lifecycle, SceneBuildRunsAwakeAfterTheBuilderSetsFields) {
     EXPECT_EQ(made->seenInAwake, 7);
 }
 
-TEST(Lifecycle, SettingsGivenWhenAddedAreSeenByAwakeAndOnEnableWhereverItIsAdded) {
-    struct Configured : engine::Component {
-        explicit Configured(int base) : speed(base) {}
-        int speed;
-        std::string owner;
-        int seenInAwake = -1, seenInOnEnable = -1;
-        void Awake() override { seenInAwake = speed; }
-        void OnEnable() override { seenInOnEnable = speed; }
-    };
-    struct Case {
-        const char* name;
-        // Adds the behaviour through `add` somewhere, and brings it to life.
-        void (*run)(engine::Engine&, const std::function<void(engine::GameObject&)>& add);
-    };
-    const Case cases[] = {
-        {"at run time on an active object",
-         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& add) {
-             add(e.CreateObject("X"));
-         }},
-        {"on an inactive object shown later",
-         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& add) {
-             auto& go = e.CreateObject("X");
-             go.SetActive(false);
-             add(go);
-             go.SetActive(true);
-         }},
-        {"in a scene build",
-         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& add) {
-             e.RegisterScene("S", [add](engine::Engine& en) { add(en.CreateObject("X")); });
-             e.StartIn("S");
-         }},
-        {"in a template copy",
-         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& add) {
-             e.Instantiate(
-                 engine::MakeTemplate("X", [add](engine::GameObject& root) { add(root); }));
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Engine e;
-        engine::Handle<Configured> made;
-        c.run(e, [&made](engine::GameObject& go) {
-            made = &go.AddComponentWith<Configured>(
-                [](Configured& t) {
-                    t.speed += 6;
-                    t.owner = t.gameObject().name();
-                },
-                1);
-        });
-        ASSERT_TRUE(made);
-        EXPECT_EQ(made->seenInAwake, 7) << "constructor argument, then the settings";
-        EXPECT_EQ(made->seenInOnEnable, 7);
-        EXPECT_EQ(made->owner, "X") << "the settings see the object it was added to";
-    }
-}
-
 TEST(Lifecycle, ReactivationCallsOnEnableAgainButNotAwakeOrStart) {
     Journal j;
     engine::Engine e;
@@ -263,6 +207,40 @@ const Activation kActivations[] = {
          go.transform().SetParent(&e.CreateObject("Shown").transform());
      }},
 };
+
+TEST(Lifecycle, SettingsGivenWhenAddedAreSeenByAwakeAndOnEnableWhereverItIsAdded) {
+    struct Configured : engine::Component {
+        explicit Configured(int base) : speed(base) {}
+        int speed;
+        std::string owner;
+        int seenInAwake = -1, seenInOnEnable = -1;
+        void Awake() override { seenInAwake = speed; }
+        void OnEnable() override { seenInOnEnable = speed; }
+    };
+    std::vector<Activation> activations(std::begin(kActivations), std::end(kActivations));
+    activations.push_back(
+        {"added at run time to an active object",
+         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+             fill(e.CreateObject("A"));
+         }});
+    for (const Activation& a : activations) {
+        SCOPED_TRACE(a.name);
+        engine::Engine e;
+        engine::Handle<Configured> made;
+        a.activate(e, [&made](engine::GameObject& go) {
+            made = &go.AddComponentWith<Configured>(
+                [](Configured& t) {
+                    t.speed += 6;
+                    t.owner = t.gameObject().name();
+                },
+                1);
+        });
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->seenInAwake, 7) << "constructor argument, then the settings";
+        EXPECT_EQ(made->seenInOnEnable, 7);
+        EXPECT_EQ(made->owner, "A") << "the settings see the object it was added to";
+    }
+}
 
 TEST(Lifecycle, AnAwakeThatDeactivatesItsObjectLeavesTheOtherBehavioursAsleep) {
     // A behaviour that disarms itself by hiding its own object when first activated.
