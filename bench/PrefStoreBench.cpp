@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
@@ -54,26 +55,34 @@ struct FilledStore {
     }
 };
 
-void PrefReadInt(benchmark::State& state) {
+// One kind of read, `read(store, i)` at the i-th iteration, on a store filled like a save.
+template <typename Read>
+void PrefRead(benchmark::State& state, Read read) {
     FilledStore f;
+    std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.store.GetInt("TotalScore"));
+        benchmark::DoNotOptimize(read(f.store, i++));
 }
-BENCHMARK(PrefReadInt);
 
-void PrefReadAbsentWithDefault(benchmark::State& state) {
-    FilledStore f;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f.store.GetInt("SavedQuest1", 1));
-}
-BENCHMARK(PrefReadAbsentWithDefault);
+// Several absent keys: one key alone may land in an empty bucket or a full one.
+const char* const kAbsentKeys[] = {"SavedQuest1", "SavedQuest2", "SavedQuest3", "SavedQuest4",
+                                   "Tutorial",    "FirstLaunch", "Horse2",      "Horse3"};
 
-void PrefReadFloat(benchmark::State& state) {
-    FilledStore f;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f.store.GetFloat("PlayerX"));
-}
-BENCHMARK(PrefReadFloat);
+BENCHMARK_CAPTURE(PrefRead, Int,
+                  [](const engine::PrefStore& s, std::size_t) { return s.GetInt("TotalScore"); });
+BENCHMARK_CAPTURE(PrefRead, AbsentWithDefault, [](const engine::PrefStore& s, std::size_t i) {
+    return s.GetInt(kAbsentKeys[i % std::size(kAbsentKeys)], 1);
+});
+BENCHMARK_CAPTURE(PrefRead, Float,
+                  [](const engine::PrefStore& s, std::size_t) { return s.GetFloat("PlayerX"); });
+BENCHMARK_CAPTURE(PrefRead, String, [](const engine::PrefStore& s, std::size_t) {
+    return s.GetString("PlayerName");
+});
+BENCHMARK_CAPTURE(PrefRead, UnderAnotherType, [](const engine::PrefStore& s, std::size_t) {
+    return s.GetFloat("TotalScore", 1.0f);
+});
+BENCHMARK_CAPTURE(PrefRead, HasKey,
+                  [](const engine::PrefStore& s, std::size_t) { return s.HasKey("TotalScore"); });
 
 void PrefWriteInt(benchmark::State& state) {
     TempDir dir;

@@ -18,9 +18,12 @@ engine::Handle<engine::GameObject> TempAudioSoundPlayer::PlayTempSound(engine::C
     }
     engine::GameObject& carrier = engine.CreateObject("TempAudio");
     carrier.transform().SetPosition(behaviour.transform().position());
-    // Not on awake: inside a scene build that would start the clip a second time.
-    auto& source = carrier.AddComponent<audio::AudioSource>(clip, false);
-    source.Play();
+    // Once, by play-on-awake, when the source comes on: at once, or when a build ends.
+    carrier.AddComponentWith<audio::AudioSource>([&clip](audio::AudioSource& source) {
+        source.SetClip(clip);
+        source.SetLoop(false);
+        source.SetPlayOnAwake(true);
+    });
     engine.Destroy(&carrier, clip->length());
     return engine::Handle<engine::GameObject>(carrier);
 }

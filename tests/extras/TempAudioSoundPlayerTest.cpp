@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,23 @@ TEST_F(TempAudioSoundPlayerTest, SoundOutlivesTheCallerAndItsObjectGoesAfterTheC
     ASSERT_FALSE(null->events().empty());
     EXPECT_EQ(null->events().back().kind, audio::NullOutput::EventKind::Finished)
         << "played to its end before its object went";
+}
+
+TEST_F(TempAudioSoundPlayerTest, AskedForInASceneBuildItStartsOnceWhenTheBuildEnds) {
+    engine::Handle<engine::GameObject> carrier;
+    e.RegisterScene("Level", [&](engine::Engine& en) {
+        auto& chest = en.CreateObject("Chest").AddComponent<Pickup>();
+        carrier = extras::TempAudioSoundPlayer::PlayTempSound(chest, clip);
+    });
+    null->Clear();
+    e.StartIn("Level");
+    ASSERT_TRUE(carrier);
+    EXPECT_TRUE(carrier->GetComponent<audio::AudioSource>()->isPlaying());
+    const auto starts = std::count_if(
+        null->events().begin(), null->events().end(),
+        [](const auto& ev) { return ev.kind == audio::NullOutput::EventKind::Started; });
+    EXPECT_EQ(starts, 1) << "started by the build's OnEnable only";
+    EXPECT_TRUE(e.log().Lines().empty());
 }
 
 TEST_F(TempAudioSoundPlayerTest, EachCallMakesItsOwnObject) {

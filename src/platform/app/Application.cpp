@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/EngineInternal.h"
+
 namespace app {
 
 Application::Application(engine::Engine& engine)
@@ -64,7 +66,7 @@ void Application::SetPaused(bool paused) {
         return;
     paused_ = paused;
     engine_.log().Info(paused ? "application: paused" : "application: resumed");
-    engine_.SetApplicationPaused(paused);
+    engine::Internals(engine_).SetApplicationPaused(paused);
 }
 
 void Application::Restart() {

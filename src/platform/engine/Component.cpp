@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine.h"
+#include "EngineInternal.h"
 
 namespace engine {
 
@@ -11,27 +11,34 @@ void Component::SetEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     if (owner_)
-        engine().RefreshComponent(*this);
+        Internals(engine()).RefreshComponent(*this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
+    // Sequences stop when their object is deactivated or destroyed; one started on an inactive
+    // object, or by a behaviour already being destroyed, would outlive that rule.
     if (!owner_->activeInHierarchy()) {
-        // As in the engines we mirror: an inactive object cannot run sequences.
         log().Error(
             fmt::format("Coroutine couldn't be started because the game object '{}' is "
                         "inactive!",
                         owner_->name()));
         return {};
     }
-    return engine().scheduler().Start(this, std::move(routine));
+    if (destroying_) {
+        log().Error(fmt::format(
+            "Coroutine couldn't be started because its behaviour on '{}' is being destroyed",
+            owner_->name()));
+        return {};
+    }
+    return Internals(engine()).scheduler().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineId id) {
-    engine().scheduler().Stop(id);
+    Internals(engine()).scheduler().Stop(id);
 }
 
 void Component::StopAllCoroutines() {
-    engine().scheduler().StopAllOf(this);
+    Internals(engine()).scheduler().StopAllOf(this);
 }
 
 void Component::Answer(std::string name, std::function<void(const std::any&)> handler) {
@@ -69,19 +76,19 @@ bool Component::Call(std::string_view name, const std::any& arg) {
 }
 
 void Component::Invoke(std::string_view method, float delay) {
-    engine().ScheduleInvoke(*this, method, delay, 0);
+    Internals(engine()).ScheduleInvoke(*this, method, delay, 0);
 }
 void Component::InvokeRepeating(std::string_view method, float delay, float repeat) {
-    engine().ScheduleInvoke(*this, method, delay, repeat);
+    Internals(engine()).ScheduleInvoke(*this, method, delay, repeat);
 }
 void Component::CancelInvoke() {
-    engine().CancelInvokes(*this, {});
+    Internals(engine()).CancelInvokes(*this, {});
 }
 void Component::CancelInvoke(std::string_view method) {
-    engine().CancelInvokes(*this, method);
+    Internals(engine()).CancelInvokes(*this, method);
 }
 bool Component::IsInvoking(std::string_view method) const {
-    return engine().IsInvoking(*this, method);
+    return Internals(engine()).IsInvoking(*this, method);
 }
 
 Time& Component::time() const {

@@ -6,10 +6,13 @@
 //   OnTriggerEnter / OnTriggerExit  from the physics step
 //   OnGUI       on each drawing pass
 //   OnDisable   on every deactivation;  OnDestroy  when destroyed (if it was awake)
-// Every Awake of one activation comes before any Start.
+// Every Awake of one activation comes before any Start. A per-frame call runs at most once per
+// behaviour per pass, even when it is switched off and on again during the pass. Once its
+// destroy begins nothing switches it on again: OnDisable then OnDestroy are its last calls.
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,10 +51,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { skip_ |= kSkipUpdate; }
-    virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
-    virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
-    virtual void OnGUI() { skip_ |= kSkipGUI; }
+    virtual void Update() { SkipPass(kUpdatePass); }
+    virtual void LateUpdate() { SkipPass(kLatePass); }
+    virtual void FixedUpdate() { SkipPass(kFixedPass); }
+    virtual void OnGUI() { SkipPass(kGUIPass); }
     virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
     virtual void OnTriggerExit(physics::Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -93,12 +96,14 @@ protected:
     friend class Scheduler;
 
 private:
-    enum : unsigned {
-        kSkipUpdate = 1,
-        kSkipLateUpdate = 2,
-        kSkipFixedUpdate = 4,
-        kSkipGUI = 8,
+    // The per-frame passes, each with its own call list in the engine.
+    enum FramePass : unsigned char { kUpdatePass, kLatePass, kFixedPass, kGUIPass, kPassCount };
+    struct PassEntry {
+        int index = -1;         // position in the pass's list, or -1
+        std::uint32_t ran = 0;  // the last pass that called it (passes count from 1)
     };
+
+    void SkipPass(FramePass pass) { skip_ |= 1u << pass; }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -107,9 +112,9 @@ private:
     bool started_ = false;
     bool pendingStart_ = false;
     bool destroyQueued_ = false;
-    unsigned skip_ = 0;
-    // Position in each per-frame list, or -1.
-    int updateIndex_ = -1, lateIndex_ = -1, fixedIndex_ = -1, guiIndex_ = -1;
+    bool destroying_ = false;  // its last calls have begun: nothing switches it on again
+    unsigned skip_ = 0;        // bit (1 << pass): its default does nothing, the pass drops it
+    PassEntry passes_[kPassCount];
     std::vector<RoutineId> routines_;
     std::vector<std::pair<std::string, std::function<void(const std::any&)>>> answers_;
 };

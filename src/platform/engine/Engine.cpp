@@ -8,8 +8,15 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#ifdef MEADOW_CHECKED_HANDLES
+#include <cxxabi.h>
+
+#include <memory>
+#endif
+
 #include "ObjectPath.h"
 #include "Statics.h"
+#include "Subsystem.h"
 
 namespace engine {
 
@@ -142,6 +149,43 @@ void Engine::RefreshLifecycle(GameObject& root) {
     Reconcile(objects);
 }
 
+// A switch asked for from inside the OnEnable / OnDisable calls of the object's own switch (a
+// handler showing the object whose hiding called it) would leave the components after the
+// handler with neither call. It is kept and made once every component has had the calls of the
+// switch before, so each sees both. Bounded: an object that keeps switching itself back stops.
+void Engine::SetActive(GameObject& o, bool active) {
+    if (o.switching_) {
+        o.wantedActive_ = active;
+        return;
+    }
+    if (o.activeSelf_ == active)
+        return;
+    o.activeSelf_ = active;
+    if (building()) {
+        builtObjects_.emplace_back(o);
+        return;
+    }
+    constexpr int kMaxSwitches = 16;
+    const Handle<GameObject> alive(o);
+    std::vector<GameObject*> objects;
+    for (int round = 1;; ++round) {
+        o.wantedActive_ = o.activeSelf_;
+        objects.clear();
+        Collect(o, objects);
+        Reconcile(objects, &o);
+        if (!alive || o.wantedActive_ == o.activeSelf_)
+            return;
+        if (round == kMaxSwitches) {
+            log_.Error(fmt::format(
+                "SetActive: '{}' switched itself back {} times from its own OnEnable / OnDisable; "
+                "it stays {}",
+                o.name(), kMaxSwitches, o.activeSelf_ ? "active" : "inactive"));
+            return;
+        }
+        o.activeSelf_ = o.wantedActive_;
+    }
+}
+
 void Engine::RefreshComponent(Component& c) {
     GameObject& o = c.gameObject();
     if (building()) {
@@ -156,8 +200,9 @@ void Engine::RefreshComponent(Component& c) {
 
 // Brings every component of `objects` in line with its object's activity: first every Awake
 // that is due, then OnEnable / OnDisable. Callbacks may change activity again; each call sees
-// the state as it is when it runs.
-void Engine::Reconcile(const std::vector<GameObject*>& objects) {
+// the state as it is when it runs. `switching` is the object whose SetActive asked for this;
+// while its components get OnEnable / OnDisable, switches of it wait (see SetActive).
+void Engine::Reconcile(const std::vector<GameObject*>& objects, GameObject* switching) {
     std::vector<Handle<GameObject>> live(objects.begin(), objects.end());
     for (const auto& h : live) {
         GameObject* o = h.get();
@@ -170,6 +215,9 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
             Wake(*o->components_[i]);
         }
     }
+    const Handle<GameObject> switched(switching);
+    if (switching)
+        switching->switching_ = true;
     for (const auto& h : live) {
         GameObject* o = h.get();
         if (!o)
@@ -182,10 +230,12 @@ void Engine::Reconcile(const std::vector<GameObject*>& objects) {
                 scheduler_.StopAllOf(&c);
         }
     }
+    if (GameObject* o = switched.get())
+        o->switching_ = false;
 }
 
 void Engine::Wake(Component& c) {
-    if (c.awoken_)
+    if (c.awoken_ || c.destroying_)
         return;
     c.awoken_ = true;
     c.Awake();
@@ -195,7 +245,8 @@ void Engine::Wake(Component& c) {
 // object's activity ask for.
 void Engine::SyncEnabled(Component& c) {
     const GameObject& o = c.gameObject();
-    const bool should = !o.isPrototype_ && o.activeInHierarchy() && c.enabled_ && c.awoken_;
+    const bool should =
+        !o.isPrototype_ && o.activeInHierarchy() && c.enabled_ && c.awoken_ && !c.destroying_;
     if (should && !c.on_) {
         TurnOn(c);
     } else if (!should && c.on_) {
@@ -223,46 +274,44 @@ void Engine::TurnOff(Component& c) {
 }
 
 void Engine::AddToLists(Component& c) {
-    if (!(c.skip_ & Component::kSkipUpdate))
-        AddTo(update_, c, c.updateIndex_);
-    if (!(c.skip_ & Component::kSkipLateUpdate))
-        AddTo(late_, c, c.lateIndex_);
-    if (!(c.skip_ & Component::kSkipFixedUpdate))
-        AddTo(fixed_, c, c.fixedIndex_);
-    if (!(c.skip_ & Component::kSkipGUI))
-        AddTo(gui_, c, c.guiIndex_);
+    for (List* list : {&update_, &late_, &fixed_, &gui_}) {
+        if (!(c.skip_ & (1u << list->pass)))
+            AddTo(*list, c);
+    }
 }
 
 void Engine::RemoveFromLists(Component& c) {
-    RemoveFrom(update_, c.updateIndex_);
-    RemoveFrom(late_, c.lateIndex_);
-    RemoveFrom(fixed_, c.fixedIndex_);
-    RemoveFrom(gui_, c.guiIndex_);
+    for (List* list : {&update_, &late_, &fixed_, &gui_})
+        RemoveFrom(*list, c);
 }
 
-void Engine::AddTo(List& list, Component& c, int& index) {
+void Engine::AddTo(List& list, Component& c) {
+    int& index = c.passes_[list.pass].index;
     if (index >= 0)
         return;
     index = static_cast<int>(list.items.size());
     list.items.push_back(&c);
 }
 
-void Engine::RemoveFrom(List& list, int& index) {
+void Engine::RemoveFrom(List& list, Component& c) {
+    int& index = c.passes_[list.pass].index;
     if (index < 0)
         return;
+    if (list.running && static_cast<std::size_t>(index) <= list.cursor)
+        c.passes_[list.pass].ran = list.number;  // called in this pass already
     list.items[static_cast<std::size_t>(index)] = nullptr;
     index = -1;
     list.dirty = true;
 }
 
-void Engine::Compact(List& list, int Component::*index) {
+void Engine::Compact(List& list) {
     if (!list.dirty)
         return;
     std::size_t out = 0;
     for (Component* c : list.items) {
         if (!c)
             continue;
-        c->*index = static_cast<int>(out);
+        c->passes_[list.pass].index = static_cast<int>(out);
         list.items[out++] = c;
     }
     list.items.resize(out);
@@ -297,18 +346,32 @@ void Engine::FlushStarts() {
 }
 
 template <typename Call>
-void Engine::RunList(List& list, int Component::*index, unsigned skipBit, Call call) {
-    Compact(list, index);
-    // By index: entries added during the pass are appended and run in this pass too.
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        Component* c = list.items[i];
-        if (!c)
-            continue;
-        call(*c);
-        if (c->skip_ & skipBit)
-            RemoveFrom(list, c->*index);
+void Engine::RunList(List& list, Call call) {
+    Compact(list);
+    if (++list.number == 0)
+        list.number = 1;  // 0 means "never called"
+    const unsigned skipBit = 1u << list.pass;
+    list.running = true;
+    // By index: entries added during the pass are appended and run in this pass too, unless
+    // they were called in it already (taken off after their call and put back since). Only
+    // appended entries can have been, so only they are checked.
+    const auto callAt = [&](std::size_t i, Component& c) {
+        list.cursor = i;
+        call(c);
+        if (c.skip_ & skipBit)
+            RemoveFrom(list, c);
+    };
+    const std::size_t before = list.items.size();
+    for (std::size_t i = 0; i < before; ++i) {
+        if (Component* c = list.items[i])
+            callAt(i, *c);
     }
-    Compact(list, index);
+    for (std::size_t i = before; i < list.items.size(); ++i) {
+        if (Component* c = list.items[i]; c && c->passes_[list.pass].ran != list.number)
+            callAt(i, *c);
+    }
+    list.running = false;
+    Compact(list);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -374,6 +437,21 @@ void Engine::RunInvokes() {
 // ---------------------------------------------------------------------------------------------
 // Destroying
 
+#ifdef MEADOW_CHECKED_HANDLES
+namespace {
+
+// What a stale handle's message calls the component: its type and its object.
+std::string Describe(const Component& c) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> type(
+        abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
+    return fmt::format("component {} of '{}'", type ? type.get() : typeid(c).name(),
+                       c.gameObject().name());
+}
+
+}  // namespace
+#endif
+
 void Engine::DestroyNow(GameObject& object) {
     if (object.destroying_)
         return;
@@ -381,16 +459,10 @@ void Engine::DestroyNow(GameObject& object) {
     Collect(object, subtree);
     for (GameObject* o : subtree)
         o->destroying_ = true;
-    Reconcile(subtree);  // OnDisable, sequences stop
+    Reconcile(subtree);  // every OnDisable of the subtree before any OnDestroy; sequences stop
     for (GameObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.awoken_)
-                c.OnDestroy();
-            scheduler_.StopAllOf(&c);
-            if (c.on_)
-                TurnOff(c);
-        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            EndComponent(*o->components_[i]);
     }
     object.transform().Detach();
     // Children first, so that no object outlives its parent.
@@ -398,20 +470,31 @@ void Engine::DestroyNow(GameObject& object) {
         GameObject* o = *it;
         objects_[o->index_] = nullptr;
         --liveObjects_;
+#ifdef MEADOW_CHECKED_HANDLES
+        ObjectTable::RecordDying(o->id(), fmt::format("game object '{}'", o->name()));
+#endif
         delete o;
     }
 }
 
-void Engine::DestroyComponentNow(Component& c) {
-    GameObject& owner = c.gameObject();
+// A component's last calls: OnDisable if it is on, then OnDestroy if it was awake. Marked
+// first, so that nothing its callbacks do (enable it, show or move its object) switches it on
+// again, and it starts no sequence that would outlive it.
+void Engine::EndComponent(Component& c) {
+    c.destroying_ = true;
     if (c.on_)
         TurnOff(c);
     scheduler_.StopAllOf(&c);
     if (c.awoken_)
         c.OnDestroy();
-    if (c.on_)
-        TurnOff(c);
-    scheduler_.StopAllOf(&c);
+#ifdef MEADOW_CHECKED_HANDLES
+    ObjectTable::RecordDying(c.id(), Describe(c));
+#endif
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    GameObject& owner = c.gameObject();
+    EndComponent(c);
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
@@ -684,15 +767,13 @@ void Engine::Frame(float realSeconds) {
         FlushStarts();
         for (auto& s : subsystems_)
             s->FixedStep();
-        RunList(fixed_, &Component::fixedIndex_, Component::kSkipFixedUpdate,
-                [](Component& c) { c.FixedUpdate(); });
+        RunList(fixed_, [](Component& c) { c.FixedUpdate(); });
         time_.inFixedStep_ = false;
     }
 
     // 3. Update
     FlushStarts();
-    RunList(update_, &Component::updateIndex_, Component::kSkipUpdate,
-            [](Component& c) { c.Update(); });
+    RunList(update_, [](Component& c) { c.Update(); });
 
     // 4. sequences and delayed calls
     scheduler_.ResumeDue();
@@ -708,13 +789,12 @@ void Engine::Frame(float realSeconds) {
         s->AfterUpdate();
 
     // 5. LateUpdate
-    RunList(late_, &Component::lateIndex_, Component::kSkipLateUpdate,
-            [](Component& c) { c.LateUpdate(); });
+    RunList(late_, [](Component& c) { c.LateUpdate(); });
 
     // 6. drawing
     for (auto& s : subsystems_)
         s->BeginDraw();
-    RunList(gui_, &Component::guiIndex_, Component::kSkipGUI, [](Component& c) { c.OnGUI(); });
+    RunList(gui_, [](Component& c) { c.OnGUI(); });
     for (auto& s : subsystems_)
         s->EndDraw();
 

@@ -1,5 +1,7 @@
 // The engine: owns the objects of the running application, their life cycle, the frame loop,
 // time, timed sequences, delayed calls, scenes and the services (log, random, clock, store).
+// This is its public face, what behaviours, scene builders and front ends use. What only the
+// engine's own parts and the subsystems call is in EngineInternal.h.
 //
 // [SECTION] objects and look-ups
 // [SECTION] templates
@@ -8,6 +10,7 @@
 // [SECTION] subsystems and services
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,11 +26,13 @@
 #include "Random.h"
 #include "Routine.h"
 #include "Scene.h"
-#include "Subsystem.h"
 #include "Template.h"
 #include "Time.h"
 
 namespace engine {
+
+class EngineInternals;
+class Subsystem;
 
 class Engine {
 public:
@@ -94,11 +99,6 @@ public:
     // The template's settings, readable without making a copy: an inactive object built once.
     GameObject& Prototype(const TemplateRef& tmpl);
 
-    // Builds objects without running their life cycle until the outermost batch ends; then
-    // every Awake of the batch runs before any OnEnable. Scene and template builds use it.
-    void BeginBuild();
-    void EndBuild();
-
     // [SECTION] scenes -------------------------------------------------------------------------
 
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -123,6 +123,7 @@ public:
 
     // [SECTION] subsystems and services --------------------------------------------------------
 
+    // Plugs a subsystem (see Subsystem.h) into the frame; the application's set-up does this.
     template <typename T, typename... Args>
     T& AddSubsystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -151,19 +152,11 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     PrefStore& prefs() { return prefs_; }
-    Scheduler& scheduler() { return scheduler_; }
-
-    // Called by the components and objects (not by game code).
-    void RefreshLifecycle(GameObject& root);
-    void RefreshComponent(Component& component);
-    void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat);
-    void CancelInvokes(const Component& owner, std::string_view method);
-    bool IsInvoking(const Component& owner, std::string_view method) const;
-    bool building() const { return buildDepth_ > 0; }
-    // Calls OnApplicationPause on every active behaviour.
-    void SetApplicationPaused(bool paused);
 
 private:
+    // The internal face (EngineInternal.h) reaches the members below.
+    friend class EngineInternals;
+
     struct Invocation {
         Handle<Component> owner;
         std::string method;
@@ -175,9 +168,17 @@ private:
         double due;
     };
     // A per-frame call list: contiguous, entries nulled on removal and compacted after a pass,
-    // so a pass survives components being added, disabled or destroyed while it runs.
+    // so a pass survives components being added, disabled or destroyed while it runs. A
+    // component taken off the list after its call in a pass is stamped with the pass's number,
+    // so that if it is put back (appended) in the same pass it is not called twice. Only
+    // removals stamp: the call itself costs nothing extra.
     struct List {
+        explicit List(Component::FramePass p) : pass(p) {}
         std::vector<Component*> items;
+        Component::FramePass pass;
+        std::uint32_t number = 0;  // of the pass running or last run
+        std::size_t cursor = 0;    // the entry being called while `running`
+        bool running = false;
         bool dirty = false;
     };
 
@@ -188,22 +189,33 @@ private:
     // Queued for the end-of-frame destroy, itself or through its object or an ancestor.
     static bool DestroyQueued(const Component& c);
     void Collect(GameObject& root, std::vector<GameObject*>& out) const;
-    void Reconcile(const std::vector<GameObject*>& objects);
+    void RefreshLifecycle(GameObject& root);
+    void RefreshComponent(Component& component);
+    void SetActive(GameObject& object, bool active);
+    void Reconcile(const std::vector<GameObject*>& objects, GameObject* switching = nullptr);
     void Wake(Component& c);
     void SyncEnabled(Component& c);
     void TurnOn(Component& c);
     void TurnOff(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
-    static void AddTo(List& list, Component& c, int& index);
-    static void RemoveFrom(List& list, int& index);
-    static void Compact(List& list, int Component::*index);
+    static void AddTo(List& list, Component& c);
+    static void RemoveFrom(List& list, Component& c);
+    static void Compact(List& list);
     void FlushStarts();
     template <typename Call>
-    void RunList(List& list, int Component::*index, unsigned skipBit, Call call);
+    void RunList(List& list, Call call);
+    void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat);
+    void CancelInvokes(const Component& owner, std::string_view method);
+    bool IsInvoking(const Component& owner, std::string_view method) const;
     void RunInvokes();
+    void SetApplicationPaused(bool paused);
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    void EndComponent(Component& component);
     void FlushDestroys();
     void ApplySceneLoad();
     void UnloadAll(bool includeSurvivors);
@@ -222,7 +234,8 @@ private:
     std::vector<Handle<GameObject>> builtObjects_;  // touched while building
 
     std::vector<Handle<Component>> pendingStart_;
-    List update_, late_, fixed_, gui_;
+    List update_{Component::kUpdatePass}, late_{Component::kLatePass},
+        fixed_{Component::kFixedPass}, gui_{Component::kGUIPass};
 
     std::vector<Invocation> invokes_;
     std::vector<Handle<Object>> destroyQueue_;

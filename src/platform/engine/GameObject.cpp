@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Component.h"
-#include "Engine.h"
+#include "EngineInternal.h"
 
 namespace engine {
 
@@ -22,21 +22,20 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
-    activeSelf_ = active;
-    engine_.RefreshLifecycle(*this);
+    Internals(engine_).SetActive(*this, active);
 }
 
 void GameObject::OnHierarchyChanged() {
-    engine_.RefreshLifecycle(*this);
+    Internals(engine_).RefreshLifecycle(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    Component& c = *component;
-    c.owner_ = this;
+void GameObject::Adopt(std::unique_ptr<Component> component) {
+    component->owner_ = this;
     components_.push_back(std::move(component));
-    engine_.RefreshComponent(c);
+}
+
+void GameObject::BeginLifecycle(Component& component) {
+    Internals(engine_).RefreshComponent(component);
 }
 
 bool GameObject::Deliver(std::string_view message, const std::any& arg) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,9 +43,19 @@ public:
     // a scene or template is being built (then they come when the build ends).
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
+        return AddComponentWith<T>([](T&) {}, std::forward<Args>(args)...);
+    }
+    // The same, with its settings given by `configure` before its Awake and OnEnable run, in a
+    // build or not:  go.AddComponentWith<AudioSource>([&](AudioSource& s) { s.SetClip(c); });
+    // `args` go to its constructor; `configure` sees it on this object already.
+    template <typename T, typename Configure, typename... Args>
+    requires std::invocable<Configure&, T&> T& AddComponentWith(Configure&& configure,
+                                                                Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Adopt(std::move(owned));
+        configure(ref);
+        BeginLifecycle(ref);
         return ref;
     }
     template <typename T>
@@ -109,7 +120,8 @@ private:
     friend class Engine;
     friend class Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Adopt(std::unique_ptr<Component> component);
+    void BeginLifecycle(Component& component);
     void OnHierarchyChanged();
     bool Deliver(std::string_view message, const std::any& arg);
     template <typename T>
@@ -132,6 +144,8 @@ private:
     bool destroyQueued_ = false;  // a destroy waits for the end of the frame
     bool survivesSceneLoad_ = false;
     bool isPrototype_ = false;  // template prototypes never activate
+    bool switching_ = false;    // its components are getting OnEnable / OnDisable for a switch
+    bool wantedActive_ = true;  // the last SetActive asked for while switching
     std::size_t index_ = 0;     // position in the engine's object list
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const Template> origin_;

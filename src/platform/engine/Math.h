@@ -79,8 +79,8 @@ struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
 
     static constexpr Quat Identity() { return {0, 0, 0, 1}; }
-    // Rotation by Euler angles in degrees, applied z, then x, then y: roll about the view axis
-    // first, then pitch, then yaw about the world's up, so a yaw never tilts the horizon.
+    // Rotation by Euler angles in degrees, applied z, then x, then y: the heading (y) comes
+    // last, so a pitch or roll stays about the object's own axes whatever way it faces.
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quat AngleAxis(float deg, Vec3 axis);

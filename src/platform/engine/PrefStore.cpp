@@ -488,7 +488,11 @@ bool PrefStore::Db::Fail(sqlite3_stmt* s, std::string why) {
 // [SECTION] PrefStore
 // ---------------------------------------------------------------------------------------------
 
-PrefStore::PrefStore(Log& log) : log_(log) {}
+PrefStore::PrefStore(Log& log) : log_(log) {
+    // Short bucket chains: a read of an absent key (a first launch reads many) walks its whole
+    // chain; a save holds few keys, so the extra buckets cost little memory.
+    values_.max_load_factor(0.25f);
+}
 
 PrefStore::~PrefStore() {
     Close();

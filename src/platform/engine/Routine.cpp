@@ -111,7 +111,8 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
     ++running_;
     if (owner)
         owner->routines_.push_back(root);
-    // Like the engines we mirror, a started routine runs at once up to its first wait.
+    // A started routine runs at once up to its first wait, so what it does before waiting
+    // (the first blink, a flag it sets) is in place when StartCoroutine returns.
     Resume(h, root);
     return root;
 }
@@ -217,7 +218,7 @@ void Scheduler::ResumeTimed(WaitList<Wait>& list, double now) {
     // only gets back the waits that have not ended.
     timedScratch_.swap(list.pending);
     for (const Wait& w : timedScratch_) {
-        if (!Alive(w.root))
+        if (!Current(w.root))
             continue;
         if (w.until <= now) {
             Resume(w.handle, w.root);
@@ -232,7 +233,7 @@ void Scheduler::ResumeDue() {
     // Walked out of the list: a StopAll from inside a routine may clear the list meanwhile.
     frameScratch_.swap(frame_.pending);
     for (const FrameWait& w : frameScratch_) {
-        if (Alive(w.root))
+        if (Current(w.root))
             Resume(w.handle, w.root);
     }
     frameScratch_.clear();

@@ -191,7 +191,9 @@ private:
         std::uint64_t frame;
     };
 
-    bool Alive(RoutineRoot r) const { return r.slot < gens_.size() && gens_[r.slot] == r.gen; }
+    bool Alive(RoutineRoot r) const { return r.slot < gens_.size() && Current(r); }
+    // For roots taken from this scheduler's own waits, whose slots always exist.
+    bool Current(RoutineRoot r) const { return gens_[r.slot] == r.gen; }
     bool Running(std::uint32_t slot) const;
     // Inline: the resume passes call it once per waiting routine.
     void Resume(std::coroutine_handle<> h, RoutineRoot root) {

@@ -16,7 +16,8 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
-    // While false the load stops at 0.9 and waits, as engines usually do.
+    // While false the load stops at 0.9 and waits, so a loading screen can hold the new scene
+    // back (until a tap, or an ad ends) with its bar all but full.
     bool allowSceneActivation = true;
 
 private:

@@ -1,5 +1,7 @@
 // A platform subsystem (physics, input, widgets, audio, ...) plugged into the engine's frame.
-// The engine calls the hooks at fixed points of the frame; see Engine::Frame.
+// The engine calls the hooks at fixed points of the frame; see Engine::Frame. Part of the
+// engine's internal face (EngineInternal.h): game code reaches a subsystem through
+// Engine::Get<T>() and never calls the hooks.
 #pragma once
 
 namespace engine {

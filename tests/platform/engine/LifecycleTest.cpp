@@ -14,15 +14,6 @@ void RunFor(engine::Engine& e, int frames) {
         e.Frame(0.02f);
 }
 
-std::vector<std::string> Only(const Journal& j, const std::string& who) {
-    std::vector<std::string> out;
-    for (const auto& c : j.calls) {
-        if (c.rfind(who + ".", 0) == 0)
-            out.push_back(c.substr(who.size() + 1));
-    }
-    return out;
-}
-
 TEST(Lifecycle, OneComponentGetsTheCallsInOrder) {
     Journal j;
     engine::Engine e;
@@ -217,6 +208,40 @@ const Activation kActivations[] = {
      }},
 };
 
+TEST(Lifecycle, SettingsGivenWhenAddedAreSeenByAwakeAndOnEnableWhereverItIsAdded) {
+    struct Configured : engine::Component {
+        explicit Configured(int base) : speed(base) {}
+        int speed;
+        std::string owner;
+        int seenInAwake = -1, seenInOnEnable = -1;
+        void Awake() override { seenInAwake = speed; }
+        void OnEnable() override { seenInOnEnable = speed; }
+    };
+    std::vector<Activation> activations(std::begin(kActivations), std::end(kActivations));
+    activations.push_back(
+        {"added at run time to an active object",
+         [](engine::Engine& e, const std::function<void(engine::GameObject&)>& fill) {
+             fill(e.CreateObject("A"));
+         }});
+    for (const Activation& a : activations) {
+        SCOPED_TRACE(a.name);
+        engine::Engine e;
+        engine::Handle<Configured> made;
+        a.activate(e, [&made](engine::GameObject& go) {
+            made = &go.AddComponentWith<Configured>(
+                [](Configured& t) {
+                    t.speed += 6;
+                    t.owner = t.gameObject().name();
+                },
+                1);
+        });
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->seenInAwake, 7) << "constructor argument, then the settings";
+        EXPECT_EQ(made->seenInOnEnable, 7);
+        EXPECT_EQ(made->owner, "A") << "the settings see the object it was added to";
+    }
+}
+
 TEST(Lifecycle, AnAwakeThatDeactivatesItsObjectLeavesTheOtherBehavioursAsleep) {
     // A behaviour that disarms itself by hiding its own object when first activated.
     struct HidesSelf : engine::Component {
@@ -405,51 +430,6 @@ TEST(Lifecycle, SetActiveDuringASceneBuildTakesEffectWhenTheBuildEnds) {
         });
         EXPECT_EQ(j.calls, c.expected);
     }
-}
-
-// Checks one behaviour's calls against the life-cycle rules; returns what broke them, or "".
-// `ended`: the behaviour is gone, so an Awake must have been answered by an OnDestroy.
-std::string LifeCycleError(const std::vector<std::string>& calls, bool ended) {
-    bool awake = false, on = false, started = false, destroyed = false;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const std::string& c = calls[i];
-        const std::string at = " at call " + std::to_string(i) + " (" + c + ")";
-        if (destroyed)
-            return "a call after OnDestroy" + at;
-        if (c == "inactive")
-            return "a call while inactive" + (i > 0 ? " (" + calls[i - 1] + ")" : std::string());
-        if (c == "Awake") {
-            if (awake)
-                return "a second Awake" + at;
-            awake = true;
-            continue;
-        }
-        if (!awake)
-            return "a call before Awake" + at;
-        if (c == "OnEnable") {
-            if (on)
-                return "OnEnable twice" + at;
-            on = true;
-        } else if (c == "OnDisable") {
-            if (!on)
-                return "OnDisable without OnEnable" + at;
-            on = false;
-        } else if (c == "Start") {
-            if (started || !on)
-                return "Start twice or while disabled" + at;
-            started = true;
-        } else if (c == "Update" || c == "LateUpdate" || c == "FixedUpdate") {
-            if (!started || !on)
-                return "an update before Start or while disabled" + at;
-        } else if (c == "OnDestroy") {
-            if (on)
-                return "OnDestroy while enabled" + at;
-            destroyed = true;
-        }
-    }
-    if (ended && awake && !destroyed)
-        return "an Awake never answered by OnDestroy";
-    return {};
 }
 
 TEST(Lifecycle, ActionsFromInsideEveryCallbackKeepEveryBehavioursCallsInOrder) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(Routine, StopsWithItsOwnerOnDeactivationAndDestroy) {
         c.end(e, go);
         RunFrames(e, 1);
         EXPECT_EQ(alive, 0) << "the routine's locals were destroyed";
-        EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+        EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(), 0u);
         if (handle) {
             go.SetActive(true);
             parent.SetActive(true);
@@ -159,7 +160,7 @@ TEST(Routine, NestedRoutineResumesItsCaller) {
     EXPECT_EQ(s.steps, 0);
     RunFrames(e, 1);
     EXPECT_EQ(s.steps, 11);
-    EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+    EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(), 0u);
 }
 
 TEST(Routine, NextFrameStartedDuringAFrameWaitsForTheNextOne) {
@@ -178,7 +179,7 @@ TEST(Routine, ARoutineThatDeactivatesItsOwnObjectEndsSafely) {
     s.StartCoroutine(s.DeactivateSelf());
     RunFrames(e, 3);
     EXPECT_EQ(s.steps, 1);
-    EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+    EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(), 0u);
 }
 
 TEST(Routine, FrameTimeIsCappedAndScaled) {
@@ -282,7 +283,7 @@ struct Crew : engine::Component {
     engine::Routine StopsEverything() {
         Guard g(&alive);
         co_await engine::NextFrame{};
-        engine().scheduler().StopAll();
+        engine::Internals(engine()).scheduler().StopAll();
         co_await engine::NextFrame{};
         steps += 100;
     }
@@ -337,7 +338,8 @@ TEST(Routine, StoppingAndStartingFromInsideRoutinesIsSafe) {
         const int expected = k.start(c, slot);
         RunFrames(e, 4);
         EXPECT_EQ(c.steps, expected);
-        EXPECT_EQ(e.scheduler().RunningCount(), static_cast<std::size_t>(k.runningAfter));
+        EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(),
+                  static_cast<std::size_t>(k.runningAfter));
         EXPECT_EQ(c.alive, k.runningAfter);
     }
 }
@@ -369,7 +371,7 @@ TEST(Routine, AWaitingNestedRoutineGoesWithItsOwner) {
         }
         RunFrames(e, 2);
         EXPECT_EQ(left, 0);
-        EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+        EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(), 0u);
     }
 }
 
@@ -480,7 +482,7 @@ TEST(Routine, AConditionThatEndsItsOwnRoutineDoesNotResumeIt) {
     p.StartCoroutine(p.Countdown());
     RunFrames(e, 5);
     EXPECT_FALSE(p.after);
-    EXPECT_EQ(e.scheduler().RunningCount(), 0u);
+    EXPECT_EQ(engine::Internals(e).scheduler().RunningCount(), 0u);
 }
 
 }  // namespace
