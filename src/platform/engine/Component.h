@@ -18,10 +18,6 @@
 #include "GameObject.h"
 #include "Routine.h"
 
-namespace physics {
-class Collider;
-}
-
 namespace engine {
 
 class Engine;
@@ -52,8 +48,6 @@ public:
     virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
     virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
     virtual void OnGUI() { skip_ |= kSkipGUI; }
-    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
-    virtual void OnTriggerExit(physics::Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -15,6 +15,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
+#include "physics/TriggerReceiver.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;  // exactly one fixed step per frame
@@ -71,7 +72,7 @@ struct TriggerJournal {
     }
 };
 
-class TriggerRecorder : public engine::Component {
+class TriggerRecorder : public engine::Component, public physics::TriggerReceiver {
 public:
     explicit TriggerRecorder(TriggerJournal& journal) : journal_(journal) {}
     void OnTriggerEnter(physics::Collider& other) override { Write("enter", other); }

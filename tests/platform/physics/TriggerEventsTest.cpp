@@ -281,14 +281,91 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<PairCase>);
 
 // Handlers that change the world while events go out.
-class Meddler : public engine::Component {
+class Meddler : public engine::Component, public physics::TriggerReceiver {
 public:
     std::function<void(Meddler&, physics::Collider&)> onEnter;
+    std::function<void(Meddler&, physics::Collider&)> onExit;
     void OnTriggerEnter(physics::Collider& other) override {
         if (onEnter)
             onEnter(*this, other);
     }
+    void OnTriggerExit(physics::Collider& other) override {
+        if (onExit)
+            onExit(*this, other);
+    }
 };
+
+// What `who` heard of `other`, in order, is enter, exit, enter, ...: never a second enter
+// before the exit of the first, never an exit without its enter. Returns the contacts still
+// open (0 or 1), or -1 when the order is broken.
+int OpenContacts(const TriggerJournal& journal, const std::string& who, const std::string& other) {
+    int open = 0;
+    for (const std::string& line : journal.lines) {
+        if (line == who + " enter " + other) {
+            if (++open > 1)
+                return -1;
+        } else if (line == who + " exit " + other) {
+            if (--open < 0)
+                return -1;
+        }
+    }
+    return open;
+}
+
+struct ReshowCase {
+    const char* name;
+    bool zoneHidden;  // else the ball is hidden, and the zone shows it again
+};
+
+class ExitHandlerReshows : public TriggerEvents,
+                           public ::testing::WithParamInterface<ReshowCase> {};
+
+// Hiding one side ends the contact; the other side's exit handler shows it again while it is
+// still being switched off. Whether the engine lets that nested switch through or refuses it,
+// each side hears each contact as one enter and one exit, and the contact the hiding ended
+// is over on both sides.
+TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
+    const ReshowCase& c = GetParam();
+    physics::Collider& hidden = c.zoneHidden ? static_cast<physics::Collider&>(zone) : ball;
+    physics::Collider& keeper = c.zoneHidden ? static_cast<physics::Collider&>(ball) : zone;
+    const std::string hiddenName = hidden.gameObject().name();
+    const std::string keeperName = keeper.gameObject().name();
+    auto& meddler = keeper.gameObject().AddComponent<Meddler>();
+    int reshows = 0;
+    meddler.onExit = [&](Meddler&, physics::Collider& other) {
+        if (reshows++ == 0)
+            other.gameObject().SetActive(true);
+    };
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    ASSERT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}));
+
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(reshows, 1);
+    EXPECT_EQ(journal.Count(keeperName + " exit " + hiddenName), 1)
+        << "the contact the hiding ended has its exit at once";
+    s.Frames(5);
+
+    const bool shown = hidden.gameObject().activeInHierarchy();
+    const bool touching = s.world.InTriggerContact(zone, ball);
+    EXPECT_EQ(touching, shown && hidden.registered())
+        << "a contact goes on exactly when both sides take part";
+    EXPECT_EQ(s.world.triggerContactCount(), touching ? 1u : 0u);
+    EXPECT_EQ(OpenContacts(journal, keeperName, hiddenName), touching ? 1 : 0)
+        << ::testing::PrintToString(journal.lines);
+    const int hiddenOpen = OpenContacts(journal, hiddenName, keeperName);
+    EXPECT_NE(hiddenOpen, -1) << ::testing::PrintToString(journal.lines);
+    if (shown) {
+        EXPECT_EQ(hiddenOpen, touching ? 1 : 0) << ::testing::PrintToString(journal.lines);
+    }
+    EXPECT_EQ(journal.Count(keeperName + " enter " + hiddenName), shown ? 2 : 1)
+        << "shown again inside the zone, it enters again once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExitHandlerReshows,
+                         ::testing::Values(ReshowCase{"ZoneHiddenBallShowsItAgain", true},
+                                           ReshowCase{"BallHiddenZoneShowsItAgain", false}),
+                         CaseName<ReshowCase>);
 
 TEST_F(TriggerEvents, AHandlerDeactivatingTheOtherSideSendsItsOwnExitAtOnce) {
     auto& meddler = zone.gameObject().AddComponent<Meddler>();
