@@ -9,12 +9,40 @@
 
 namespace engine {
 
+void Transform::Moved() {
+    ++changes_;
+    for (Transform* child : children_)
+        child->Moved();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_)
+        return;
+    localPosition_ = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    q = q.Normalized();
+    if (q == localRotation_)
+        return;
+    localRotation_ = q;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (s == localScale_)
+        return;
+    localScale_ = s;
+    Moved();
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -22,7 +50,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = (parent_ ? parent_->rotation().Inverse() * world : world).Normalized();
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -47,7 +75,7 @@ void Transform::Translate(Vec3 delta, bool selfSpace) {
 void Transform::Rotate(Vec3 eulerDeg, bool selfSpace) {
     const Quat r = Quat::Euler(eulerDeg);
     if (selfSpace) {
-        localRotation_ = (localRotation_ * r).Normalized();
+        SetLocalRotation(localRotation_ * r);
     } else {
         SetRotation(r * rotation());
     }
@@ -74,6 +102,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Moved();
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -95,6 +124,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    Moved();  // even when the pose stays: what moves this object from now on may differ
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "PhysicsScene.h"
@@ -175,6 +176,84 @@ TEST_F(TriggerEvents, ABodyOnAParentHearsOfItsChildCollidersContacts) {
     EXPECT_EQ(journal.Count("Rider enter Zone"), 1);
     EXPECT_EQ(journal.Count("Zone enter Foot"), 1);
 }
+
+// The step skips colliders whose transform did not change; a write to an ancestor counts as a
+// change of every collider below it, whatever the write (position, rotation, scale, a new
+// parent) and however deep the collider sits.
+struct CarryCase {
+    const char* name;
+    bool bodyOnCarrier;  // else the carried trigger is static and the zone's side has a body
+    int depth;           // levels between the carrier and the trigger
+    // Brings the trigger, 2 m beside the carrier at (10, 0, 0), into the zone; the last write
+    // is the one that carries it in.
+    std::function<void(PhysicsScene&, engine::Transform& carrier)> carry;
+};
+
+class CarriedByAnAncestor : public TriggerEvents,
+                            public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(CarriedByAnAncestor, TheTriggerBelowEntersAndQueriesFindIt) {
+    const CarryCase& c = GetParam();
+    MoveBall({40, 0, 0});  // out of the way
+    if (!c.bodyOnCarrier)
+        PhysicsScene::Body(zone.gameObject(), true);
+    auto& carrier = s.Object("Carrier", {10, 0, 0});
+    if (c.bodyOnCarrier)
+        PhysicsScene::Body(carrier, true);
+    engine::Transform* at = &carrier.transform();
+    for (int i = 1; i < c.depth; ++i)
+        at = &s.e.CreateObject("Link" + std::to_string(i), at).transform();
+    auto& sensor = s.e.CreateObject("Sensor", at);
+    sensor.transform().SetLocalPosition({2, 0, 0});
+    auto& trigger = sensor.AddComponent<physics::SphereCollider>();
+    trigger.SetRadius(0.5f);
+    trigger.SetIsTrigger(true);
+    sensor.AddComponent<TriggerRecorder>(journal);
+    s.Frames(2);
+
+    c.carry(s, carrier.transform());
+    ASSERT_EQ(journal.Count("Sensor enter Zone"), 0) << "the case must carry it in at the end";
+    const Vec3 now = sensor.transform().position();
+    ASSERT_LT(now.Length(), 1.0f) << "the case must carry it in";
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Sensor enter Zone"), 1);
+    EXPECT_EQ(journal.Count("Zone enter Sensor"), 1);
+    const auto found = s.world.OverlapSphere(now, 0.05f);
+    EXPECT_NE(std::find(found.begin(), found.end(), &trigger), found.end())
+        << "the broadphase has it where it is now";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarriedByAnAncestor,
+    ::testing::Values(CarryCase{"BodyOnTheParentMoves", true, 1,
+                                [](PhysicsScene&, engine::Transform& carrier) {
+                                    carrier.SetPosition({-2, 0, 0});
+                                }},
+                      CarryCase{"GrandparentMoves", false, 2,
+                                [](PhysicsScene&, engine::Transform& carrier) {
+                                    carrier.Translate({-12, 0, 0});
+                                }},
+                      CarryCase{
+                          "ParentTurns", false, 1,
+                          [](PhysicsScene& s, engine::Transform& carrier) {
+                              carrier.SetPosition({2, 0, 0});
+                              s.Frames(2);
+                              carrier.SetEulerAngles({0, 180, 0});  // the trigger swings to -x
+                          }},
+                      CarryCase{"GreatGrandparentShrinks", false, 3,
+                                [](PhysicsScene& s, engine::Transform& carrier) {
+                                    carrier.SetPosition({0, 0, 0});
+                                    s.Frames(2);
+                                    carrier.SetLocalScale({0.1f, 0.1f, 0.1f});
+                                }},
+                      CarryCase{"NewParentMoves", false, 2,
+                                [](PhysicsScene& s, engine::Transform& carrier) {
+                                    auto& holder = s.Object("Holder", {-2, 0, 0});
+                                    carrier.SetParent(&holder.transform(), false);
+                                    s.Frames(2);
+                                    holder.transform().SetPosition({-12, 0, 0});
+                                }}),
+    CaseName<CarryCase>);
 
 TEST_F(TriggerEvents, TheTriggerSideHearsFirstWhicheverWasMadeFirst) {
     auto& gate = s.Box("Gate", {20, 0, 0}, {2, 2, 2}, true);  // made after the ball
