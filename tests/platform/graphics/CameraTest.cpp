@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "VecNear.h"
 #include "engine/Engine.h"
 #include "graphics/Camera.h"
 #include "graphics/Cameras.h"
+#include "support/VecNear.h"
 
 namespace {
 

@@ -1,0 +1,30 @@
+// Near-equal assertions for vectors and rotations, reporting both values on failure:
+//     EXPECT_TRUE(VecNear(hit->point, {0, 0, 4.5f}));
+//     EXPECT_TRUE(RotationNear(t.rotation(), Quat::Euler(0, 90, 0)));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Math.h"
+
+// Each component within `eps`.
+inline testing::AssertionResult VecNear(engine::Vec3 a, engine::Vec3 b, float eps = 1e-4f) {
+    if (std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs ("
+                                       << b.x << ", " << b.y << ", " << b.z << ")";
+}
+
+// The same rotation within `degrees` (q and -q are the same rotation).
+inline testing::AssertionResult RotationNear(engine::Quat a, engine::Quat b,
+                                             float degrees = 0.01f) {
+    const float apart = engine::Angle(a, b);
+    if (apart <= degrees)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ") vs (" << b.x << ", "
+           << b.y << ", " << b.z << ", " << b.w << "): " << apart << " degrees apart";
+}
