@@ -18,10 +18,14 @@ inline testing::AssertionResult VecNear(engine::Vec3 a, engine::Vec3 b, float ep
                                        << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
-// The same rotation within `degrees` (q and -q are the same rotation).
+// The same rotation within `degrees` (q and -q are the same rotation). The angle comes from
+// the difference's axis part, which stays exact for tiny angles where acos of the dot
+// product would round to several hundredths of a degree.
 inline testing::AssertionResult RotationNear(engine::Quat a, engine::Quat b,
                                              float degrees = 0.01f) {
-    const float apart = engine::Angle(a, b);
+    const engine::Quat d = a.Inverse() * b;
+    const float axis = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float apart = 2.0f * std::atan2(axis, std::fabs(d.w)) * engine::kRad2Deg;
     if (apart <= degrees)
         return testing::AssertionSuccess();
     return testing::AssertionFailure()

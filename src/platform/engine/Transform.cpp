@@ -54,18 +54,34 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_)
+        return localScale_;
+    // How far each of the object's own axes stretches in the world, measured along that axis
+    // as it points now: under a stretched parent a turned child's stretch lands on whichever
+    // of its axes lies along the parent's stretched one. Skew, if any, is what gets lost.
+    const Quat r = rotation();
+    const auto along = [&](Vec3 axis) { return Dot(TransformVector(axis), r * axis); };
+    return {along(Vec3::Right()), along(Vec3::Up()), along(Vec3::Forward())};
 }
 
+// Both walk up the parents once, applying each level's scale, rotation and offset exactly, so
+// points under a stretched parent and a turned child land where the parent's stretch puts them.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Scale(lossyScale(), local);
+    const Vec3 inParent = localPosition_ + localRotation_ * Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Vec3 v = rotation().Inverse() * (world - position());
-    const Vec3 s = lossyScale();
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 v = localRotation_.Inverse() * (inParent - localPosition_);
+    // A zero scale flattens an axis; its points all map to 0 on it.
     auto safeDiv = [](float a, float d) { return std::fabs(d) > 1e-9f ? a / d : 0.0f; };
-    return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+Vec3 Transform::TransformVector(Vec3 local) const {
+    const Vec3 inParent = localRotation_ * Scale(localScale_, local);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
 void Transform::Translate(Vec3 delta, bool selfSpace) {

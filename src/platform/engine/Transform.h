@@ -42,6 +42,8 @@ public:
         SetPosition(p);
         SetRotation(q);
     }
+    // The world scale along the object's own axes; exact unless a stretched parent and a
+    // turned child make a skew, which a scale cannot hold.
     Vec3 lossyScale() const;
 
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
@@ -54,8 +56,11 @@ public:
     void Rotate(Vec3 eulerDeg, bool selfSpace = true);
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
 
+    // Points go through every level's scale, rotation and position; vectors through scale and
+    // rotation only; directions through rotation only (their length stays).
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformVector(Vec3 local) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
 
