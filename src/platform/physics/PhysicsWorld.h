@@ -14,8 +14,9 @@
 // that moved are re-hashed, and re-parented ones find the body that moves them again.
 //
 // Trigger events: a pair raises them when one side is a trigger and one side has a rigid
-// body (kinematic or not) or is a character controller. Enter and exit come from the step;
-// a collider that leaves the world (deactivated, destroyed, disabled) ends its contacts at
+// body (kinematic or not) or is a character controller. They go to the components that
+// inherit TriggerReceiver, on the collider's object and on its body's. Enter and exit come from the
+// step; a collider that leaves the world (deactivated, destroyed, disabled) ends its contacts at
 // once, with the exit going to the side that stays active.
 //
 // Queries read the world as of the last step, plus every character controller move and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "PhysicsScene.h"
 
@@ -410,9 +411,10 @@ TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
     const std::string hiddenName = hidden.gameObject().name();
     const std::string keeperName = keeper.gameObject().name();
     auto& meddler = keeper.gameObject().AddComponent<Meddler>();
-    int reshows = 0;
-    meddler.onExit = [&](Meddler&, physics::Collider& other) {
-        if (reshows++ == 0)
+    // Shared: the scene's teardown still sends exits after this body's locals are gone.
+    const auto reshows = std::make_shared<int>(0);
+    meddler.onExit = [reshows](Meddler&, physics::Collider& other) {
+        if ((*reshows)++ == 0)
             other.gameObject().SetActive(true);
     };
     MoveBall({0, 0, 0});
@@ -420,7 +422,7 @@ TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
     ASSERT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}));
 
     hidden.gameObject().SetActive(false);
-    EXPECT_EQ(reshows, 1);
+    EXPECT_EQ(*reshows, 1);
     EXPECT_EQ(journal.Count(keeperName + " exit " + hiddenName), 1)
         << "the contact the hiding ended has its exit at once";
     s.Frames(5);
