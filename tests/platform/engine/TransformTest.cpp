@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "support/NamedCase.h"
 #include "support/VecNear.h"
 
 namespace {
@@ -56,10 +57,6 @@ struct HierarchyCase {
     Vec3 localPoint;     // a point in the last link's space ...
     Vec3 worldPoint;     // ... and where it lands in the world
 };
-
-void PrintTo(const HierarchyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Hierarchy : public ::testing::TestWithParam<HierarchyCase> {};
 
@@ -151,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {-1, 1, 1},
                       {1, 0, 0},
                       {2, 0, 0}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<HierarchyCase>);
 
 // [SECTION] re-parenting --------------------------------------------------------------------
 
@@ -160,10 +157,6 @@ struct ReparentCase {
     std::vector<Link> newParent;  // a chain; the object goes under its last link
     bool worldPositionStays;
 };
-
-void PrintTo(const ReparentCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Reparenting : public ::testing::TestWithParam<ReparentCase> {};
 
@@ -209,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{0, 0, 2}, {0, 0, 70}, {0.5f, 0.5f, 0.5f}}},
                                    true},
                       ReparentCase{"KeepingTheLocalPose", {{{10, 0, 0}, {0, 90, 0}}}, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<ReparentCase>);
 
 TEST(Reparenting, RefusesCyclesAndKeepsTheHierarchy) {
     Chain chain({{{1, 0, 0}, {}}, {{1, 0, 0}, {}}, {{1, 0, 0}, {}}});
@@ -246,10 +239,6 @@ struct LookCase {
     Vec3 up;
 };
 
-void PrintTo(const LookCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class LookAt : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(LookAt, FacesTheTargetWithUpAsNearAsItCan) {
@@ -273,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"SidewaysUp", {0, 0, 0}, {0, 0, 5}, {1, 0, 0}},
                       LookCase{"StraightUp", {0, 0, 0}, {0, 9, 0}, Vec3::Up()},
                       LookCase{"StraightDown", {3, 3, 3}, {3, -9, 3}, Vec3::Up()}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<LookCase>);
 
 TEST(LookAtItself, LeavesTheRotation) {
     engine::Engine e;
@@ -291,10 +280,6 @@ struct EulerCase {
     Vec3 set;       // degrees written
     Vec3 readBack;  // what reading gives: each angle in [0, 360)
 };
-
-void PrintTo(const EulerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class EulerAngles : public ::testing::TestWithParam<EulerCase> {};
 
@@ -336,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EulerCase{"GimbalDown", {90, 30, 0}, {90, 30, 0}},
                       EulerCase{"GimbalDownWithRoll", {90, 50, 20}, {90, 30, 0}},
                       EulerCase{"GimbalUpWithRoll", {-90, 50, 20}, {270, 70, 0}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<EulerCase>);
 
 // [SECTION] the change count -----------------------------------------------------------------
 
@@ -345,10 +330,6 @@ struct ChangeCase {
     void (*write)(Transform& root, Transform& other);
     bool moves;  // the world pose of the root's subtree may have changed
 };
-
-void PrintTo(const ChangeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ChangeCount : public ::testing::TestWithParam<ChangeCase> {};
 
@@ -435,6 +416,6 @@ INSTANTIATE_TEST_SUITE_P(
                        (void)root.eulerAngles();
                    },
                    false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<ChangeCase>);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
 #include "physics/TriggerReceiver.h"
+#include "support/NamedCase.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;  // exactly one fixed step per frame
@@ -85,21 +86,3 @@ private:
     }
     TriggerJournal& journal_;
 };
-
-// Names parameterised cases after their `name` field.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
-    return param.param.name;
-}
-
-namespace {
-// Prints parameterised cases by name in failure messages (found by argument lookup, since
-// the cases live in each test file's unnamed namespace).
-template <typename Case>
-requires requires(const Case& c) {
-    { c.name } -> std::convertible_to<const char*>;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-}  // namespace
