@@ -5,7 +5,9 @@
 //   2,000 moving trigger bodies per fixed step: ours, a scan over every pair, and Bullet's
 //   discrete collision detection over the same spheres;
 //   a fixed step of a still scene of N static colliders (the cost of noticing nothing moved).
-// Counters show what each side found per query, so that the peers visibly do the same work.
+// Counters show what each side found, so that the peers visibly do the same work: for queries
+// the total over every planned query, and for the trigger step the pairs touching at one
+// fixed step, each counted outside the timed loop so that every side counts the same cases.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
@@ -80,6 +82,19 @@ const ScenePlan& Plan(int count) {
     return s;
 }
 
+// Times `query(k)` (what the k-th planned query found) in the loop, then runs every planned
+// query once more outside it for the counter.
+template <typename Query>
+void RunQueries(benchmark::State& state, const char* counter, Query&& query) {
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(query(i++ % kQueries));
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < kQueries; ++k)
+        total += query(k);
+    state.counters[counter] = static_cast<double>(total);
+}
+
 // [SECTION] ours --------------------------------------------------------------------------------
 
 struct MeadowScene {
@@ -119,31 +134,20 @@ void BM_Overlap_Meadow(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const ScenePlan& plan = Plan(n);
     MeadowScene& scene = Meadow(n);
-    std::size_t i = 0;
-    std::size_t found = 0;
-    for (auto _ : state) {
-        const auto hits = scene.world.OverlapSphere(plan.centres[i++ % kQueries], kOverlapRadius);
-        found += hits.size();
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.counters["found"] =
-        benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+    RunQueries(state, "found", [&](std::size_t k) {
+        return scene.world.OverlapSphere(plan.centres[k], kOverlapRadius).size();
+    });
 }
 
 void BM_Raycast_Meadow(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const ScenePlan& plan = Plan(n);
     MeadowScene& scene = Meadow(n);
-    std::size_t i = 0;
-    std::size_t hits = 0;
-    for (auto _ : state) {
-        const RayPlan& r = plan.rays[i++ % kQueries];
-        const auto hit = scene.world.Raycast(engine::Ray{r.origin, r.dir}, kRayLength);
-        hits += hit.has_value();
-        benchmark::DoNotOptimize(hit);
-    }
-    state.counters["hit"] =
-        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    RunQueries(state, "hit", [&](std::size_t k) {
+        const RayPlan& r = plan.rays[k];
+        return std::size_t{
+            scene.world.Raycast(engine::Ray{r.origin, r.dir}, kRayLength).has_value()};
+    });
 }
 
 // [SECTION] brute force: every shape, every query ------------------------------------------------
@@ -153,30 +157,23 @@ void BM_Overlap_BruteForce(benchmark::State& state) {
     const ScenePlan& plan = Plan(n);
     const std::vector<physics::WorldShape> shapes = Meadow(n).Shapes();
     std::vector<std::size_t> hits;
-    std::size_t i = 0;
-    std::size_t found = 0;
-    for (auto _ : state) {
-        const Vec3 c = plan.centres[i++ % kQueries];
+    RunQueries(state, "found", [&](std::size_t q) {
+        const Vec3 c = plan.centres[q];
         hits.clear();
         for (std::size_t k = 0; k < shapes.size(); ++k) {
             if (shapes[k].OverlapsSphere(c, kOverlapRadius))
                 hits.push_back(k);
         }
-        found += hits.size();
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.counters["found"] =
-        benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+        return hits.size();
+    });
 }
 
 void BM_Raycast_BruteForce(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const ScenePlan& plan = Plan(n);
     const std::vector<physics::WorldShape> shapes = Meadow(n).Shapes();
-    std::size_t i = 0;
-    std::size_t hits = 0;
-    for (auto _ : state) {
-        const RayPlan& r = plan.rays[i++ % kQueries];
+    RunQueries(state, "hit", [&](std::size_t k) {
+        const RayPlan& r = plan.rays[k];
         float best = kRayLength;
         bool any = false;
         for (const auto& shape : shapes) {
@@ -185,11 +182,8 @@ void BM_Raycast_BruteForce(benchmark::State& state) {
                 any = true;
             }
         }
-        hits += any;
-        benchmark::DoNotOptimize(best);
-    }
-    state.counters["hit"] =
-        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+        return std::size_t{any};
+    });
 }
 
 // [SECTION] Bullet ------------------------------------------------------------------------------
@@ -270,37 +264,29 @@ void BM_Overlap_Bullet(benchmark::State& state) {
     btSphereShape probeShape(kOverlapRadius);
     btCollisionObject probe;
     probe.setCollisionShape(&probeShape);
-    std::size_t i = 0;
-    std::size_t found = 0;
-    for (auto _ : state) {
+    RunQueries(state, "found", [&](std::size_t k) {
         btTransform t;
         t.setIdentity();
-        t.setOrigin(Bt(plan.centres[i++ % kQueries]));
+        t.setOrigin(Bt(plan.centres[k]));
         probe.setWorldTransform(t);
         DistinctContacts result;
         scene.world.contactTest(&probe, result);
-        found += result.Count();
-    }
-    state.counters["found"] =
-        benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+        return result.Count();
+    });
 }
 
 void BM_Raycast_Bullet(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const ScenePlan& plan = Plan(n);
     BulletScene& scene = Bullet(n);
-    std::size_t i = 0;
-    std::size_t hits = 0;
-    for (auto _ : state) {
-        const RayPlan& r = plan.rays[i++ % kQueries];
+    RunQueries(state, "hit", [&](std::size_t k) {
+        const RayPlan& r = plan.rays[k];
         const btVector3 from = Bt(r.origin);
         const btVector3 to = Bt(r.origin + r.dir * kRayLength);
         btCollisionWorld::ClosestRayResultCallback result(from, to);
         scene.world.rayTest(from, to, result);
-        hits += result.hasHit();
-    }
-    state.counters["hit"] =
-        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+        return std::size_t{result.hasHit()};
+    });
 }
 
 // [SECTION] moving trigger bodies ----------------------------------------------------------------
@@ -308,6 +294,7 @@ void BM_Raycast_Bullet(benchmark::State& state) {
 constexpr int kMovers = 2000;
 constexpr float kMoverArea = 50.0f;  // half size: 100 x 100 m, so that contacts happen
 constexpr float kMoverRadius = 0.5f;
+constexpr long kCountedStep = 500;  // the step whose touching pairs every side reports
 
 // Positions of the movers at step k: straight runs that bounce off the area's sides.
 struct Movers {
@@ -349,36 +336,36 @@ void BM_TriggerStep_Meadow(benchmark::State& state) {
         go.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
         transforms.push_back(&go.transform());
     }
-    long step = 0;
-    std::size_t pairs = 0;
-    for (auto _ : state) {
-        ++step;
+    const auto stepTo = [&](long step) {
         for (int i = 0; i < kMovers; ++i)
             transforms[i]->SetPosition(movers.At(i, step));
         world.FixedStep();
-        pairs += world.triggerContactCount();
-    }
-    state.counters["pairs"] =
-        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+    };
+    long step = 0;
+    for (auto _ : state)
+        stepTo(++step);
+    stepTo(kCountedStep);
+    state.counters["pairs"] = static_cast<double>(world.triggerContactCount());
 }
 
 void BM_TriggerStep_BruteForce(benchmark::State& state) {
     const Movers movers;
-    long step = 0;
-    std::size_t pairs = 0;
     std::vector<physics::WorldShape> shapes(kMovers);
-    for (auto _ : state) {
-        ++step;
+    const auto stepTo = [&](long step) {
         for (int i = 0; i < kMovers; ++i) {
             shapes[i] = physics::WorldShape::Sphere(movers.At(i, step), kMoverRadius);
         }
+        std::size_t pairs = 0;
         for (int a = 0; a < kMovers; ++a) {
             for (int b = a + 1; b < kMovers; ++b)
                 pairs += physics::ShapesOverlap(shapes[a], shapes[b]);
         }
-    }
-    state.counters["pairs"] =
-        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+        return pairs;
+    };
+    long step = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stepTo(++step));
+    state.counters["pairs"] = static_cast<double>(stepTo(kCountedStep));
 }
 
 void BM_TriggerStep_Bullet(benchmark::State& state) {
@@ -390,20 +377,21 @@ void BM_TriggerStep_Bullet(benchmark::State& state) {
         o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    long step = 0;
-    std::size_t pairs = 0;
-    for (auto _ : state) {
-        ++step;
+    const auto stepTo = [&](long step) {
         for (int i = 0; i < kMovers; ++i) {
             scene.objects[i]->getWorldTransform().setOrigin(Bt(movers.At(i, step)));
         }
         scene.world.performDiscreteCollisionDetection();
+        std::size_t pairs = 0;
         for (int m = 0; m < scene.dispatcher.getNumManifolds(); ++m) {
             pairs += scene.dispatcher.getManifoldByIndexInternal(m)->getNumContacts() > 0;
         }
-    }
-    state.counters["pairs"] =
-        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+        return pairs;
+    };
+    long step = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stepTo(++step));
+    state.counters["pairs"] = static_cast<double>(stepTo(kCountedStep));
 }
 
 // [SECTION] a still scene ---------------------------------------------------------------------

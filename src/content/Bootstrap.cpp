@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "audio/AudioSystem.h"
 #include "engine/Engine.h"
+#include "graphics/Cameras.h"
 #include "graphics/RenderSettings.h"
 #include "input/Input.h"
 #include "nav/NavWorld.h"
@@ -25,6 +26,7 @@ void AddPlatformSubsystems(engine::Engine& engine) {
     engine.AddSubsystem<nav::NavWorld>(engine);
     engine.AddSubsystem<audio::AudioSystem>(engine);
     engine.AddSubsystem<graphics::RenderSettings>();
+    engine.AddSubsystem<graphics::Cameras>();
 }
 
 void RegisterScenes(engine::Engine& engine) {

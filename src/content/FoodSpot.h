@@ -7,10 +7,11 @@
 
 #include "audio/AudioClip.h"
 #include "engine/Component.h"
+#include "physics/TriggerReceiver.h"
 
 namespace content {
 
-class FoodSpot final : public engine::Component {
+class FoodSpot final : public engine::Component, public physics::TriggerReceiver {
 public:
     static constexpr std::string_view kEatingLine = "FoodSpot: the horse is eating";
 

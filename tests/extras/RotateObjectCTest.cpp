@@ -5,17 +5,11 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "support/VecNear.h"
 
 namespace {
 
 constexpr float kFrame = 0.1f;
-
-// Rotations match when they turn the axes alike; a quaternion and its negation are one turn.
-void ExpectSameRotation(engine::Quat actual, engine::Quat expected) {
-    EXPECT_LT(engine::Angle(actual, expected), 0.01f)
-        << "got euler " << actual.ToEuler().x << ", " << actual.ToEuler().y << ", "
-        << actual.ToEuler().z;
-}
 
 class RotateObjectCTest : public ::testing::Test {
 protected:
@@ -34,7 +28,7 @@ TEST_F(RotateObjectCTest, DefaultsTurnFiveDegreesASecondAboutY) {
     EXPECT_FLOAT_EQ(rotate.rotateY, 5);
     EXPECT_FLOAT_EQ(rotate.rotateZ, 0);
     Run(20);  // 2 s
-    ExpectSameRotation(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0));
+    EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0)));
 }
 
 struct AxisCase {
@@ -56,7 +50,8 @@ TEST_P(RotateObjectCAxisTest, TurnsAboutItsOwnAxesByRateTimesScaledTime) {
     rotate.rotateY = k.rates.y;
     rotate.rotateZ = k.rates.z;
     Run(k.frames);
-    ExpectSameRotation(prop.transform().rotation(), start * engine::Quat::Euler(k.expectedTurn));
+    EXPECT_TRUE(
+        RotationNear(prop.transform().rotation(), start * engine::Quat::Euler(k.expectedTurn)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, RotateObjectCAxisTest,
@@ -80,8 +75,8 @@ TEST_F(RotateObjectCTest, RotatesInsideAParentWithoutTouchingIt) {
     parent.transform().SetRotation(engine::Quat::Euler(0, 0, 30));
     prop.transform().SetParent(&parent.transform(), false);
     Run(10);
-    ExpectSameRotation(prop.transform().localRotation(), engine::Quat::Euler(0, 5, 0));
-    ExpectSameRotation(parent.transform().rotation(), engine::Quat::Euler(0, 0, 30));
+    EXPECT_TRUE(RotationNear(prop.transform().localRotation(), engine::Quat::Euler(0, 5, 0)));
+    EXPECT_TRUE(RotationNear(parent.transform().rotation(), engine::Quat::Euler(0, 0, 30)));
 }
 
 TEST_F(RotateObjectCTest, FollowsTheTimeScale) {
@@ -89,10 +84,10 @@ TEST_F(RotateObjectCTest, FollowsTheTimeScale) {
     const engine::Quat held = prop.transform().rotation();
     e.time().SetTimeScale(0);
     Run(30);
-    ExpectSameRotation(prop.transform().rotation(), held);
+    EXPECT_TRUE(RotationNear(prop.transform().rotation(), held));
     e.time().SetTimeScale(0.5f);
     Run(20);  // 2 s at half speed: one more second of turning
-    ExpectSameRotation(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0));
+    EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0)));
 }
 
 TEST_F(RotateObjectCTest, NonNumberRateHoldsStillAndSaysSoOnce) {
@@ -102,7 +97,7 @@ TEST_F(RotateObjectCTest, NonNumberRateHoldsStillAndSaysSoOnce) {
     EXPECT_EQ(e.log().Lines().size(), 1u);
     rotate.rotateZ = 0;
     Run(10);
-    ExpectSameRotation(prop.transform().rotation(), engine::Quat::Euler(0, 5, 0));
+    EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 5, 0)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 //   OnEnable    on every activation (object active in hierarchy and component enabled)
 //   Start       once, before its first FixedUpdate or Update
 //   FixedUpdate on each fixed step; Update every frame; LateUpdate after the routines
-//   OnTriggerEnter / OnTriggerExit  from the physics step
+//   (trigger contacts come from physics: see physics::TriggerReceiver)
 //   OnGUI       on each drawing pass
 //   OnDisable   on every deactivation;  OnDestroy  when destroyed (if it was awake)
 // Every Awake of one activation comes before any Start. A per-frame call runs at most once per
@@ -20,10 +20,6 @@
 
 #include "GameObject.h"
 #include "Routine.h"
-
-namespace physics {
-class Collider;
-}
 
 namespace engine {
 
@@ -55,8 +51,6 @@ public:
     virtual void LateUpdate() { SkipPass(kLatePass); }
     virtual void FixedUpdate() { SkipPass(kFixedPass); }
     virtual void OnGUI() { SkipPass(kGUIPass); }
-    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
-    virtual void OnTriggerExit(physics::Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -10,12 +10,40 @@
 
 namespace engine {
 
+void Transform::Moved() {
+    ++changes_;
+    for (Transform* child : children_)
+        child->Moved();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_)
+        return;
+    localPosition_ = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    q = q.Normalized();
+    if (q == localRotation_)
+        return;
+    localRotation_ = q;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (s == localScale_)
+        return;
+    localScale_ = s;
+    Moved();
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -23,22 +51,38 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = (parent_ ? parent_->rotation().Inverse() * world : world).Normalized();
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_)
+        return localScale_;
+    // How far each of the object's own axes stretches in the world, measured along that axis
+    // as it points now: under a stretched parent a turned child's stretch lands on whichever
+    // of its axes lies along the parent's stretched one. Skew, if any, is what gets lost.
+    const Quat r = rotation();
+    const auto along = [&](Vec3 axis) { return Dot(TransformVector(axis), r * axis); };
+    return {along(Vec3::Right()), along(Vec3::Up()), along(Vec3::Forward())};
 }
 
+// Both walk up the parents once, applying each level's scale, rotation and offset exactly, so
+// points under a stretched parent and a turned child land where the parent's stretch puts them.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Scale(lossyScale(), local);
+    const Vec3 inParent = localPosition_ + localRotation_ * Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Vec3 v = rotation().Inverse() * (world - position());
-    const Vec3 s = lossyScale();
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 v = localRotation_.Inverse() * (inParent - localPosition_);
+    // A zero scale flattens an axis; its points all map to 0 on it.
     auto safeDiv = [](float a, float d) { return std::fabs(d) > 1e-9f ? a / d : 0.0f; };
-    return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+Vec3 Transform::TransformVector(Vec3 local) const {
+    const Vec3 inParent = localRotation_ * Scale(localScale_, local);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
 }
 
 void Transform::Translate(Vec3 delta, bool selfSpace) {
@@ -48,7 +92,7 @@ void Transform::Translate(Vec3 delta, bool selfSpace) {
 void Transform::Rotate(Vec3 eulerDeg, bool selfSpace) {
     const Quat r = Quat::Euler(eulerDeg);
     if (selfSpace) {
-        localRotation_ = (localRotation_ * r).Normalized();
+        SetLocalRotation(localRotation_ * r);
     } else {
         SetRotation(r * rotation());
     }
@@ -75,6 +119,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Moved();
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -96,6 +141,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    Moved();  // even when the pose stays: what moves this object from now on may differ
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

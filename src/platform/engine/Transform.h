@@ -1,7 +1,11 @@
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // World values are computed through the parents on demand; only local values are stored.
+// Every write that may move the world pose bumps a change count on the transform and on all
+// below it, so that a system keeping copies of world poses (physics) can tell in O(1) which
+// ones are stale instead of recomputing and comparing every pose.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +24,13 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q);
     Vec3 localEulerAngles() const { return localRotation_.ToEuler(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -38,6 +42,8 @@ public:
         SetPosition(p);
         SetRotation(q);
     }
+    // The world scale along the object's own axes; exact unless a stretched parent and a
+    // turned child make a skew, which a scale cannot hold.
     Vec3 lossyScale() const;
 
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
@@ -50,10 +56,18 @@ public:
     void Rotate(Vec3 eulerDeg, bool selfSpace = true);
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
 
+    // Points go through every level's scale, rotation and position; vectors through scale and
+    // rotation only; directions through rotation only (their length stays).
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformVector(Vec3 local) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
+
+    // Grows whenever the world pose may have changed: a write to this transform's position,
+    // rotation or scale, or to an ancestor's, or a new parent. Writing the same value again
+    // leaves it alone. Only equality of two readings means anything.
+    std::uint64_t changeCount() const { return changes_; }
 
     Transform* parent() const { return parent_; }
     // Re-parents; keeps the world pose when `worldPositionStays`. nullptr makes a root.
@@ -73,8 +87,11 @@ public:
 private:
     friend class Engine;
     void Detach();
+    // This transform and everything below it moved.
+    void Moved();
 
     GameObject& owner_;
+    std::uint64_t changes_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();

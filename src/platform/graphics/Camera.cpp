@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <vector>
 
+#include "Cameras.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 
 namespace graphics {
 
@@ -20,10 +19,6 @@ constexpr float kMinNear = 0.01f;
 constexpr float kDefaultFarSpan = 1000.0f;
 constexpr float kMinDepth = 1e-6f;  // keeps a point in the camera's plane finite
 
-// The cameras that are on, in the order they came on (the latest of equal depth wins), so
-// that finding the view never walks the scene.
-engine::Static<std::vector<engine::Handle<Camera>>> camerasOn;
-
 bool Valid(Vec2 screenSize) {
     return std::isfinite(screenSize.x) && std::isfinite(screenSize.y) && screenSize.x > 0 &&
            screenSize.y > 0;
@@ -32,11 +27,19 @@ bool Valid(Vec2 screenSize) {
 }  // namespace
 
 void Camera::OnEnable() {
-    camerasOn->emplace_back(*this);
+    if (Cameras* cameras = engine().TryGet<Cameras>()) {
+        cameras->Register(*this);
+    } else {
+        log().Error(
+            fmt::format("Camera '{}': no camera list was added to the engine; it is "
+                        "never the view",
+                        gameObject().name()));
+    }
 }
 
 void Camera::OnDisable() {
-    std::erase_if(camerasOn.get(), [&](const auto& h) { return !h || h.get() == this; });
+    if (Cameras* cameras = engine().TryGet<Cameras>())
+        cameras->Unregister(*this);
 }
 
 void Camera::Warn(const char* what) const {
@@ -114,15 +117,8 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Camera* Camera::Current(engine::Engine& engine) {
-    Camera* best = nullptr;
-    for (const auto& h : camerasOn.get()) {
-        Camera* c = h.get();
-        if (!c || &c->engine() != &engine)
-            continue;
-        if (!best || c->depth >= best->depth)
-            best = c;
-    }
-    return best;
+    const Cameras* cameras = engine.TryGet<Cameras>();
+    return cameras ? cameras->Current() : nullptr;
 }
 
 }  // namespace graphics

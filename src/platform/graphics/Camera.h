@@ -1,6 +1,9 @@
 // A camera: the point of view the renderer draws from and that game code turns screen taps
 // into rays with. It looks along its transform's forward (+z), y up, x right.
 //
+// A camera takes part while it is enabled on an active object: it registers then with the
+// engine's Cameras subsystem, which must have been added (a missing one is logged).
+//
 // Screen points are pixels with the origin at the top left and y growing downwards; the
 // screen size is passed in because the window (or the script player's virtual screen) owns it.
 #pragma once
@@ -40,7 +43,8 @@ public:
 
     // The view: the enabled camera on an active object with the greatest depth; among equal
     // depths the one enabled most recently, so switching a camera on shows it. nullptr when
-    // there is none. Valid for this frame only: keep a Handle<Camera> across frames.
+    // there is none, and without a Cameras subsystem in `engine`. Valid for this frame only:
+    // keep a Handle<Camera> across frames.
     static Camera* Current(engine::Engine& engine);
 
     void OnEnable() override;

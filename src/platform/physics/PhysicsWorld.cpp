@@ -250,19 +250,11 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
-        const Proxy& p = proxies_[id];
-        if (!p.live)
+    for (std::uint32_t id = 0; id < placed_.size(); ++id) {
+        const Placed& seen = placed_[id];
+        if (!seen.transform || seen.transform->changeCount() == seen.changes)
             continue;
-        const Collider* c = p.collider.get();
-        if (!c)
-            continue;
-        const engine::Transform& t = c->transform();
-        const bool reparented = t.parent() != p.parent;
-        if (!reparented && t.position() == p.position && t.rotation() == p.rotation &&
-            t.lossyScale() == p.scale) {
-            continue;
-        }
+        const bool reparented = seen.transform->parent() != proxies_[id].parent;
         RefreshProxy(id);
         if (reparented)
             AttachBody(id);
@@ -335,9 +327,7 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     if (!c)
         return;
     const engine::Transform& t = c->transform();
-    p.position = t.position();
-    p.rotation = t.rotation();
-    p.scale = t.lossyScale();
+    placed_[id] = {&t, t.changeCount()};
     p.parent = t.parent();
     p.trigger = c->isTrigger();
     const WorldShape shape = c->ComputeShape();
@@ -406,6 +396,7 @@ void PhysicsWorld::Add(Collider& collider) {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
         bounds_.emplace_back();
+        placed_.emplace_back();
     }
     Proxy& p = proxies_[id];
     p = Proxy{};
@@ -429,6 +420,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         std::erase(body->colliders_, p.collider);
     hash_.Remove(id);
     p = Proxy{};
+    placed_[id] = {};
     freeIds_.push_back(id);
     collider.proxy_ = -1;
     --liveColliders_;

@@ -9,13 +9,14 @@
 //   2. free rigid bodies move (gravity, forces) and are pushed out of solid colliders
 //   3. trigger contacts are found and their exit, then enter events are delivered
 // Character controllers move when their Move is called, outside the step. Step 1 compares
-// every collider's pose and parent with the ones it was placed at (the engine keeps no
-// change flags); only colliders that moved are re-hashed, and re-parented ones find the body
-// that moves them again.
+// every collider's transform change count with the one it was placed at (a write to a
+// parent counts for the children too), so a still collider costs two loads; only colliders
+// that moved are re-hashed, and re-parented ones find the body that moves them again.
 //
 // Trigger events: a pair raises them when one side is a trigger and one side has a rigid
-// body (kinematic or not) or is a character controller. Enter and exit come from the step;
-// a collider that leaves the world (deactivated, destroyed, disabled) ends its contacts at
+// body (kinematic or not) or is a character controller. They go to the components that
+// inherit TriggerReceiver, on the collider's object and on its body's. Enter and exit come from the
+// step; a collider that leaves the world (deactivated, destroyed, disabled) ends its contacts at
 // once, with the exit going to the side that stays active.
 //
 // Queries read the world as of the last step, plus every character controller move and
@@ -121,11 +122,7 @@ private:
         engine::Handle<Collider> collider;
         engine::Handle<Rigidbody> body;
         WorldShape shape;
-        // The pose `shape` was made from: a different one means the object moved.
-        engine::Vec3 position;
-        engine::Quat rotation;
-        engine::Vec3 scale;
-        // Its parent then (compared only): a new one may bring another body.
+        // Its parent when `shape` was made (compared only): a new one may bring another body.
         const engine::Transform* parent = nullptr;
         std::uint64_t order = 0;  // when it was enabled; orders results and ties
         std::int32_t moverSlot = -1;
@@ -134,6 +131,13 @@ private:
         bool trigger = false;
         bool controller = false;
         bool reported = false;  // a bad shape was logged
+    };
+    // What a proxy's shape was made from, apart from the proxies so that the step's scan for
+    // moved transforms reads one small array. The transform outlives the entry: a collider
+    // leaves the world (and its entry is cleared) before its object can go.
+    struct Placed {
+        const engine::Transform* transform = nullptr;
+        std::uint64_t changes = 0;
     };
     struct RayHitId {
         std::uint32_t id;
@@ -170,7 +174,8 @@ private:
     engine::Vec3 gravity_;
     SpatialHash hash_;
     std::vector<Proxy> proxies_;
-    std::vector<Aabb> bounds_;  // by proxy id, apart from the rest for fast rejection
+    std::vector<Aabb> bounds_;    // by proxy id, apart from the rest for fast rejection
+    std::vector<Placed> placed_;  // by proxy id; no transform for a free id
     std::vector<std::uint32_t> freeIds_;
     std::vector<std::uint32_t> movers_;  // proxies moved by a body or a controller
     std::size_t liveColliders_ = 0;

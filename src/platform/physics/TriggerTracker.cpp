@@ -4,28 +4,32 @@
 
 #include "Collider.h"
 #include "Rigidbody.h"
+#include "TriggerReceiver.h"
 
 namespace physics {
 
 namespace {
 
-// Calls every component of `receiver` with the event; stops when the object goes inactive.
+// Calls every trigger receiver among the components of `receiver` with the event; stops when
+// the object goes inactive.
 void NotifyObject(engine::GameObject& receiver, const engine::Handle<Collider>& other, bool enter) {
     if (!receiver.activeInHierarchy())
         return;
     std::vector<engine::Handle<engine::Component>> targets;
-    targets.reserve(receiver.components().size());
-    for (const auto& c : receiver.components())
-        targets.emplace_back(c.get());
+    for (const auto& c : receiver.components()) {
+        if (dynamic_cast<TriggerReceiver*>(c.get()))
+            targets.emplace_back(c.get());
+    }
     for (const auto& h : targets) {
         engine::Component* c = h.get();
         Collider* o = other.get();
         if (!c || !o || !c->gameObject().activeInHierarchy())
             continue;
+        auto* r = dynamic_cast<TriggerReceiver*>(c);
         if (enter) {
-            c->OnTriggerEnter(*o);
+            r->OnTriggerEnter(*o);
         } else {
-            c->OnTriggerExit(*o);
+            r->OnTriggerExit(*o);
         }
     }
 }
@@ -107,9 +111,15 @@ void TriggerTracker::DeliverEnter(const ColliderPair& pair) {
 
 void TriggerTracker::DeliverExit(const ColliderPair& pair, Entered entered) {
     // The trigger's side hears first, as with enters; the pair's own order comes from object
-    // slots and would make the order depend on what was made and destroyed before.
+    // slots and would make the order depend on what was made and destroyed before. A side
+    // whose object is switching off goes last: the other side's handler may show it again,
+    // and then it must hear the end of the contact it had entered.
     const Collider* first = pair.first.get();
-    const bool secondFirst = first && !first->isTrigger();
+    const Collider* second = pair.second.get();
+    bool secondFirst = first && !first->isTrigger();
+    const Collider* leading = secondFirst ? second : first;
+    if (!leading || !leading->gameObject().activeInHierarchy())
+        secondFirst = !secondFirst;
     for (const bool toSecond : {secondFirst, !secondFirst}) {
         if (toSecond && entered.second)
             Notify(pair.second, pair.first, false);

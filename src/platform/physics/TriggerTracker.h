@@ -3,7 +3,9 @@
 // Events are collected first and delivered afterwards, each one re-checked through handles,
 // so handlers may destroy or deactivate objects and add colliders while events go out. Per
 // contact, each side gets at most one enter and, only after it, one exit: a side whose
-// contact ended before its enter was delivered hears nothing of it.
+// contact ended before its enter was delivered hears nothing of it. Receivers are the
+// components that inherit TriggerReceiver; an object switched off hears nothing, and one that
+// a handler shows again before its turn comes hears its exit as usual.
 #pragma once
 
 #include <map>

@@ -2,14 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "support/VecNear.h"
 
 namespace {
-
-void ExpectNear(engine::Vec3 a, engine::Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(Math, EulerRotatesAboutTheExpectedAxes) {
     using engine::Quat, engine::Vec3;
@@ -22,9 +17,9 @@ TEST(Math, EulerRotatesAboutTheExpectedAxes) {
         {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // roll
     };
     for (const Case& c : cases)
-        ExpectNear(Quat::Euler(c.euler) * c.in, c.out);
+        EXPECT_TRUE(VecNear(Quat::Euler(c.euler) * c.in, c.out));
     const Vec3 e = Quat::Euler(10, 20, 30).ToEuler();
-    ExpectNear(e, {10, 20, 30}, 1e-2f);
+    EXPECT_TRUE(VecNear(e, {10, 20, 30}, 1e-2f));
 }
 
 TEST(Math, TransformHierarchyComposesAndRoundTrips) {
@@ -34,10 +29,10 @@ TEST(Math, TransformHierarchyComposesAndRoundTrips) {
     parent.transform().SetEulerAngles({0, 90, 0});
     auto& child = e.CreateObject("C", &parent.transform());
     child.transform().SetLocalPosition({0, 0, 2});
-    ExpectNear(child.transform().position(), {12, 0, 0});
-    ExpectNear(parent.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 2});
+    EXPECT_TRUE(VecNear(child.transform().position(), {12, 0, 0}));
+    EXPECT_TRUE(VecNear(parent.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 2}));
     child.transform().SetParent(nullptr);
-    ExpectNear(child.transform().position(), {12, 0, 0});
+    EXPECT_TRUE(VecNear(child.transform().position(), {12, 0, 0}));
     EXPECT_FALSE(parent.transform().SetParent(&parent.transform())) << "no cycles";
 }
 
@@ -49,16 +44,16 @@ TEST(Math, ScaleOfEveryAncestorReachesGrandchildren) {
     mid.transform().SetLocalPosition({1, 0, 0});
     auto& leaf = e.CreateObject("Leaf", &mid.transform());
     leaf.transform().SetLocalPosition({1, 0, 0});
-    ExpectNear(leaf.transform().position(), {4, 0, 0});
+    EXPECT_TRUE(VecNear(leaf.transform().position(), {4, 0, 0}));
     leaf.transform().SetPosition({6, 0, 0});
-    ExpectNear(leaf.transform().localPosition(), {2, 0, 0});
+    EXPECT_TRUE(VecNear(leaf.transform().localPosition(), {2, 0, 0}));
 }
 
 TEST(Math, LookRotationFacesTheTarget) {
     engine::Engine e;
     auto& go = e.CreateObject("Eye");
     go.transform().LookAt({3, 0, 3});
-    ExpectNear(go.transform().forward(), engine::Vec3{1, 0, 1}.Normalized());
+    EXPECT_TRUE(VecNear(go.transform().forward(), engine::Vec3{1, 0, 1}.Normalized()));
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "VecNear.h"
 #include "engine/Engine.h"
 #include "graphics/Camera.h"
+#include "graphics/Cameras.h"
+#include "support/VecNear.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr Vec2 kScreen{1920, 1080};
 class CameraView : public testing::Test {
 protected:
     CameraView() {
+        e.AddSubsystem<graphics::Cameras>();
         auto& go = e.CreateObject("Cam");
         go.transform().SetPosition({3, 2, -5});
         go.transform().SetRotation(engine::Quat::Euler(20, 35, 10));
@@ -126,6 +128,7 @@ protected:
         return c;
     }
     engine::Engine e;
+    graphics::Cameras& cameras = e.AddSubsystem<graphics::Cameras>();
 };
 
 TEST_F(CurrentCamera, IsNullWithoutCameras) {
@@ -176,6 +179,39 @@ TEST_F(CurrentCamera, ADestroyedCameraIsGoneAfterTheFrame) {
     e.Frame(1.0f / 60);
     EXPECT_FALSE(handle);
     EXPECT_EQ(Camera::Current(e), &keep);
+}
+
+// Each engine keeps its own list: a second engine in the same process (a test beside the
+// game, a restart) neither sees nor hides the first one's cameras.
+TEST(CamerasPerEngine, TwoEnginesSeeOnlyTheirOwnCameras) {
+    engine::Engine first;
+    engine::Engine second;
+    const auto& firstList = first.AddSubsystem<graphics::Cameras>();
+    const auto& secondList = second.AddSubsystem<graphics::Cameras>();
+    Camera& deep = first.CreateObject("Deep").AddComponent<Camera>();
+    deep.depth = 5;
+    Camera& flat = second.CreateObject("Flat").AddComponent<Camera>();
+    EXPECT_EQ(firstList.size(), 1u);
+    EXPECT_EQ(secondList.size(), 1u);
+    EXPECT_EQ(Camera::Current(first), &deep);
+    EXPECT_EQ(Camera::Current(second), &flat);
+
+    deep.SetEnabled(false);
+    EXPECT_EQ(Camera::Current(first), nullptr) << "the other engine's camera is not the view";
+    EXPECT_EQ(Camera::Current(second), &flat);
+    flat.gameObject().SetActive(false);
+    deep.SetEnabled(true);
+    EXPECT_EQ(Camera::Current(first), &deep);
+    EXPECT_EQ(Camera::Current(second), nullptr);
+}
+
+TEST(CamerasPerEngine, WithoutTheSubsystemThereIsNoViewAndALogLine) {
+    engine::Engine e;
+    e.CreateObject("Lonely").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Current(e), nullptr);
+    ASSERT_FALSE(e.log().Lines().empty());
+    EXPECT_EQ(e.log().Lines().back().level, engine::LogLevel::Error);
+    EXPECT_NE(e.log().Lines().back().text.find("Lonely"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "VecNear.h"
 #include "graphics/Mat4.h"
+#include "support/VecNear.h"
 
 namespace {
 

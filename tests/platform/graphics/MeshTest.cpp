@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "VecNear.h"
 #include "graphics/Mesh.h"
+#include "support/VecNear.h"
 
 namespace {
 

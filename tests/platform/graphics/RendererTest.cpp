@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "VecNear.h"
 #include "engine/Engine.h"
 #include "graphics/DrawList.h"
 #include "graphics/MeshFilter.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
 #include "graphics/SkinnedMeshRenderer.h"
+#include "support/VecNear.h"
 
 namespace {
 

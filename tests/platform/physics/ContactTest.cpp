@@ -6,6 +6,7 @@
 #include "PhysicsScene.h"
 #include "physics/Contact.h"
 #include "physics/Geometry.h"
+#include "support/VecNear.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ using engine::Quat;
 using engine::Vec3;
 using physics::FindContact;
 using physics::WorldShape;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 struct ContactCase {
     const char* name;
@@ -37,7 +32,7 @@ TEST_P(Contacts, GiveTheWayOutOfTheSecondShape) {
     ASSERT_EQ(contact.has_value(), c.touching);
     if (!contact)
         return;
-    ExpectNear(contact->normal, c.normal);
+    EXPECT_TRUE(VecNear(contact->normal, c.normal));
     EXPECT_NEAR(contact->depth, c.depth, 1e-4f);
     // Moving `a` out along the normal leaves the shapes just touching.
     WorldShape moved = c.a;
@@ -147,12 +142,12 @@ TEST(Contacts, AtABoxEdgeTheSurfaceIsTheMostUpwardFaceTouched) {
     const auto onEdge = FindContact(foot, step);
     ASSERT_TRUE(onEdge);
     EXPECT_LT(onEdge->normal.y, 0.8f) << "the push out is tilted by the edge";
-    ExpectNear(onEdge->surface, {0, 1, 0});
+    EXPECT_TRUE(VecNear(onEdge->surface, {0, 1, 0}));
 
     const WorldShape side = WorldShape::Capsule({1.6f, 0.05f, 0}, {1.6f, 0.05f, 0}, 0.45f);
     const auto onFace = FindContact(side, step);
     ASSERT_TRUE(onFace);
-    ExpectNear(onFace->surface, {-1, 0, 0});
+    EXPECT_TRUE(VecNear(onFace->surface, {-1, 0, 0}));
 }
 
 }  // namespace

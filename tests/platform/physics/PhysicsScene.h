@@ -15,6 +15,8 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
+#include "physics/TriggerReceiver.h"
+#include "support/NamedCase.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;  // exactly one fixed step per frame
@@ -71,7 +73,7 @@ struct TriggerJournal {
     }
 };
 
-class TriggerRecorder : public engine::Component {
+class TriggerRecorder : public engine::Component, public physics::TriggerReceiver {
 public:
     explicit TriggerRecorder(TriggerJournal& journal) : journal_(journal) {}
     void OnTriggerEnter(physics::Collider& other) override { Write("enter", other); }
@@ -84,21 +86,3 @@ private:
     }
     TriggerJournal& journal_;
 };
-
-// Names parameterised cases after their `name` field.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
-    return param.param.name;
-}
-
-namespace {
-// Prints parameterised cases by name in failure messages (found by argument lookup, since
-// the cases live in each test file's unnamed namespace).
-template <typename Case>
-requires requires(const Case& c) {
-    { c.name } -> std::convertible_to<const char*>;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-}  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PhysicsScene.h"
+#include "support/VecNear.h"
 
 namespace {
 
@@ -12,12 +13,6 @@ using engine::Vec3;
 using physics::QueryTriggers;
 
 constexpr float kTol = 1e-4f;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 class Queries : public ::testing::Test {
 protected:
@@ -35,8 +30,8 @@ TEST_F(Queries, RaycastReportsTheNearestOfSeveral) {
     EXPECT_EQ(hit->gameObject->name(), "Near");
     EXPECT_TRUE(hit->collider->gameObject().CompareTag("Enemy"));
     EXPECT_FLOAT_EQ(hit->distance, 4.5f);
-    ExpectNear(hit->point, {0, 0, 4.5f});
-    ExpectNear(hit->normal, {0, 0, -1});
+    EXPECT_TRUE(VecNear(hit->point, {0, 0, 4.5f}));
+    EXPECT_TRUE(VecNear(hit->normal, {0, 0, -1}));
 
     const auto all = s.world.RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}});
     ASSERT_EQ(all.size(), 3u);
@@ -65,8 +60,8 @@ TEST_P(RayAgainstShapes, HitsTheSurfaceWithItsNormal) {
     const auto hit = s.world.Raycast(Ray{{0, 0, 0}, {0, 0, 2}});  // not unit: normalised
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, GetParam().distance, kTol);
-    ExpectNear(hit->normal, GetParam().normal);
-    ExpectNear(hit->point, {0, 0, GetParam().distance});
+    EXPECT_TRUE(VecNear(hit->normal, GetParam().normal));
+    EXPECT_TRUE(VecNear(hit->point, {0, 0, GetParam().distance}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "PhysicsScene.h"
 
@@ -176,6 +178,84 @@ TEST_F(TriggerEvents, ABodyOnAParentHearsOfItsChildCollidersContacts) {
     EXPECT_EQ(journal.Count("Zone enter Foot"), 1);
 }
 
+// The step skips colliders whose transform did not change; a write to an ancestor counts as a
+// change of every collider below it, whatever the write (position, rotation, scale, a new
+// parent) and however deep the collider sits.
+struct CarryCase {
+    const char* name;
+    bool bodyOnCarrier;  // else the carried trigger is static and the zone's side has a body
+    int depth;           // levels between the carrier and the trigger
+    // Brings the trigger, 2 m beside the carrier at (10, 0, 0), into the zone; the last write
+    // is the one that carries it in.
+    std::function<void(PhysicsScene&, engine::Transform& carrier)> carry;
+};
+
+class CarriedByAnAncestor : public TriggerEvents,
+                            public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(CarriedByAnAncestor, TheTriggerBelowEntersAndQueriesFindIt) {
+    const CarryCase& c = GetParam();
+    MoveBall({40, 0, 0});  // out of the way
+    if (!c.bodyOnCarrier)
+        PhysicsScene::Body(zone.gameObject(), true);
+    auto& carrier = s.Object("Carrier", {10, 0, 0});
+    if (c.bodyOnCarrier)
+        PhysicsScene::Body(carrier, true);
+    engine::Transform* at = &carrier.transform();
+    for (int i = 1; i < c.depth; ++i)
+        at = &s.e.CreateObject("Link" + std::to_string(i), at).transform();
+    auto& sensor = s.e.CreateObject("Sensor", at);
+    sensor.transform().SetLocalPosition({2, 0, 0});
+    auto& trigger = sensor.AddComponent<physics::SphereCollider>();
+    trigger.SetRadius(0.5f);
+    trigger.SetIsTrigger(true);
+    sensor.AddComponent<TriggerRecorder>(journal);
+    s.Frames(2);
+
+    c.carry(s, carrier.transform());
+    ASSERT_EQ(journal.Count("Sensor enter Zone"), 0) << "the case must carry it in at the end";
+    const Vec3 now = sensor.transform().position();
+    ASSERT_LT(now.Length(), 1.0f) << "the case must carry it in";
+    s.Frames(2);
+    EXPECT_EQ(journal.Count("Sensor enter Zone"), 1);
+    EXPECT_EQ(journal.Count("Zone enter Sensor"), 1);
+    const auto found = s.world.OverlapSphere(now, 0.05f);
+    EXPECT_NE(std::find(found.begin(), found.end(), &trigger), found.end())
+        << "the broadphase has it where it is now";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarriedByAnAncestor,
+    ::testing::Values(CarryCase{"BodyOnTheParentMoves", true, 1,
+                                [](PhysicsScene&, engine::Transform& carrier) {
+                                    carrier.SetPosition({-2, 0, 0});
+                                }},
+                      CarryCase{"GrandparentMoves", false, 2,
+                                [](PhysicsScene&, engine::Transform& carrier) {
+                                    carrier.Translate({-12, 0, 0});
+                                }},
+                      CarryCase{
+                          "ParentTurns", false, 1,
+                          [](PhysicsScene& s, engine::Transform& carrier) {
+                              carrier.SetPosition({2, 0, 0});
+                              s.Frames(2);
+                              carrier.SetEulerAngles({0, 180, 0});  // the trigger swings to -x
+                          }},
+                      CarryCase{"GreatGrandparentShrinks", false, 3,
+                                [](PhysicsScene& s, engine::Transform& carrier) {
+                                    carrier.SetPosition({0, 0, 0});
+                                    s.Frames(2);
+                                    carrier.SetLocalScale({0.1f, 0.1f, 0.1f});
+                                }},
+                      CarryCase{"NewParentMoves", false, 2,
+                                [](PhysicsScene& s, engine::Transform& carrier) {
+                                    auto& holder = s.Object("Holder", {-2, 0, 0});
+                                    carrier.SetParent(&holder.transform(), false);
+                                    s.Frames(2);
+                                    holder.transform().SetPosition({-12, 0, 0});
+                                }}),
+    CaseName<CarryCase>);
+
 TEST_F(TriggerEvents, TheTriggerSideHearsFirstWhicheverWasMadeFirst) {
     auto& gate = s.Box("Gate", {20, 0, 0}, {2, 2, 2}, true);  // made after the ball
     gate.gameObject().AddComponent<TriggerRecorder>(journal);
@@ -281,14 +361,92 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<PairCase>);
 
 // Handlers that change the world while events go out.
-class Meddler : public engine::Component {
+class Meddler : public engine::Component, public physics::TriggerReceiver {
 public:
     std::function<void(Meddler&, physics::Collider&)> onEnter;
+    std::function<void(Meddler&, physics::Collider&)> onExit;
     void OnTriggerEnter(physics::Collider& other) override {
         if (onEnter)
             onEnter(*this, other);
     }
+    void OnTriggerExit(physics::Collider& other) override {
+        if (onExit)
+            onExit(*this, other);
+    }
 };
+
+// What `who` heard of `other`, in order, is enter, exit, enter, ...: never a second enter
+// before the exit of the first, never an exit without its enter. Returns the contacts still
+// open (0 or 1), or -1 when the order is broken.
+int OpenContacts(const TriggerJournal& journal, const std::string& who, const std::string& other) {
+    int open = 0;
+    for (const std::string& line : journal.lines) {
+        if (line == who + " enter " + other) {
+            if (++open > 1)
+                return -1;
+        } else if (line == who + " exit " + other) {
+            if (--open < 0)
+                return -1;
+        }
+    }
+    return open;
+}
+
+struct ReshowCase {
+    const char* name;
+    bool zoneHidden;  // else the ball is hidden, and the zone shows it again
+};
+
+class ExitHandlerReshows : public TriggerEvents,
+                           public ::testing::WithParamInterface<ReshowCase> {};
+
+// Hiding one side ends the contact; the other side's exit handler shows it again while it is
+// still being switched off. Whether the engine lets that nested switch through or refuses it,
+// each side hears each contact as one enter and one exit, and the contact the hiding ended
+// is over on both sides.
+TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
+    const ReshowCase& c = GetParam();
+    physics::Collider& hidden = c.zoneHidden ? static_cast<physics::Collider&>(zone) : ball;
+    physics::Collider& keeper = c.zoneHidden ? static_cast<physics::Collider&>(ball) : zone;
+    const std::string hiddenName = hidden.gameObject().name();
+    const std::string keeperName = keeper.gameObject().name();
+    auto& meddler = keeper.gameObject().AddComponent<Meddler>();
+    // Shared: the scene's teardown still sends exits after this body's locals are gone.
+    const auto reshows = std::make_shared<int>(0);
+    meddler.onExit = [reshows](Meddler&, physics::Collider& other) {
+        if ((*reshows)++ == 0)
+            other.gameObject().SetActive(true);
+    };
+    MoveBall({0, 0, 0});
+    s.Frames(2);
+    ASSERT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}));
+
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(*reshows, 1);
+    EXPECT_EQ(journal.Count(keeperName + " exit " + hiddenName), 1)
+        << "the contact the hiding ended has its exit at once";
+    s.Frames(5);
+
+    const bool shown = hidden.gameObject().activeInHierarchy();
+    const bool touching = s.world.InTriggerContact(zone, ball);
+    EXPECT_EQ(touching, shown && hidden.registered())
+        << "a contact goes on exactly when both sides take part";
+    EXPECT_EQ(s.world.triggerContactCount(), touching ? 1u : 0u);
+    EXPECT_EQ(OpenContacts(journal, keeperName, hiddenName), touching ? 1 : 0)
+        << ::testing::PrintToString(journal.lines);
+    const int hiddenOpen = OpenContacts(journal, hiddenName, keeperName);
+    EXPECT_NE(hiddenOpen, -1) << ::testing::PrintToString(journal.lines);
+    if (shown) {
+        EXPECT_EQ(hiddenOpen, touching ? 1 : 0) << ::testing::PrintToString(journal.lines);
+    }
+    EXPECT_EQ(journal.Count(keeperName + " enter " + hiddenName), shown ? 2 : 1)
+        << "shown again inside the zone, it enters again once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExitHandlerReshows,
+                         ::testing::Values(ReshowCase{"ZoneHiddenBallShowsItAgain", true},
+                                           ReshowCase{"BallHiddenZoneShowsItAgain", false}),
+                         CaseName<ReshowCase>);
 
 TEST_F(TriggerEvents, AHandlerDeactivatingTheOtherSideSendsItsOwnExitAtOnce) {
     auto& meddler = zone.gameObject().AddComponent<Meddler>();
