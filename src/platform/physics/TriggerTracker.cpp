@@ -112,14 +112,10 @@ void TriggerTracker::DeliverEnter(const ColliderPair& pair) {
 void TriggerTracker::DeliverExit(const ColliderPair& pair, Entered entered) {
     // The trigger's side hears first, as with enters; the pair's own order comes from object
     // slots and would make the order depend on what was made and destroyed before. A side
-    // whose object is switching off goes last: the other side's handler may show it again,
-    // and then it must hear the end of the contact it had entered.
+    // whose object is switching off hears nothing: its OnDisable is the end of its contacts,
+    // and a handler showing it again only takes effect once that switch is over.
     const Collider* first = pair.first.get();
-    const Collider* second = pair.second.get();
-    bool secondFirst = first && !first->isTrigger();
-    const Collider* leading = secondFirst ? second : first;
-    if (!leading || !leading->gameObject().activeInHierarchy())
-        secondFirst = !secondFirst;
+    const bool secondFirst = first && !first->isTrigger();
     for (const bool toSecond : {secondFirst, !secondFirst}) {
         if (toSecond && entered.second)
             Notify(pair.second, pair.first, false);

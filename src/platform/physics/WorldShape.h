@@ -41,8 +41,8 @@ struct WorldShape {
     // The nearest point of the solid shape: `p` itself when inside.
     engine::Vec3 ClosestPoint(engine::Vec3 p) const;
     // Where a ray (unit direction) enters the shape within `maxDistance`. A ray that starts
-    // inside misses, as in the engines we mirror; one that starts on the surface and points
-    // in hits at distance 0.
+    // inside misses (a ray cast from within the horse's own collider must not hit the horse);
+    // one that starts on the surface and points in hits at distance 0.
     std::optional<ShapeHit> Raycast(engine::Vec3 origin, engine::Vec3 dir, float maxDistance) const;
     // True when some point of the shape is within `radius` of `point`; the edge counts.
     bool OverlapsSphere(engine::Vec3 point, float radius) const;

@@ -401,9 +401,9 @@ class ExitHandlerReshows : public TriggerEvents,
                            public ::testing::WithParamInterface<ReshowCase> {};
 
 // Hiding one side ends the contact; the other side's exit handler shows it again while it is
-// still being switched off. Whether the engine lets that nested switch through or refuses it,
-// each side hears each contact as one enter and one exit, and the contact the hiding ended
-// is over on both sides.
+// still being switched off. The switch back is made once the hiding is over, so the contact
+// the hiding ended is over on both sides (the hidden side's OnDisable is its end there; it
+// hears no exit of it), and being shown again inside the zone starts one new contact.
 TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
     const ReshowCase& c = GetParam();
     physics::Collider& hidden = c.zoneHidden ? static_cast<physics::Collider&>(zone) : ball;
@@ -425,22 +425,25 @@ TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
     EXPECT_EQ(*reshows, 1);
     EXPECT_EQ(journal.Count(keeperName + " exit " + hiddenName), 1)
         << "the contact the hiding ended has its exit at once";
+    EXPECT_EQ(journal.Count(hiddenName + " exit " + keeperName), 0)
+        << "the hidden side heard OnDisable, not an exit";
+    EXPECT_TRUE(hidden.gameObject().activeInHierarchy()) << "the switch back was made after";
+    EXPECT_EQ(journal.lines.size(), 3u) << "only the keeper's exit went out during the hiding";
     s.Frames(5);
 
-    const bool shown = hidden.gameObject().activeInHierarchy();
-    const bool touching = s.world.InTriggerContact(zone, ball);
-    EXPECT_EQ(touching, shown && hidden.registered())
-        << "a contact goes on exactly when both sides take part";
-    EXPECT_EQ(s.world.triggerContactCount(), touching ? 1u : 0u);
-    EXPECT_EQ(OpenContacts(journal, keeperName, hiddenName), touching ? 1 : 0)
+    EXPECT_TRUE(s.world.InTriggerContact(zone, ball));
+    EXPECT_EQ(s.world.triggerContactCount(), 1u);
+    EXPECT_EQ(OpenContacts(journal, keeperName, hiddenName), 1)
         << ::testing::PrintToString(journal.lines);
-    const int hiddenOpen = OpenContacts(journal, hiddenName, keeperName);
-    EXPECT_NE(hiddenOpen, -1) << ::testing::PrintToString(journal.lines);
-    if (shown) {
-        EXPECT_EQ(hiddenOpen, touching ? 1 : 0) << ::testing::PrintToString(journal.lines);
-    }
-    EXPECT_EQ(journal.Count(keeperName + " enter " + hiddenName), shown ? 2 : 1)
+    // The hidden side's contacts since its OnDisable pair up as any.
+    const TriggerJournal hiddenSince{
+        std::vector<std::string>(journal.lines.begin() + 2, journal.lines.end())};
+    EXPECT_EQ(OpenContacts(hiddenSince, hiddenName, keeperName), 1)
+        << ::testing::PrintToString(journal.lines);
+    EXPECT_EQ(journal.Count(keeperName + " enter " + hiddenName), 2)
         << "shown again inside the zone, it enters again once";
+    EXPECT_EQ(journal.Count(hiddenName + " enter " + keeperName), 2)
+        << ::testing::PrintToString(journal.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExitHandlerReshows,

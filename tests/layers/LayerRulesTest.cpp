@@ -1,0 +1,345 @@
+// The layer rules, checked on the sources themselves: a file includes headers only of its own
+// layer and of the layers below it, and opens no namespace but its folder's. A wrong include
+// fails here, with the file, the line and the rule it breaks, instead of waiting for a review.
+//
+// [SECTION] the layer table
+// [SECTION] reading the sources
+// [SECTION] the checks
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// [SECTION] the layer table ------------------------------------------------------------------
+
+// A layer is a folder under src/ with `platform/` left out: "engine", "audio/sdl",
+// "frontend/headless". Files directly in src/ (the executable's main) are the layer "main".
+using Layers = std::set<std::string>;
+
+const Layers kPlatform = {"engine",   "physics", "nav",   "animation", "audio",
+                          "graphics", "ui",      "input", "app"};
+const Layers kGame = {"flow",   "career",  "horse", "tutorial", "freemode",
+                      "combat", "rewards", "ads",   "extras"};
+
+Layers Union(std::initializer_list<Layers> parts) {
+    Layers out;
+    for (const Layers& part : parts)
+        out.insert(part.begin(), part.end());
+    return out;
+}
+
+// What each layer may include besides itself. Game folders use the platform, and each other only
+// where a rule of the game joins them: such a pair is added here, one line each.
+const std::map<std::string, Layers>& Rules() {
+    static const std::map<std::string, Layers> rules = [] {
+        std::map<std::string, Layers> r;
+        r["engine"] = {};
+        for (const std::string& layer : kPlatform) {
+            if (layer != "engine")
+                r[layer] = {"engine"};
+        }
+        r["input"] = {"engine", "ui"};  // the touch controls are widgets on a canvas
+        r["audio/sdl"] = {"engine", "audio"};
+        r["sdk"] = {"engine"};
+        r["kit"] = Union({kPlatform, {"sdk"}});
+        const Layers below = Union({kPlatform, {"sdk", "kit"}});
+        for (const std::string& layer : kGame)
+            r[layer] = below;
+        r["content"] = Union({below, kGame});
+        r["frontend/headless"] = Union({below, kGame, {"content", "audio/sdl"}});
+        r["frontend/desktop"] = Union({below, kGame, {"content", "audio/sdl"}});
+        r["main"] = Union({below, kGame, {"content", "frontend/headless", "frontend/desktop"}});
+        return r;
+    }();
+    return rules;
+}
+
+// Headers of the engine's internal face: the engine's own parts and the platform subsystems use
+// them, game code and scenes do not (a behaviour sees engine/Engine.h only).
+const std::map<std::string, Layers>& InternalHeaders() {
+    static const std::map<std::string, Layers> headers = {
+        {"engine/EngineInternal.h", Union({kPlatform, {"audio/sdl", "sdk"}})},
+    };
+    return headers;
+}
+
+// [SECTION] reading the sources --------------------------------------------------------------
+
+const fs::path kSource = fs::path(MEADOW_SOURCE_DIR) / "src";
+const fs::path kTests = fs::path(MEADOW_SOURCE_DIR) / "tests";
+
+bool IsCode(const fs::path& p) {
+    return p.extension() == ".h" || p.extension() == ".cpp";
+}
+
+std::vector<fs::path> CodeUnder(const fs::path& root) {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && IsCode(entry.path()))
+            out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The layer of a folder under `root`: its path with a leading `platform/` left out.
+std::string LayerOfFolder(const fs::path& folder, const fs::path& root) {
+    std::string rel = fs::relative(folder, root).generic_string();
+    if (rel == ".")
+        return "main";
+    if (rel.rfind("platform/", 0) == 0)
+        rel = rel.substr(9);
+    return rel;
+}
+
+std::string LayerOf(const fs::path& file, const fs::path& source) {
+    return LayerOfFolder(file.parent_path(), source);
+}
+
+struct Line {
+    int number;
+    std::string text;
+};
+
+std::vector<Line> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<Line> out;
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n)
+        out.push_back({n, text});
+    return out;
+}
+
+// Where a quoted include leads: beside the file first, then from src/platform and src/, the
+// include folders the build gives every layer.
+std::optional<fs::path> Resolve(const fs::path& file, const std::string& include,
+                                const fs::path& source) {
+    for (const fs::path& base : {file.parent_path(), source / "platform", source}) {
+        const fs::path candidate = base / include;
+        if (fs::exists(candidate))
+            return fs::weakly_canonical(candidate);
+    }
+    return std::nullopt;
+}
+
+std::string Where(const fs::path& file, int line, const fs::path& root) {
+    return fs::relative(file, root.parent_path()).generic_string() + ":" + std::to_string(line);
+}
+
+// The folder's namespace: "frontend/headless" is frontend::headless.
+std::string NamespaceOf(std::string layer) {
+    std::string out;
+    for (char c : layer) {
+        if (c == '/')
+            out += "::";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Every named namespace a file opens (aliases and anonymous ones are not openings).
+std::vector<std::pair<int, std::string>> OpenedNamespaces(const fs::path& file) {
+    static const std::regex opening(R"(^\s*namespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{)");
+    std::vector<std::pair<int, std::string>> out;
+    for (const Line& line : ReadLines(file)) {
+        std::smatch m;
+        if (std::regex_search(line.text, m, opening))
+            out.emplace_back(line.number, m[1].str());
+    }
+    return out;
+}
+
+// [SECTION] the checks -----------------------------------------------------------------------
+
+// Breaks of the include rule in a source tree, one line each.
+std::vector<std::string> IncludeBreaks(const fs::path& source) {
+    static const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::string> breaks;
+    for (const fs::path& file : CodeUnder(source)) {
+        const std::string layer = LayerOf(file, source);
+        const auto rule = Rules().find(layer);
+        if (rule == Rules().end()) {
+            breaks.push_back(Where(file, 1, source) + ": folder '" + layer +
+                             "' is not in the layer table of this test");
+            continue;
+        }
+        for (const Line& line : ReadLines(file)) {
+            std::smatch m;
+            if (!std::regex_search(line.text, m, quoted))
+                continue;
+            const std::optional<fs::path> target = Resolve(file, m[1].str(), source);
+            if (!target) {
+                breaks.push_back(Where(file, line.number, source) + ": \"" + m[1].str() +
+                                 "\" is no header of the sources");
+                continue;
+            }
+            const fs::path canonicalSource = fs::weakly_canonical(source);
+            const std::string used = LayerOf(*target, canonicalSource);
+            if (used != layer && !rule->second.count(used)) {
+                breaks.push_back(Where(file, line.number, source) + ": layer '" + layer +
+                                 "' may not use layer '" + used + "' (\"" + m[1].str() + "\")");
+            }
+            std::string header = fs::relative(*target, canonicalSource).generic_string();
+            if (header.rfind("platform/", 0) == 0)
+                header = header.substr(9);
+            if (const auto internal = InternalHeaders().find(header);
+                internal != InternalHeaders().end() && !internal->second.count(layer)) {
+                breaks.push_back(Where(file, line.number, source) + ": layer '" + layer +
+                                 "' may not use the engine's internal face (\"" + header +
+                                 "\"); engine/Engine.h is its public one");
+            }
+        }
+    }
+    return breaks;
+}
+
+// Breaks of the namespace rule: a file opens its folder's namespace, or the namespace of a layer
+// it may use (to declare one of its types ahead); tests open the namespace of the folder they
+// mirror, its `testing` namespace for shared test support, or those of the layers below it.
+std::vector<std::string> NamespaceBreaks(const fs::path& root, bool isTest) {
+    std::vector<std::string> breaks;
+    for (const fs::path& file : CodeUnder(root)) {
+        const std::string layer = LayerOfFolder(file.parent_path(), root);
+        std::set<std::string> allowed{NamespaceOf(layer)};
+        if (isTest)
+            allowed.insert(NamespaceOf(layer) + "::testing");
+        if (const auto rule = Rules().find(layer); rule != Rules().end()) {
+            for (const std::string& used : rule->second)
+                allowed.insert(NamespaceOf(used));
+        }
+        for (const auto& [number, name] : OpenedNamespaces(file)) {
+            if (!allowed.count(name)) {
+                breaks.push_back(Where(file, number, root) + ": namespace '" + name +
+                                 "' in a folder of layer '" + layer + "'");
+            }
+        }
+    }
+    return breaks;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::ostringstream out;
+    for (const std::string& line : lines)
+        out << line << '\n';
+    return out.str();
+}
+
+TEST(LayerRules, EveryIncludeStaysWithinTheLayersItMayUse) {
+    const std::vector<std::string> breaks = IncludeBreaks(kSource);
+    EXPECT_TRUE(breaks.empty()) << Joined(breaks);
+}
+
+TEST(LayerRules, EveryFileOpensOnlyItsFoldersNamespace) {
+    for (const auto& [root, isTest] : {std::pair{kSource, false}, std::pair{kTests, true}}) {
+        const std::vector<std::string> breaks = NamespaceBreaks(root, isTest);
+        EXPECT_TRUE(breaks.empty()) << Joined(breaks);
+    }
+}
+
+TEST(LayerRules, RuleTableKnowsEveryFolderOfTheSources) {
+    for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+        if (!entry.is_directory())
+            continue;
+        bool hasCode = false;
+        for (const auto& f : fs::directory_iterator(entry.path()))
+            hasCode = hasCode || (f.is_regular_file() && IsCode(f.path()));
+        if (hasCode) {
+            EXPECT_TRUE(Rules().count(LayerOf(entry.path() / "x.h", kSource)))
+                << entry.path() << " holds code but is no layer of the table";
+        }
+    }
+}
+
+TEST(LayerRules, EngineUsesNoOtherLayerAndInputMayUseUi) {
+    EXPECT_TRUE(Rules().at("engine").empty());
+    EXPECT_TRUE(Rules().at("input").count("ui"));
+    EXPECT_FALSE(Rules().at("physics").count("ui"));
+    EXPECT_FALSE(Rules().at("extras").count("content"));
+    EXPECT_FALSE(Rules().at("frontend/headless").count("frontend/desktop"));
+}
+
+// The checks themselves, on a scratch tree: a wrong include, a foreign namespace (the forward
+// declaration of a higher layer's type) and an unknown folder are each caught.
+class LayerRulesScratch : public ::testing::Test {
+protected:
+    LayerRulesScratch()
+        : root_(fs::temp_directory_path() /
+                ("meadow-layers-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(root_);
+    }
+    ~LayerRulesScratch() override { fs::remove_all(root_); }
+
+    void Write(const std::string& path, const std::string& text) {
+        const fs::path file = root_ / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    fs::path Source() const { return root_ / "src"; }
+
+    fs::path root_;
+};
+
+TEST_F(LayerRulesScratch, CatchesAnEngineHeaderThatIncludesPhysics) {
+    Write("src/platform/physics/Collider.h", "namespace physics {}\n");
+    Write("src/platform/engine/Component.h", "#include \"physics/Collider.h\"\n");
+    Write("src/platform/engine/Engine.h", "#include \"Component.h\"\n");  // beside it: fine
+    Write("src/platform/input/Joystick.h", "#include \"ui/Widget.h\"\n");
+    Write("src/platform/ui/Widget.h", "#include \"engine/Engine.h\"\n");
+    const std::vector<std::string> breaks = IncludeBreaks(Source());
+    ASSERT_EQ(breaks.size(), 1u) << Joined(breaks);
+    EXPECT_NE(breaks[0].find("platform/engine/Component.h:1: layer 'engine' may not use layer "
+                             "'physics'"),
+              std::string::npos)
+        << breaks[0];
+}
+
+TEST_F(LayerRulesScratch, KeepsTheEnginesInternalFaceFromGameCode) {
+    Write("src/platform/engine/EngineInternal.h", "\n");
+    Write("src/platform/ui/Ui.cpp", "#include \"engine/EngineInternal.h\"\n");
+    Write("src/flow/mainmenu.cpp", "#include \"engine/EngineInternal.h\"\n");
+    const std::vector<std::string> breaks = IncludeBreaks(Source());
+    ASSERT_EQ(breaks.size(), 1u) << Joined(breaks);
+    EXPECT_NE(breaks[0].find("src/flow/mainmenu.cpp:1: layer 'flow' may not use the engine's "
+                             "internal face"),
+              std::string::npos)
+        << breaks[0];
+}
+
+TEST_F(LayerRulesScratch, CatchesUnknownFoldersAndMissingHeaders) {
+    Write("src/gadgets/Thing.cpp", "\n");
+    Write("src/extras/Prop.cpp", "#include \"extras/Nowhere.h\"\n");
+    const std::string breaks = Joined(IncludeBreaks(Source()));
+    EXPECT_NE(breaks.find("folder 'gadgets' is not in the layer table"), std::string::npos)
+        << breaks;
+    EXPECT_NE(breaks.find("\"extras/Nowhere.h\" is no header of the sources"), std::string::npos)
+        << breaks;
+}
+
+TEST_F(LayerRulesScratch, CatchesAForeignNamespaceButNotAliasesOrAnonymousOnes) {
+    Write("src/platform/engine/Component.h",
+          "namespace physics {\nclass Collider;\n}\nnamespace engine {\nnamespace {\n}\n}\n");
+    Write("src/platform/engine/Files.cpp", "namespace fs = std::filesystem;\n");
+    Write("src/frontend/headless/Run.cpp", "namespace frontend::headless {\n}\n");
+    const std::vector<std::string> breaks = NamespaceBreaks(Source(), false);
+    ASSERT_EQ(breaks.size(), 1u) << Joined(breaks);
+    EXPECT_NE(breaks[0].find("Component.h:1: namespace 'physics' in a folder of layer 'engine'"),
+              std::string::npos)
+        << breaks[0];
+}
+
+}  // namespace
