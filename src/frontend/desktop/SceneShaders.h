@@ -1,0 +1,116 @@
+// The renderer's GLSL, in the subset OpenGL 3.3 core and OpenGL ES 3.0 share (ShaderProgram
+// puts the version line in front).
+//
+// [SECTION] lit      flat-shaded meshes in their material colour, sun and ambient light, fog
+// [SECTION] sky      a gradient from the haze at the horizon to the sky colour overhead
+// [SECTION] shadow   the soft patch under an animal
+#pragma once
+
+namespace frontend::desktop {
+
+// [SECTION] lit ---------------------------------------------------------------------------------
+
+inline constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    gl_Position = viewProjection * world;
+}
+)";
+
+// Fog modes: 0 off, 1 linear, 2 exponential, 3 exponential squared (graphics::Fog).
+inline constexpr const char* kFogFunction = R"(
+uniform int fogMode;
+uniform vec4 fogParams;  // start, end, density
+float Visibility(float d) {
+    if (fogMode == 1) {
+        if (fogParams.y <= fogParams.x) return d < fogParams.x ? 1.0 : 0.0;
+        return clamp((fogParams.y - d) / (fogParams.y - fogParams.x), 0.0, 1.0);
+    }
+    if (fogMode == 2) return clamp(exp(-fogParams.z * d), 0.0, 1.0);
+    if (fogMode == 3) { float k = fogParams.z * d; return clamp(exp(-k * k), 0.0, 1.0); }
+    return 1.0;
+}
+)";
+
+// The face normal from the slope of the surface on screen: every triangle is one flat facet,
+// whatever normals the mesh carries, which is the low-poly look of the game.
+inline constexpr const char* kLitFragment = R"(
+in vec3 worldPosition;
+uniform vec4 albedo;
+uniform vec3 cameraPosition;
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 ambient;
+uniform vec3 fogColor;
+out vec4 color;
+float Visibility(float d);
+void main() {
+    vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
+    vec3 toCamera = cameraPosition - worldPosition;
+    if (dot(n, toCamera) < 0.0) n = -n;
+    float sun = max(dot(n, toSun), 0.0);
+    // A little light from the sky above fills the faces the sun misses.
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 lit = albedo.rgb * (ambient * (0.6 + 0.6 * sky) + sunColor * sun);
+    float seen = Visibility(length(toCamera));
+    color = vec4(mix(fogColor, lit, seen), albedo.a);
+}
+)";
+
+// [SECTION] sky ---------------------------------------------------------------------------------
+
+inline constexpr const char* kSkyVertex = R"(
+out vec2 ndc;
+void main() {
+    // One triangle that covers the viewport.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    ndc = corner * 2.0 - 1.0;
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 ndc;
+uniform vec3 right;
+uniform vec3 up;
+uniform vec3 forward;
+uniform vec2 lens;  // tan(fov / 2) * aspect, tan(fov / 2)
+uniform vec3 zenith;
+uniform vec3 horizon;
+out vec4 color;
+void main() {
+    vec3 view = normalize(forward + right * ndc.x * lens.x + up * ndc.y * lens.y);
+    float height = smoothstep(-0.02, 0.45, view.y);
+    color = vec4(mix(horizon, zenith, height), 1.0);
+}
+)";
+
+// [SECTION] shadow ------------------------------------------------------------------------------
+
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 viewProjection;
+out vec2 spot;
+void main() {
+    spot = position.xz * 2.0;
+    gl_Position = viewProjection * model * vec4(position, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+in vec2 spot;
+uniform float darkness;
+out vec4 color;
+void main() {
+    float r = length(spot);
+    color = vec4(0.0, 0.0, 0.0, darkness * (1.0 - smoothstep(0.3, 1.0, r)));
+}
+)";
+
+}  // namespace frontend::desktop
