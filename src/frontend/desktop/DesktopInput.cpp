@@ -126,10 +126,7 @@ void DesktopInput::MouseButton(const SDL_MouseButtonEvent& button, const LayoutF
         return;
     input::Input& in = engine_.Get<input::Input>();
     in.SetPointer(fit.ToLayout(WindowPoint(button.x, button.y)));
-    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-    if (gameButton == 0)
-        mouseDown_ = down;
-    if (down) {
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
         in.QueueMouseDown(gameButton);
     } else {
         in.QueueMouseUp(gameButton);
@@ -155,17 +152,17 @@ engine::Vec2 DesktopInput::KeyStick() const {
 }
 
 void DesktopInput::BeforeFrame() {
+    // A stick the mouse holds stays the mouse's: its drag comes later in the frame (when the
+    // input hands the pointer to the widgets) and puts the stick back where the mouse is.
     input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
-    const ui::Ui* ui = engine_.TryGet<ui::Ui>();
-    const bool mouseHolds = stick && mouseDown_ && ui && ui->focused() == stick;
     const engine::Vec2 push = KeyStick();
-    if (stick && !mouseHolds && (push.x != 0 || push.y != 0)) {
+    if (stick && (push.x != 0 || push.y != 0)) {
         stick->Hold(push.x, push.y);
         keyStick_ = engine::Handle<input::VirtualJoystick>(*stick);
         return;
     }
     // The keys let go of the stick they held (also one that has since been replaced).
-    if (input::VirtualJoystick* held = keyStick_.get(); held && !(mouseHolds && held == stick))
+    if (input::VirtualJoystick* held = keyStick_.get())
         held->Release();
     keyStick_ = {};
 }

@@ -31,7 +31,7 @@ public:
     // One event from the window; `fit` turns window pixels into the game's layout pixels.
     WindowAction Handle(const SDL_Event& event, const LayoutFit& fit);
     // Before each frame: the held direction keys hold the HUD joystick, and let go of it when
-    // the last of them comes up. A stick the mouse holds is left to the mouse.
+    // the last of them comes up. A stick the mouse holds stays where the mouse holds it.
     void BeforeFrame();
 
 private:
@@ -44,7 +44,6 @@ private:
     engine::Engine& engine_;
     std::set<SDL_Keycode> directionKeys_;
     engine::Handle<input::VirtualJoystick> keyStick_;  // the stick the keys are holding
-    bool mouseDown_ = false;
 };
 
 }  // namespace frontend::desktop

@@ -19,7 +19,7 @@ const engine::Vec3 kToSun = engine::Vec3{0.45f, 1.0f, -0.35f}.Normalized();
 constexpr engine::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
 // What a renderer without a material shows: a neutral clay.
 constexpr engine::Color kFallbackColor{0.75f, 0.72f, 0.70f, 1};
-constexpr float kShadowDarkness = 0.42f;
+constexpr float kShadowDarkness = 0.55f;
 constexpr float kDegreesToRadians = 3.14159265f / 180;
 
 void SetColor3(GLint at, engine::Color c) {
@@ -36,19 +36,24 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-struct SkyColors {
-    engine::Color zenith, horizon;
-};
+// The menus' backdrop: a clear sky over a distant meadow, seen looking a little upwards so that
+// the horizon runs low behind the buttons.
+constexpr SkyColors kMenuSky{
+    {0.20f, 0.45f, 0.78f, 1}, {0.74f, 0.87f, 0.95f, 1}, {0.33f, 0.58f, 0.25f, 1}};
+const SkyView kMenuView{engine::Vec3::Right(), engine::Vec3{0, 0.966f, -0.259f},
+                        engine::Vec3{0, 0.259f, 0.966f}};
 
 // The sky material's colour overhead, the haze at the horizon (the fog's colour, so that far
 // hills melt into it); without a sky material, the camera's own background all over.
 SkyColors SkyOf(const graphics::RenderSettings* settings, const graphics::Camera& camera) {
-    if (!settings || !settings->skybox())
-        return {camera.backgroundColor, camera.backgroundColor};
+    if (!settings || !settings->skybox()) {
+        const engine::Color c = camera.backgroundColor;
+        return {c, c, c};
+    }
     const engine::Color zenith = settings->skybox()->color;
-    if (settings->fogEnabled())
-        return {zenith, settings->fog().color};
-    return {zenith, Mix(zenith, {1, 1, 1, 1}, 0.35f)};
+    const engine::Color horizon =
+        settings->fogEnabled() ? settings->fog().color : Mix(zenith, {1, 1, 1, 1}, 0.35f);
+    return {zenith, horizon, horizon};
 }
 
 int FogModeNumber(const graphics::RenderSettings* settings) {
@@ -90,39 +95,41 @@ void SceneRenderer::Draw(engine::Engine& engine, const Viewport& viewport) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    const graphics::Camera* camera = graphics::Camera::Current(engine);
-    const engine::Color clear =
-        camera ? camera->backgroundColor : engine::Color{0.1f, 0.1f, 0.12f, 1};
-    glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
-        const float aspect =
-            static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    if (const graphics::Camera* camera = graphics::Camera::Current(engine)) {
         const graphics::Mat4 viewProjection =
             camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
-        DrawSky(engine, *camera, aspect);
+        const SkyColors sky = SkyOf(engine.TryGet<graphics::RenderSettings>(), *camera);
+        const engine::Quat turn = camera->transform().rotation();
+        DrawSky({turn * engine::Vec3::Right(), turn * engine::Vec3::Up(),
+                 turn * engine::Vec3::Forward()},
+                camera->fieldOfView, aspect, sky);
         DrawMeshes(engine, *camera, viewProjection);
         DrawShadows(engine, viewProjection);
+    } else {
+        // Menus have no camera: they stand on an evening sky over the meadow.
+        DrawSky(kMenuView, 60, aspect, kMenuSky);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     meshes_.Sweep();
 }
 
-void SceneRenderer::DrawSky(engine::Engine& engine, const graphics::Camera& camera, float aspect) {
-    const SkyColors colors = SkyOf(engine.TryGet<graphics::RenderSettings>(), camera);
-    const engine::Quat turn = camera.transform().rotation();
-    const float tanHalf = std::tan(camera.fieldOfView * kDegreesToRadians / 2);
+void SceneRenderer::DrawSky(const SkyView& view, float fieldOfView, float aspect,
+                            const SkyColors& colors) {
+    const float tanHalf = std::tan(fieldOfView * kDegreesToRadians / 2);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     sky_.Use();
-    SetVec3(sky_.Uniform("right"), turn * engine::Vec3::Right());
-    SetVec3(sky_.Uniform("up"), turn * engine::Vec3::Up());
-    SetVec3(sky_.Uniform("forward"), turn * engine::Vec3::Forward());
+    SetVec3(sky_.Uniform("right"), view.right);
+    SetVec3(sky_.Uniform("up"), view.up);
+    SetVec3(sky_.Uniform("forward"), view.forward);
     glUniform2f(sky_.Uniform("lens"), tanHalf * aspect, tanHalf);
     SetColor3(sky_.Uniform("zenith"), colors.zenith);
     SetColor3(sky_.Uniform("horizon"), colors.horizon);
+    SetColor3(sky_.Uniform("below"), colors.below);
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

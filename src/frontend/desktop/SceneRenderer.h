@@ -19,17 +19,25 @@ struct Viewport {
     int x = 0, y = 0, width = 1, height = 1;
 };
 
+// What the sky shader looks through: the view's axes in the world.
+struct SkyView {
+    engine::Vec3 right, up, forward;
+};
+struct SkyColors {
+    engine::Color zenith, horizon, below;
+};
+
 class SceneRenderer {
 public:
     // Builds the shaders; false (with the reason in error()) when the driver refuses them.
     bool Init();
     const std::string& error() const { return error_; }
 
-    // Draws into the viewport; without a camera only the camera-less background is shown.
+    // Draws into the viewport; without a camera (the menus) only a backdrop sky is shown.
     void Draw(engine::Engine& engine, const Viewport& viewport);
 
 private:
-    void DrawSky(engine::Engine& engine, const graphics::Camera& camera, float aspect);
+    void DrawSky(const SkyView& view, float fieldOfView, float aspect, const SkyColors& colors);
     void DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
                     const graphics::Mat4& viewProjection);
     void DrawShadows(const engine::Engine& engine, const graphics::Mat4& viewProjection);

@@ -82,11 +82,13 @@ uniform vec3 forward;
 uniform vec2 lens;  // tan(fov / 2) * aspect, tan(fov / 2)
 uniform vec3 zenith;
 uniform vec3 horizon;
+uniform vec3 below;  // under the horizon, where no ground was drawn
 out vec4 color;
 void main() {
     vec3 view = normalize(forward + right * ndc.x * lens.x + up * ndc.y * lens.y);
-    float height = smoothstep(-0.02, 0.45, view.y);
-    color = vec4(mix(horizon, zenith, height), 1.0);
+    vec3 sky = mix(horizon, zenith, smoothstep(0.0, 0.45, view.y));
+    vec3 ground = mix(horizon, below, smoothstep(0.0, 0.04, -view.y));
+    color = vec4(view.y >= 0.0 ? sky : ground, 1.0);
 }
 )";
 
