@@ -19,8 +19,10 @@ Window::~Window() {
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
+    // The window is the last of SDL in the process: SDL_Quit also closes the session bus
+    // connection SDL opened for the desktop's services.
     if (videoStarted_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
 }
 
 bool Window::Fail(std::string why) {

@@ -150,10 +150,14 @@ protected:
     Picture Shoot(const std::string& scene, const std::string& size) {
         const std::string shot = (folder / (scene + ".png")).string();
         const std::string log = (folder / "meadow.log").string();
-        const std::string command =
-            "DISPLAY=" + x->display() + " '" MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
-            (folder / "save.sqlite3").string() + "' --scene " + scene + " --window " + size +
-            " --screenshot '" + shot + "' --frames 30 >'" + log + "' 2>&1";
+        // Under the address sanitizer the leak check stays off for the window: Mesa's driver
+        // and D-Bus keep allocations to the end, and the driver is unloaded before the check
+        // runs, so its reports cannot even be told apart. Address and UB checks stay on.
+        const std::string command = "DISPLAY=" + x->display() + " ASAN_OPTIONS=detect_leaks=0 '" +
+                                    MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+                                    (folder / "save.sqlite3").string() + "' --scene " + scene +
+                                    " --window " + size + " --screenshot '" + shot +
+                                    "' --frames 30 >'" + log + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(log);
         std::stringstream said;
