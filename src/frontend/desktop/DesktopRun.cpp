@@ -14,6 +14,7 @@
 #include "Window.h"
 #include "app/Application.h"
 #include "content/Bootstrap.h"
+#include "content/RunStart.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
 
@@ -27,15 +28,10 @@ constexpr float kScreenshotStep = 1.0f / 60;
 
 // Returns why the game cannot start, or an empty string.
 std::string SetUpEngine(engine::Engine& engine, const DesktopOptions& options) {
-    if (!options.quiet)
-        engine.log().SetEcho(stdout);
-    if (options.seed)
-        engine.random().Seed(*options.seed);
-    if (!engine.prefs().Open(options.prefsPath)) {
-        const auto& lines = engine.log().Lines();
-        return fmt::format("--prefs {}: {}", options.prefsPath,
-                           lines.empty() ? "cannot use the save" : lines.back().text);
-    }
+    if (std::string why =
+            content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
+        !why.empty())
+        return why;
     content::Bootstrap(engine);
     if (!engine.HasScene(options.firstScene))
         return fmt::format("the game has no scene \"{}\" to start in", options.firstScene);

@@ -74,7 +74,7 @@ int FogModeNumber(const graphics::RenderSettings* settings) {
 
 bool SceneRenderer::Init() {
     const std::string litFragment = std::string(kFogFunction) + kLitFragment;
-    if (!lit_.Build(kLitVertex, litFragment)) {
+    if (!lit_.Build(kMeshVertex, litFragment)) {
         error_ = "lit shader: " + lit_.error();
         return false;
     }
@@ -82,7 +82,7 @@ bool SceneRenderer::Init() {
         error_ = "sky shader: " + sky_.error();
         return false;
     }
-    if (!shadow_.Build(kShadowVertex, kShadowFragment)) {
+    if (!shadow_.Build(kMeshVertex, kShadowFragment)) {
         error_ = "shadow shader: " + shadow_.error();
         return false;
     }

@@ -10,14 +10,18 @@ namespace frontend::desktop {
 
 // [SECTION] lit ---------------------------------------------------------------------------------
 
-inline constexpr const char* kLitVertex = R"(
+// Meshes and the shadow patches: world position for the light and fog, the mesh's own for the
+// patch's falloff.
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 model;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
+out vec3 localPosition;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
+    localPosition = position;
     gl_Position = viewProjection * world;
 }
 )";
@@ -94,23 +98,13 @@ void main() {
 
 // [SECTION] shadow ------------------------------------------------------------------------------
 
-inline constexpr const char* kShadowVertex = R"(
-layout(location = 0) in vec3 position;
-uniform mat4 model;
-uniform mat4 viewProjection;
-out vec2 spot;
-void main() {
-    spot = position.xz * 2.0;
-    gl_Position = viewProjection * model * vec4(position, 1.0);
-}
-)";
-
+// The patch is the unit quad in x and z (-0.5..0.5), dark in the middle, fading to its rim.
 inline constexpr const char* kShadowFragment = R"(
-in vec2 spot;
+in vec3 localPosition;
 uniform float darkness;
 out vec4 color;
 void main() {
-    float r = length(spot);
+    float r = length(localPosition.xz * 2.0);
     color = vec4(0.0, 0.0, 0.0, darkness * (1.0 - smoothstep(0.3, 1.0, r)));
 }
 )";
