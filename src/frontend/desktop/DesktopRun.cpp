@@ -148,9 +148,15 @@ int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& o
     return kDone;
 }
 
-void Play(FrontEnd& frontEnd) {
-    Uint64 last = SDL_GetPerformanceCounter();
+// Frames are paced to the game's own frame rate when it sets one, else to the screen's; the swap
+// waits for the screen too, but not everywhere (a virtual display), and a loop that never
+// waits burns a core for nothing.
+constexpr int kFallbackFrameRate = 60;
+
+void Play(FrontEnd& frontEnd, const app::Application& app, const Window& window) {
+    const int screenRate = window.refreshRate() > 0 ? window.refreshRate() : kFallbackFrameRate;
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds = static_cast<float>(static_cast<double>(now - last) / tick);
@@ -158,6 +164,11 @@ void Play(FrontEnd& frontEnd) {
         if (!frontEnd.Frame(seconds))
             return;
         frontEnd.Present();
+        const int rate = app.targetFrameRate() > 0 ? app.targetFrameRate() : screenRate;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / tick;
+        const double left = 1.0 / rate - spent;
+        if (left > 0.001)
+            SDL_Delay(static_cast<Uint32>(left * 1000));
     }
 }
 
@@ -200,7 +211,7 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
         frontEnd.SetOpensLinks(false);
         return Screenshot(frontEnd, window, options, errors);
     }
-    Play(frontEnd);
+    Play(frontEnd, engine.Get<app::Application>(), window);
     std::fflush(stdout);
     return kDone;
 }

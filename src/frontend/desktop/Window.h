@@ -31,6 +31,8 @@ public:
     engine::Vec2 drawableSize() const;
     // The desktop's resolution, where full screen goes.
     WindowSize displaySize() const;
+    // Frames a second the screen shows; 0 when it does not say.
+    int refreshRate() const;
 
     bool fullScreen() const;
     void SetFullScreen(bool on);

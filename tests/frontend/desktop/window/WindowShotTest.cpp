@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -212,6 +213,19 @@ TEST_F(WindowShot, AWindowOfAnotherShapeKeepsTheLayoutWholeBetweenBars) {
     EXPECT_LT(Difference(menu.At(500, 780), {0, 0, 0}), 60) << "and below";
     // The Play button's face: layout y 345..353 is window y 388..394, x 530..750 is 414..586.
     EXPECT_GT(menu.Count(420, 388, 160, 6, Orange), 160 * 6 * 9 / 10);
+}
+
+TEST_F(WindowShot, PlaysUntilTheWindowIsAskedToClose) {
+    // SDL turns SIGTERM into the window's quit event, as the desktop's close button does.
+    const std::string command = "DISPLAY=" + x->display() +
+                                " ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status 1 '" +
+                                MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+                                (folder / "save.sqlite3").string() + "' >/dev/null 2>&1";
+    const auto started = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900))
+        << "it played on until asked";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
