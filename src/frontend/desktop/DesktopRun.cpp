@@ -13,6 +13,7 @@
 #include "UiPainter.h"
 #include "Window.h"
 #include "app/Application.h"
+#include "audio/sdl/SdlAudioOutput.h"
 #include "content/Bootstrap.h"
 #include "content/RunStart.h"
 #include "engine/Engine.h"
@@ -32,7 +33,11 @@ std::string SetUpEngine(engine::Engine& engine, const DesktopOptions& options) {
             content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
         !why.empty())
         return why;
-    content::Bootstrap(engine);
+    // Screenshots are silent: they run in tests and on machines without speakers.
+    std::unique_ptr<audio::AudioOutput> sound;
+    if (options.screenshotPath.empty())
+        sound = std::make_unique<audio::sdl::SdlAudioOutput>(engine.log());
+    content::Bootstrap(engine, std::move(sound));
     if (!engine.HasScene(options.firstScene))
         return fmt::format("the game has no scene \"{}\" to start in", options.firstScene);
     return {};
