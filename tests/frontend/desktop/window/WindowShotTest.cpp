@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -214,6 +215,48 @@ TEST_F(WindowShot, AWindowOfAnotherShapeKeepsTheLayoutWholeBetweenBars) {
     // The Play button's face: layout y 345..353 is window y 388..394, x 530..750 is 414..586.
     EXPECT_GT(menu.Count(420, 388, 160, 6, Orange), 160 * 6 * 9 / 10);
 }
+
+struct StartCase {
+    const char* what;
+    // The arguments, given the test's own folder.
+    std::function<std::string(const std::filesystem::path&)> args;
+    std::string said;  // a part of what it writes
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class WindowStart : public WindowShot, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(WindowStart, WhatCannotStartExitsTwoAndSaysWhy) {
+    const std::string log = (folder / "meadow.log").string();
+    const std::string command = "DISPLAY=" + x->display() + " ASAN_OPTIONS=detect_leaks=0 '" +
+                                MEADOW_BINARY_DIR + "/meadow' --quiet " + GetParam().args(folder) +
+                                " --screenshot '" + (folder / "shot.png").string() +
+                                "' --frames 1 >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::stringstream said;
+    said << in.rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << said.str();
+    EXPECT_NE(said.str().find(GetParam().said), std::string::npos) << said.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WindowStart,
+    ::testing::Values(StartCase{"unknown scene",
+                                [](const std::filesystem::path& folder) {
+                                    return "--prefs '" + (folder / "save.sqlite3").string() +
+                                           "' --scene Nowhere";
+                                },
+                                "no scene \"Nowhere\""},
+                      StartCase{"unusable save",
+                                [](const std::filesystem::path& folder) {
+                                    // A save "inside" a plain file: no folder can be made there.
+                                    std::ofstream(folder / "file") << "not a folder";
+                                    return "--prefs '" +
+                                           (folder / "file" / "save.sqlite3").string() + "'";
+                                },
+                                "--prefs "}));
 
 TEST_F(WindowShot, PlaysUntilTheWindowIsAskedToClose) {
     // SDL turns SIGTERM into the window's quit event, as the desktop's close button does.
