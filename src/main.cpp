@@ -1,5 +1,6 @@
-// The game's executable. With --headless --script FILE it plays a playthrough script without a
-// window (see docs/playthrough-scripts.md); the window front end comes later.
+// The game's executable. It opens the window by default (frontend/desktop); with --headless
+// --script FILE it plays a playthrough script without one (frontend/headless, see
+// docs/playthrough-scripts.md). This file only reads the command line and picks the front end.
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 #include "content/SaveLocation.h"
 #include "content/Scenes.h"
+#include "frontend/desktop/DesktopRun.h"
+#include "frontend/desktop/WindowSize.h"
 #include "frontend/headless/ExitCode.h"
 #include "frontend/headless/HeadlessRun.h"
 
@@ -23,6 +26,8 @@ struct CommandLine {
     bool quiet = false;
     std::string screenshot;
     int frames = 0;
+    std::string window = "1280x720";
+    std::string scene{content::Scenes::kFirst};
 };
 
 void Describe(CLI::App& app, CommandLine& line) {
@@ -45,8 +50,24 @@ void Describe(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->needs("--screenshot");
+    app.add_option("--window", line.window, "Size of the window")
+        ->type_name("WxH")
+        ->default_str(line.window)
+        ->check(
+            [](const std::string& text) {
+                return frontend::desktop::ParseWindowSize(text)
+                           ? std::string()
+                           : std::string("a size like 1280x720 is expected");
+            },
+            "WxH");
+    app.add_option("--scene", line.scene, "The scene the window starts in")
+        ->type_name("NAME")
+        ->default_str(line.scene);
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
+    app.get_option("--headless")->excludes("--screenshot");
+    app.get_option("--headless")->excludes("--window");
+    app.get_option("--headless")->excludes("--scene");
 }
 
 int PlayScript(const CommandLine& line, bool seedGiven) {
@@ -59,6 +80,19 @@ int PlayScript(const CommandLine& line, bool seedGiven) {
     options.quiet = line.quiet;
     options.firstScene = std::string(content::Scenes::kFirst);
     return frontend::headless::RunHeadless(options, std::cerr);
+}
+
+int OpenWindow(const CommandLine& line, bool seedGiven) {
+    frontend::desktop::DesktopOptions options;
+    options.prefsPath = line.prefs;
+    if (seedGiven)
+        options.seed = line.seed;
+    options.quiet = line.quiet;
+    options.firstScene = line.scene;
+    options.window = *frontend::desktop::ParseWindowSize(line.window);
+    options.screenshotPath = line.screenshot;
+    options.frames = line.frames;
+    return frontend::desktop::RunDesktop(options, std::cerr);
 }
 
 }  // namespace
@@ -74,11 +108,6 @@ int main(int argc, char** argv) {
         return code == static_cast<int>(CLI::ExitCodes::Success) ? 0
                                                                  : frontend::headless::kBadInput;
     }
-
-    if (line.headless && line.screenshot.empty()) {
-        return PlayScript(line, app.count("--seed") > 0);
-    }
-    std::fprintf(stderr,
-                 "meadow: the window front end is not built yet; use --headless --script FILE\n");
-    return frontend::headless::kBadInput;
+    const bool seedGiven = app.count("--seed") > 0;
+    return line.headless ? PlayScript(line, seedGiven) : OpenWindow(line, seedGiven);
 }

@@ -1,6 +1,7 @@
 #include "Bootstrap.h"
 
 #include <string>
+#include <utility>
 
 #include "SceneBuilders.h"
 #include "Scenes.h"
@@ -16,7 +17,7 @@
 
 namespace content {
 
-void AddPlatformSubsystems(engine::Engine& engine) {
+void AddPlatformSubsystems(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound) {
     // In frame order: the input is latched first (and hands the widgets the pointer), the
     // physics step comes before the navigation agents move, the mixer runs after drawing.
     engine.AddSubsystem<input::Input>(engine);
@@ -24,7 +25,7 @@ void AddPlatformSubsystems(engine::Engine& engine) {
     engine.AddSubsystem<app::Application>(engine);
     engine.AddSubsystem<physics::PhysicsWorld>(engine);
     engine.AddSubsystem<nav::NavWorld>(engine);
-    engine.AddSubsystem<audio::AudioSystem>(engine);
+    engine.AddSubsystem<audio::AudioSystem>(engine, std::move(sound));
     engine.AddSubsystem<graphics::RenderSettings>();
     engine.AddSubsystem<graphics::Cameras>();
 }
@@ -38,8 +39,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(std::string(Scenes::kTitle), BuildTitleScene);
 }
 
-void Bootstrap(engine::Engine& engine) {
-    AddPlatformSubsystems(engine);
+void Bootstrap(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound) {
+    AddPlatformSubsystems(engine, std::move(sound));
     RegisterScenes(engine);
 }
 

@@ -2,17 +2,22 @@
 // scene registered by name. Front ends call Bootstrap, then StartIn(Scenes::kFirst).
 #pragma once
 
+#include <memory>
+
+#include "audio/AudioOutput.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace content {
 
-// Adds the platform subsystems (widgets, input, application services, ...).
-void AddPlatformSubsystems(engine::Engine& engine);
+// Adds the platform subsystems (widgets, input, application services, ...). The mixer plays
+// into `sound`; without one it keeps time only (headless runs, tests).
+void AddPlatformSubsystems(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound = {});
 // Registers every scene of Scenes.h with its builder.
 void RegisterScenes(engine::Engine& engine);
 // Both of the above.
-void Bootstrap(engine::Engine& engine);
+void Bootstrap(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound = {});
 
 }  // namespace content

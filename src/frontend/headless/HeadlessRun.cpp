@@ -10,6 +10,7 @@
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
 #include "content/Bootstrap.h"
+#include "content/RunStart.h"
 
 namespace frontend::headless {
 
@@ -17,17 +18,10 @@ namespace {
 
 // Returns why the run cannot start, or an empty string.
 std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) {
-    if (!options.quiet)
-        engine.log().SetEcho(stdout);
-    if (options.seed)
-        engine.random().Seed(*options.seed);
-    // A save kept only in memory is gone at the first `restart`, and the script would fail
-    // far from the cause; the store logs why it cannot use the file.
-    if (!engine.prefs().Open(options.prefsPath)) {
-        const auto& lines = engine.log().Lines();
-        return fmt::format("--prefs {}: {}", options.prefsPath,
-                           lines.empty() ? "cannot use the save" : lines.back().text);
-    }
+    if (std::string why =
+            content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
+        !why.empty())
+        return why;
     if (options.setUp) {
         options.setUp(engine);
     } else {

@@ -23,12 +23,14 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-// Runs build/meadow with `args` (already quoted for the shell).
+// Runs build/meadow with `args` (already quoted for the shell), without a display, so that a
+// command line that would open the window says why it cannot rather than opening one.
 Outcome Meadow(const std::string& args) {
     const TempFile out(".out");
     const TempFile err(".err");
-    const std::string command = std::string("'") + MEADOW_BINARY_DIR + "/meadow' " + args + " >'" +
-                                out.path() + "' 2>'" + err.path() + "'";
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
+                                MEADOW_BINARY_DIR + "/meadow' " + args + " >'" + out.path() +
+                                "' 2>'" + err.path() + "'";
     const int status = std::system(command.c_str());
     Outcome run;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -69,9 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{"--headless --fps 0 --script x.script", 2, "--fps"},
                       CommandLine{"--seed many --headless --script x.script", 2, "--seed"},
                       CommandLine{"--headless --script /no/such.script", 2, "cannot read"},
-                      CommandLine{"", 2, "window front end is not built yet"},
-                      CommandLine{"--screenshot shot.png --frames 3", 2,
-                                  "window front end is not built yet"}));
+                      CommandLine{"", 2, "use --headless"},
+                      CommandLine{"--screenshot shot.png --frames 3", 2, "use --headless"},
+                      CommandLine{"--window 640", 2, "--window"},
+                      CommandLine{"--window 0x480", 2, "--window"},
+                      CommandLine{"--headless --scene MainScene --script x.script", 2, "--scene"}));
 
 }  // namespace
 }  // namespace frontend::headless::testing

@@ -1,0 +1,170 @@
+#include "DesktopInput.h"
+
+#include <string>
+
+#include "KeyNames.h"
+#include "input/Input.h"
+#include "ui/InputField.h"
+#include "ui/Ui.h"
+
+namespace frontend::desktop {
+
+namespace {
+
+struct Direction {
+    SDL_Keycode key;
+    engine::Vec2 push;
+};
+constexpr Direction kDirections[] = {
+    {SDLK_w, {0, 1}},  {SDLK_UP, {0, 1}},    {SDLK_s, {0, -1}}, {SDLK_DOWN, {0, -1}},
+    {SDLK_a, {-1, 0}}, {SDLK_LEFT, {-1, 0}}, {SDLK_d, {1, 0}},  {SDLK_RIGHT, {1, 0}},
+};
+
+const Direction* DirectionOf(SDL_Keycode key) {
+    for (const Direction& d : kDirections) {
+        if (d.key == key)
+            return &d;
+    }
+    return nullptr;
+}
+
+bool IsLetter(SDL_Keycode key) {
+    return key >= SDLK_a && key <= SDLK_z;
+}
+
+// SDL's left, middle, right are 1, 2, 3; the game's mouse buttons are 0 left, 1 right, 2 middle.
+int GameMouseButton(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+engine::Vec2 WindowPoint(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine) {
+    input::Input& in = engine_.Get<input::Input>();
+    in.AddBinding({"Run", "LeftShift", -1});
+    in.AddBinding({"Run", "RightShift", -1});
+}
+
+WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) {
+    input::Input& in = engine_.Get<input::Input>();
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == kFullScreenKey && !event.key.repeat) {
+                Key(event.key);
+                return WindowAction::ToggleFullScreen;
+            }
+            [[fallthrough]];
+        case SDL_KEYUP:
+            Key(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            TypeText(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            in.SetPointer(fit.ToLayout(WindowPoint(event.motion.x, event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(event.button, fit);
+            break;
+        default:
+            break;
+    }
+    return WindowAction::None;
+}
+
+void DesktopInput::Key(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool down = key.type == SDL_KEYDOWN;
+    ui::InputField* field = EditedField();
+    if (field && down) {
+        // While a name is typed, the letters spell it rather than steer the horse.
+        if (code == SDLK_BACKSPACE && !field->text().empty()) {
+            std::string text = field->text();
+            text.pop_back();
+            field->SetText(std::move(text));
+        } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+            field->EndEdit();
+        }
+    }
+    if (const Direction* d = DirectionOf(code); d && !(field && IsLetter(code))) {
+        if (down) {
+            directionKeys_.insert(code);
+        } else {
+            directionKeys_.erase(code);
+        }
+    }
+    if (key.repeat)
+        return;
+    const std::string name = KeyName(code);
+    if (name.empty())
+        return;
+    input::Input& in = engine_.Get<input::Input>();
+    if (down) {
+        in.QueueKeyDown(name);
+    } else {
+        in.QueueKeyUp(name);
+    }
+}
+
+void DesktopInput::MouseButton(const SDL_MouseButtonEvent& button, const LayoutFit& fit) {
+    const int gameButton = GameMouseButton(button.button);
+    if (gameButton < 0)
+        return;
+    input::Input& in = engine_.Get<input::Input>();
+    in.SetPointer(fit.ToLayout(WindowPoint(button.x, button.y)));
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        in.QueueMouseDown(gameButton);
+    } else {
+        in.QueueMouseUp(gameButton);
+    }
+}
+
+void DesktopInput::TypeText(const char* text) {
+    if (ui::InputField* field = EditedField())
+        field->SetText(field->text() + text);
+}
+
+ui::InputField* DesktopInput::EditedField() const {
+    const ui::Ui* ui = engine_.TryGet<ui::Ui>();
+    auto* field = ui ? dynamic_cast<ui::InputField*>(ui->focused()) : nullptr;
+    return field && field->operable() ? field : nullptr;
+}
+
+engine::Vec2 DesktopInput::KeyStick() const {
+    engine::Vec2 stick;
+    for (const SDL_Keycode key : directionKeys_)
+        stick = stick + DirectionOf(key)->push;
+    return {engine::Clamp(stick.x, -1.0f, 1.0f), engine::Clamp(stick.y, -1.0f, 1.0f)};
+}
+
+void DesktopInput::BeforeFrame() {
+    // A stick the mouse holds stays the mouse's: its drag comes later in the frame (when the
+    // input hands the pointer to the widgets) and puts the stick back where the mouse is.
+    input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+    const engine::Vec2 push = KeyStick();
+    if (stick && (push.x != 0 || push.y != 0)) {
+        stick->Hold(push.x, push.y);
+        keyStick_ = engine::Handle<input::VirtualJoystick>(*stick);
+        return;
+    }
+    // The keys let go of the stick they held (also one that has since been replaced).
+    if (input::VirtualJoystick* held = keyStick_.get())
+        held->Release();
+    keyStick_ = {};
+}
+
+}  // namespace frontend::desktop

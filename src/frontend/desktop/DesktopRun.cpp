@@ -1,0 +1,224 @@
+#include "DesktopRun.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "DesktopInput.h"
+#include "Gl.h"
+#include "ImGuiLayer.h"
+#include "LayoutFit.h"
+#include "SceneRenderer.h"
+#include "Screenshot.h"
+#include "UiPainter.h"
+#include "Window.h"
+#include "app/Application.h"
+#include "audio/sdl/SdlAudioOutput.h"
+#include "content/Bootstrap.h"
+#include "content/RunStart.h"
+#include "engine/Engine.h"
+#include "input/Input.h"
+
+namespace frontend::desktop {
+
+namespace {
+
+// Screenshots are taken on a fixed step, so that N frames are the same game time on every
+// machine, however fast it draws.
+constexpr float kScreenshotStep = 1.0f / 60;
+
+// Returns why the game cannot start, or an empty string.
+std::string SetUpEngine(engine::Engine& engine, const DesktopOptions& options) {
+    if (std::string why =
+            content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
+        !why.empty())
+        return why;
+    // Screenshots are silent: they run in tests and on machines without speakers.
+    std::unique_ptr<audio::AudioOutput> sound;
+    if (options.screenshotPath.empty())
+        sound = std::make_unique<audio::sdl::SdlAudioOutput>(engine.log());
+    content::Bootstrap(engine, std::move(sound));
+    if (!engine.HasScene(options.firstScene))
+        return fmt::format("the game has no scene \"{}\" to start in", options.firstScene);
+    return {};
+}
+
+Viewport ViewportOf(const LayoutFit& fit, engine::Vec2 drawable) {
+    const engine::Rect area = fit.Area();
+    // glViewport counts from the bottom.
+    return {static_cast<int>(area.x + 0.5f),
+            static_cast<int>(drawable.y - (area.y + area.height) + 0.5f),
+            static_cast<int>(area.width + 0.5f), static_cast<int>(area.height + 0.5f)};
+}
+
+class FrontEnd {
+public:
+    FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer)
+        : engine_(engine),
+          window_(window),
+          imgui_(imgui),
+          renderer_(renderer),
+          input_(engine),
+          painter_(imgui.font()) {}
+
+    // One frame of the window, in this order:
+    //   1. window events; what the player does goes to the game's input (DesktopInput)
+    //   2. the held direction keys hold the HUD joystick
+    //   3. the game's frame (input latched, simulation, OnGUI)
+    //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
+    //   5. drawing: the scene from the current camera, then the interface on top
+    // Returns false once the window closes or the game quits.
+    bool Frame(float seconds) {
+        if (!PumpEvents())
+            return false;
+        input_.BeforeFrame();
+        engine_.Frame(seconds);
+        FollowGame();
+        Draw();
+        return !engine_.Get<app::Application>().quitRequested();
+    }
+
+    void Present() { window_.Swap(); }
+    void SetOpensLinks(bool opens) { opensLinks_ = opens; }
+
+private:
+    LayoutFit WindowFit() const { return LayoutFit::For(window_.size()); }
+
+    bool PumpEvents() {
+        bool open = true;
+        SDL_Event event;
+        const LayoutFit fit = WindowFit();
+        while (SDL_PollEvent(&event)) {
+            imgui_.ProcessEvent(event);
+            if (event.type == SDL_QUIT)
+                open = false;
+            if (input_.Handle(event, fit) == WindowAction::ToggleFullScreen) {
+                app::Application& app = engine_.Get<app::Application>();
+                app.SetFullScreen(!app.fullScreen());
+            }
+        }
+        return open;
+    }
+
+    void FollowGame() {
+        app::Application& app = engine_.Get<app::Application>();
+        window_.SetFullScreen(app.fullScreen());
+        SDL_ShowCursor(engine_.Get<input::Input>().cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        const auto& urls = app.openedUrls();
+        for (; linksOpened_ < urls.size(); ++linksOpened_) {
+            if (opensLinks_)
+                SDL_OpenURL(urls[linksOpened_].c_str());
+        }
+    }
+
+    void Draw() {
+        const engine::Vec2 drawable = window_.drawableSize();
+        glViewport(0, 0, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+        // The bars beside a layout that does not fill the window.
+        glClearColor(0.05f, 0.06f, 0.05f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer_.Draw(engine_, ViewportOf(LayoutFit::For(drawable), drawable));
+        imgui_.BeginFrame();
+        painter_.Paint(engine_, WindowFit());
+        imgui_.EndFrame();
+    }
+
+    engine::Engine& engine_;
+    Window& window_;
+    ImGuiLayer& imgui_;
+    SceneRenderer& renderer_;
+    DesktopInput input_;
+    UiPainter painter_;
+    std::size_t linksOpened_ = 0;
+    bool opensLinks_ = true;
+};
+
+int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& options,
+               std::ostream& errors) {
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        if (!frontEnd.Frame(kScreenshotStep))
+            break;
+        if (frame < options.frames)
+            frontEnd.Present();
+    }
+    const engine::Vec2 size = window.drawableSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (!SaveScreenshot(options.screenshotPath, width, height)) {
+        errors << fmt::format("meadow: cannot write the screenshot to {}\n",
+                              options.screenshotPath);
+        return kFailed;
+    }
+    std::printf("meadow: screenshot of %d x %d pixels written to %s\n", width, height,
+                options.screenshotPath.c_str());
+    return kDone;
+}
+
+// Frames are paced to the game's own frame rate when it sets one, else to the screen's; the swap
+// waits for the screen too, but not everywhere (a virtual display), and a loop that never
+// waits burns a core for nothing.
+constexpr int kFallbackFrameRate = 60;
+
+void Play(FrontEnd& frontEnd, const app::Application& app, const Window& window) {
+    const int screenRate = window.refreshRate() > 0 ? window.refreshRate() : kFallbackFrameRate;
+    const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds = static_cast<float>(static_cast<double>(now - last) / tick);
+        last = now;
+        if (!frontEnd.Frame(seconds))
+            return;
+        frontEnd.Present();
+        const int rate = app.targetFrameRate() > 0 ? app.targetFrameRate() : screenRate;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / tick;
+        const double left = 1.0 / rate - spent;
+        if (left > 0.001)
+            SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
+    const bool screenshot = !options.screenshotPath.empty();
+    Window window;
+    if (!window.Open("Meadow", options.window, !screenshot)) {
+        if (window.noDisplay()) {
+            errors << "meadow: cannot open a window: " << window.error()
+                   << "; use --headless --script FILE to play without one\n";
+            return kCannotStart;
+        }
+        errors << "meadow: " << window.error() << '\n';
+        return kFailed;
+    }
+    SceneRenderer renderer;
+    if (!renderer.Init()) {
+        errors << "meadow: " << renderer.error() << '\n';
+        return kFailed;
+    }
+    ImGuiLayer imgui;
+    if (!imgui.Init(window.sdl(), window.context())) {
+        errors << "meadow: Dear ImGui cannot draw in this window\n";
+        return kFailed;
+    }
+
+    engine::Engine engine;
+    if (const std::string why = SetUpEngine(engine, options); !why.empty()) {
+        errors << "meadow: " << why << '\n';
+        return kCannotStart;
+    }
+    const WindowSize display = window.displaySize();
+    engine.Get<app::Application>().SetDisplayResolution(display.width, display.height);
+    engine.StartIn(options.firstScene);
+
+    FrontEnd frontEnd(engine, window, imgui, renderer);
+    if (screenshot) {
+        frontEnd.SetOpensLinks(false);
+        return Screenshot(frontEnd, window, options, errors);
+    }
+    Play(frontEnd, engine.Get<app::Application>(), window);
+    std::fflush(stdout);
+    return kDone;
+}
+
+}  // namespace frontend::desktop

@@ -1,0 +1,205 @@
+#include "SceneRenderer.h"
+
+#include <cmath>
+#include <string>
+
+#include "BlobShadows.h"
+#include "SceneShaders.h"
+#include "graphics/Camera.h"
+#include "graphics/Primitives.h"
+#include "graphics/RenderSettings.h"
+
+namespace frontend::desktop {
+
+namespace {
+
+// Where the sun stands (towards it), and its light. High and a little to the side, so that the
+// tops and one flank of every shape are lit and the facets read apart.
+const engine::Vec3 kToSun = engine::Vec3{0.45f, 1.0f, -0.35f}.Normalized();
+constexpr engine::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
+// What a renderer without a material shows: a neutral clay.
+constexpr engine::Color kFallbackColor{0.75f, 0.72f, 0.70f, 1};
+constexpr float kShadowDarkness = 0.55f;
+constexpr float kDegreesToRadians = 3.14159265f / 180;
+
+void SetColor3(GLint at, engine::Color c) {
+    glUniform3f(at, c.r, c.g, c.b);
+}
+void SetVec3(GLint at, engine::Vec3 v) {
+    glUniform3f(at, v.x, v.y, v.z);
+}
+void SetMatrix(GLint at, const graphics::Mat4& m) {
+    glUniformMatrix4fv(at, 1, GL_FALSE, m.m.data());
+}
+
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// The menus' backdrop: a clear sky over a distant meadow, seen looking a little upwards so that
+// the horizon runs low behind the buttons.
+constexpr SkyColors kMenuSky{
+    {0.20f, 0.45f, 0.78f, 1}, {0.74f, 0.87f, 0.95f, 1}, {0.33f, 0.58f, 0.25f, 1}};
+const SkyView kMenuView{engine::Vec3::Right(), engine::Vec3{0, 0.966f, -0.259f},
+                        engine::Vec3{0, 0.259f, 0.966f}};
+
+// The sky material's colour overhead, the haze at the horizon (the fog's colour, so that far
+// hills melt into it); without a sky material, the camera's own background all over.
+SkyColors SkyOf(const graphics::RenderSettings* settings, const graphics::Camera& camera) {
+    if (!settings || !settings->skybox()) {
+        const engine::Color c = camera.backgroundColor;
+        return {c, c, c};
+    }
+    const engine::Color zenith = settings->skybox()->color;
+    const engine::Color horizon =
+        settings->fogEnabled() ? settings->fog().color : Mix(zenith, {1, 1, 1, 1}, 0.35f);
+    return {zenith, horizon, horizon};
+}
+
+int FogModeNumber(const graphics::RenderSettings* settings) {
+    if (!settings || !settings->fogEnabled())
+        return 0;
+    switch (settings->fog().mode) {
+        case graphics::FogMode::Linear:
+            return 1;
+        case graphics::FogMode::Exponential:
+            return 2;
+        case graphics::FogMode::ExponentialSquared:
+            return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool SceneRenderer::Init() {
+    const std::string litFragment = std::string(kFogFunction) + kLitFragment;
+    if (!lit_.Build(kMeshVertex, litFragment)) {
+        error_ = "lit shader: " + lit_.error();
+        return false;
+    }
+    if (!sky_.Build(kSkyVertex, kSkyFragment)) {
+        error_ = "sky shader: " + sky_.error();
+        return false;
+    }
+    if (!shadow_.Build(kMeshVertex, kShadowFragment)) {
+        error_ = "shadow shader: " + shadow_.error();
+        return false;
+    }
+    glGenVertexArrays(1, &emptyArray_);
+    shadowQuad_ = graphics::Primitives::Plane({1, 1});
+    return true;
+}
+
+void SceneRenderer::Draw(engine::Engine& engine, const Viewport& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearDepth(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    if (const graphics::Camera* camera = graphics::Camera::Current(engine)) {
+        const graphics::Mat4 viewProjection =
+            camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+        const SkyColors sky = SkyOf(engine.TryGet<graphics::RenderSettings>(), *camera);
+        const engine::Quat turn = camera->transform().rotation();
+        DrawSky({turn * engine::Vec3::Right(), turn * engine::Vec3::Up(),
+                 turn * engine::Vec3::Forward()},
+                camera->fieldOfView, aspect, sky);
+        DrawMeshes(engine, *camera, viewProjection);
+        DrawShadows(engine, viewProjection);
+    } else {
+        // Menus have no camera: they stand on an evening sky over the meadow.
+        DrawSky(kMenuView, 60, aspect, kMenuSky);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    meshes_.Sweep();
+}
+
+void SceneRenderer::DrawSky(const SkyView& view, float fieldOfView, float aspect,
+                            const SkyColors& colors) {
+    const float tanHalf = std::tan(fieldOfView * kDegreesToRadians / 2);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    SetVec3(sky_.Uniform("right"), view.right);
+    SetVec3(sky_.Uniform("up"), view.up);
+    SetVec3(sky_.Uniform("forward"), view.forward);
+    glUniform2f(sky_.Uniform("lens"), tanHalf * aspect, tanHalf);
+    SetColor3(sky_.Uniform("zenith"), colors.zenith);
+    SetColor3(sky_.Uniform("horizon"), colors.horizon);
+    SetColor3(sky_.Uniform("below"), colors.below);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
+                               const graphics::Mat4& viewProjection) {
+    const graphics::RenderSettings* settings = engine.TryGet<graphics::RenderSettings>();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the engine's front faces run clockwise (graphics/Mesh.h)
+    lit_.Use();
+    SetMatrix(lit_.Uniform("viewProjection"), viewProjection);
+    SetVec3(lit_.Uniform("cameraPosition"), camera.transform().position());
+    SetVec3(lit_.Uniform("toSun"), kToSun);
+    SetColor3(lit_.Uniform("sunColor"), kSunColor);
+    SetColor3(lit_.Uniform("ambient"), settings ? settings->ambientLight()
+                                                : graphics::RenderSettings::Values{}.ambientLight);
+    glUniform1i(lit_.Uniform("fogMode"), FogModeNumber(settings));
+    if (settings) {
+        const graphics::Fog& fog = settings->fog();
+        glUniform4f(lit_.Uniform("fogParams"), fog.start, fog.end, fog.density, 0);
+        SetColor3(lit_.Uniform("fogColor"), fog.color);
+    }
+    const GLint model = lit_.Uniform("model");
+    const GLint albedo = lit_.Uniform("albedo");
+    drawList_.Gather(engine);
+    for (const graphics::DrawItem& item : drawList_.items()) {
+        const GLsizei count = meshes_.Bind(item.mesh, item.subMesh);
+        if (count == 0)
+            continue;
+        const engine::Color c = item.material ? item.material->color : kFallbackColor;
+        glUniform4f(albedo, c.r, c.g, c.b, c.a);
+        SetMatrix(model, item.model);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawShadows(const engine::Engine& engine,
+                                const graphics::Mat4& viewProjection) {
+    const std::vector<BlobShadow> shadows = FindBlobShadows(engine);
+    if (shadows.empty())
+        return;
+    const GLsizei count = meshes_.Bind(shadowQuad_, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Drawn over the ground they lie on, never through it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    shadow_.Use();
+    SetMatrix(shadow_.Uniform("viewProjection"), viewProjection);
+    glUniform1f(shadow_.Uniform("darkness"), kShadowDarkness);
+    const GLint model = shadow_.Uniform("model");
+    for (const BlobShadow& s : shadows) {
+        // The unit quad spans -0.5..0.5: twice the half sizes covers the patch.
+        graphics::Mat4 m;
+        const engine::Vec3 x = s.across * 2, z = s.along * 2;
+        m.m = {x.x, x.y, x.z, 0, 0,          1,          0,          0,
+               z.x, z.y, z.z, 0, s.center.x, s.center.y, s.center.z, 1};
+        SetMatrix(model, m);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace frontend::desktop

@@ -1,0 +1,55 @@
+// Draws the 3D scene from the active camera (graphics::Camera::Current): the sky, every mesh
+// renderer lit and flat-shaded in its material's colour with the scene's fog, and the blob
+// shadows under the animals. Needs a current OpenGL 3.3 context.
+#pragma once
+
+#include <string>
+
+#include "MeshCache.h"
+#include "ShaderProgram.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawList.h"
+
+namespace frontend::desktop {
+
+// A viewport in framebuffer pixels, origin bottom left (as glViewport takes it).
+struct Viewport {
+    int x = 0, y = 0, width = 1, height = 1;
+};
+
+// What the sky shader looks through: the view's axes in the world.
+struct SkyView {
+    engine::Vec3 right, up, forward;
+};
+struct SkyColors {
+    engine::Color zenith, horizon, below;
+};
+
+class SceneRenderer {
+public:
+    // Builds the shaders; false (with the reason in error()) when the driver refuses them.
+    bool Init();
+    const std::string& error() const { return error_; }
+
+    // Draws into the viewport; without a camera (the menus) only a backdrop sky is shown.
+    void Draw(engine::Engine& engine, const Viewport& viewport);
+
+private:
+    void DrawSky(const SkyView& view, float fieldOfView, float aspect, const SkyColors& colors);
+    void DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
+                    const graphics::Mat4& viewProjection);
+    void DrawShadows(const engine::Engine& engine, const graphics::Mat4& viewProjection);
+
+    ShaderProgram lit_;
+    ShaderProgram sky_;
+    ShaderProgram shadow_;
+    GLuint emptyArray_ = 0;  // the sky's triangle needs a vertex array bound, but no data
+    graphics::MeshRef shadowQuad_;
+    MeshCache meshes_;
+    graphics::DrawList drawList_;
+    std::string error_;
+};
+
+}  // namespace frontend::desktop

@@ -1,0 +1,34 @@
+#include "WindowSize.h"
+
+#include <charconv>
+
+namespace frontend::desktop {
+
+namespace {
+
+constexpr int kLargestSide = 16384;
+
+std::optional<int> Side(std::string_view digits) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (value < 1 || value > kLargestSide)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> width = Side(text.substr(0, x));
+    const std::optional<int> height = Side(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+}  // namespace frontend::desktop

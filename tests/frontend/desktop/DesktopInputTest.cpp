@@ -1,0 +1,241 @@
+// What the window's mouse and keyboard do to the game: the pointer on widgets at any window
+// size, the keys as the game's keys and named buttons, the direction keys on the HUD joystick,
+// typing into an input field.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "frontend/desktop/DesktopInput.h"
+#include "input/Input.h"
+#include "input/VirtualJoystick.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/InputField.h"
+#include "ui/Ui.h"
+
+namespace frontend::desktop::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+SDL_Event KeyEvent(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event MouseEvent(engine::Vec2 window, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<int>(window.x);
+    e.button.y = static_cast<int>(window.y);
+    return e;
+}
+
+SDL_Event TextEvent(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
+    return e;
+}
+
+class DesktopInputTest : public ::testing::Test {
+protected:
+    engine::Engine e;
+    input::Input& in = e.AddSubsystem<input::Input>(e);
+    ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
+    engine::GameObject& canvas = e.CreateObject("Canvas");
+    input::VirtualJoystick& stick =
+        e.CreateObject("Joystick", &canvas.transform()).AddComponent<input::VirtualJoystick>();
+    ui::Button& play = e.CreateObject("PlayButton", &canvas.transform()).AddComponent<ui::Button>();
+    ui::InputField& name =
+        e.CreateObject("NameField", &canvas.transform()).AddComponent<ui::InputField>();
+    DesktopInput desktop{e};
+    // A window of another shape than the layout: scale 0.78125, bars above and below.
+    LayoutFit fit = LayoutFit::For({1000, 800});
+    int clicks = 0;
+
+    DesktopInputTest() {
+        canvas.AddComponent<ui::Canvas>();
+        stick.rect = {60, 460, 200, 200};
+        play.rect = {520, 300, 240, 60};
+        name.rect = {440, 420, 400, 60};
+        play.onClick.AddListener([this] { ++clicks; });
+    }
+
+    WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
+    void Keys(std::initializer_list<SDL_Keycode> keys, bool down) {
+        for (const SDL_Keycode k : keys)
+            Send(KeyEvent(k, down));
+    }
+    void Frame() {
+        desktop.BeforeFrame();
+        e.Frame(kFrame);
+    }
+    // Mouse button 0 down and up on a layout point, one frame each.
+    void ClickAt(engine::Vec2 layout) {
+        Send(MouseEvent(fit.ToWindow(layout), true));
+        Frame();
+        Send(MouseEvent(fit.ToWindow(layout), false));
+        Frame();
+    }
+};
+
+struct StickCase {
+    std::vector<SDL_Keycode> keys;
+    bool blockHorizontal, blockVertical;
+    float h, v;
+    const char* what;
+    friend void PrintTo(const StickCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class KeysOnTheStick : public DesktopInputTest, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(KeysOnTheStick, HoldItWhileDownAndRespectItsBlocks) {
+    stick.blockHorizontal = GetParam().blockHorizontal;
+    stick.blockVertical = GetParam().blockVertical;
+    for (const SDL_Keycode k : GetParam().keys)
+        Send(KeyEvent(k, true));
+    Frame();
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), GetParam().h);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), GetParam().v);
+    for (const SDL_Keycode k : GetParam().keys)
+        Send(KeyEvent(k, false));
+    Frame();
+    EXPECT_FALSE(stick.held()) << "the last key up lets go";
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysOnTheStick,
+    ::testing::Values(StickCase{{SDLK_w}, false, false, 0, 1, "W forward"},
+                      StickCase{{SDLK_UP}, false, false, 0, 1, "Up forward"},
+                      StickCase{{SDLK_s}, false, false, 0, -1, "S back"},
+                      StickCase{{SDLK_LEFT}, false, false, -1, 0, "Left"},
+                      StickCase{{SDLK_d, SDLK_w}, false, false, 1, 1, "D and W diagonal"},
+                      StickCase{{SDLK_w, SDLK_UP}, false, false, 0, 1, "W and Up are one push"},
+                      StickCase{{SDLK_d, SDLK_s}, true, false, 0, -1, "horizontal blocked"},
+                      StickCase{{SDLK_a, SDLK_w}, false, true, -1, 0, "vertical blocked"},
+                      StickCase{{SDLK_a, SDLK_d}, false, false, 0, 0, "opposites cancel"}));
+
+TEST_F(DesktopInputTest, OneOfTwoDirectionKeysUpKeepsTheOther) {
+    Keys({SDLK_w, SDLK_d}, true);
+    Frame();
+    Keys({SDLK_w}, false);
+    Frame();
+    EXPECT_TRUE(stick.held());
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 0);
+}
+
+TEST_F(DesktopInputTest, MouseHoldsTheStickAndKeysDoNotTakeItAway) {
+    // The stick's right edge, as the window shows it.
+    Send(MouseEvent(fit.ToWindow(engine::Vec2{259, 560}), true));
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Keys({SDLK_w}, true);
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    EXPECT_LT(in.GetAxis("Vertical"), 0.1f);
+    Keys({SDLK_w}, false);
+    Frame();
+    EXPECT_TRUE(stick.held()) << "the mouse still holds it";
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Send(MouseEvent(fit.ToWindow(engine::Vec2{259, 560}), false));
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
+TEST_F(DesktopInputTest, KeysLetGoOfTheStickTheyHeldAfterAMouseReleaseToo) {
+    Keys({SDLK_d}, true);
+    Frame();
+    Send(MouseEvent(fit.ToWindow(engine::Vec2{61, 560}), true));  // the left edge
+    Frame();
+    EXPECT_LT(in.GetAxis("Horizontal"), -0.9f) << "the mouse takes over the held stick";
+    Send(MouseEvent(fit.ToWindow(engine::Vec2{61, 560}), false));
+    Frame();  // the release lets go of the stick in this frame...
+    Frame();
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 1) << "...and the key still down holds it again";
+    Keys({SDLK_d}, false);
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
+TEST_F(DesktopInputTest, ClickInALetterboxedWindowPressesTheButtonItShows) {
+    ClickAt(play.rect.Center());
+    EXPECT_EQ(clicks, 1);
+    // The same window point without the bars' offset lies above the button.
+    Send(MouseEvent({play.rect.Center().x * fit.scale, play.rect.Center().y * fit.scale}, true));
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+struct KeyToGame {
+    SDL_Keycode key;
+    std::string keyName;
+    std::string button;  // a named button it drives, or empty
+    friend void PrintTo(const KeyToGame& c, std::ostream* os) { *os << c.keyName; }
+};
+
+class KeysForTheGame : public DesktopInputTest, public ::testing::WithParamInterface<KeyToGame> {};
+
+TEST_P(KeysForTheGame, GoDownUpAndDriveTheirButtons) {
+    Send(KeyEvent(GetParam().key, true));
+    Frame();
+    EXPECT_TRUE(in.GetKeyDown(GetParam().keyName));
+    if (!GetParam().button.empty()) {
+        EXPECT_TRUE(in.GetButtonDown(GetParam().button));
+    }
+    SDL_Event repeat = KeyEvent(GetParam().key, true);
+    repeat.key.repeat = 1;
+    Send(repeat);
+    Frame();
+    EXPECT_FALSE(in.GetKeyDown(GetParam().keyName)) << "a held key's repeats are not presses";
+    EXPECT_TRUE(in.GetKey(GetParam().keyName));
+    Send(KeyEvent(GetParam().key, false));
+    Frame();
+    EXPECT_TRUE(in.GetKeyUp(GetParam().keyName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysForTheGame,
+                         ::testing::Values(KeyToGame{SDLK_ESCAPE, "Escape", ""},
+                                           KeyToGame{SDLK_SPACE, "space", "Jump"},
+                                           KeyToGame{SDLK_LSHIFT, "LeftShift", "Run"},
+                                           KeyToGame{SDLK_RSHIFT, "RightShift", "Run"},
+                                           KeyToGame{SDLK_e, "e", ""}, KeyToGame{SDLK_w, "w", ""}));
+
+TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreen) {
+    EXPECT_EQ(Send(KeyEvent(SDLK_F5, true)), WindowAction::ToggleFullScreen);
+    EXPECT_EQ(Send(KeyEvent(SDLK_F5, false)), WindowAction::None);
+    EXPECT_EQ(Send(KeyEvent(SDLK_F6, true)), WindowAction::None);
+}
+
+TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {
+    std::vector<std::string> confirmed;
+    name.onEndEdit.AddListener([&](const std::string& text) { confirmed.push_back(text); });
+    Send(TextEvent("Tig"));
+    EXPECT_EQ(name.text(), "") << "no field is being edited yet";
+    ClickAt(name.rect.Center());
+    Send(TextEvent("Tig"));
+    Send(TextEvent("erw"));
+    Keys({SDLK_w}, true);
+    Frame();
+    EXPECT_FALSE(stick.held()) << "the letters spell the name";
+    Keys({SDLK_w}, false);
+    Send(KeyEvent(SDLK_BACKSPACE, true));
+    EXPECT_EQ(name.text(), "Tiger");
+    Send(KeyEvent(SDLK_RETURN, true));
+    EXPECT_EQ(confirmed, std::vector<std::string>{"Tiger"});
+}
+
+}  // namespace
+}  // namespace frontend::desktop::testing

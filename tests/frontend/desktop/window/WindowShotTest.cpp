@@ -1,0 +1,275 @@
+// The window itself, under a virtual X server: build/meadow renders the main menu and the world
+// and saves screenshots, and the pictures show what a player would see there. Each case starts
+// its own Xvfb on a free display (Xvfb picks it: -displayfd) and skips when Xvfb cannot start.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace frontend::desktop::testing {
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+
+// An Xvfb of our own for as long as the object lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ > 0)
+            display_ = ReadDisplay(fds[0]);
+        close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or empty when Xvfb did not come up.
+    const std::string& display() const { return display_; }
+
+private:
+    // Xvfb writes its display number and a newline once it accepts clients.
+    static std::string ReadDisplay(int fd) {
+        std::string number;
+        pollfd p{fd, POLLIN, 0};
+        while (poll(&p, 1, kStartTimeoutMs) > 0) {
+            char c = 0;
+            if (read(fd, &c, 1) != 1)
+                return {};
+            if (c == '\n')
+                return number.empty() ? std::string() : ":" + number;
+            number += c;
+        }
+        return {};
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    struct Pixel {
+        int r, g, b;
+    };
+    Pixel At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+    // How many pixels of the rectangle pass `test`.
+    template <typename Test>
+    int Count(int x0, int y0, int w, int h, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+std::optional<Picture> ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGB;
+    Picture picture;
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr))
+        return std::nullopt;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    return picture;
+}
+
+int Difference(Picture::Pixel a, Picture::Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+bool Orange(Picture::Pixel p) {
+    return p.r > 200 && p.g > 110 && p.g < 200 && p.b < 110;
+}
+bool NearWhite(Picture::Pixel p) {
+    return p.r > 225 && p.g > 225 && p.b > 225;
+}
+
+class WindowShot : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+    std::unique_ptr<VirtualDisplay> x;
+
+    void SetUp() override {
+        x = std::make_unique<VirtualDisplay>();
+        if (x->display().empty())
+            GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?); the "
+                            "window is not tested";
+        folder =
+            std::filesystem::temp_directory_path() / ("meadow-window-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Runs build/meadow in the virtual display; returns the picture it saved.
+    Picture Shoot(const std::string& scene, const std::string& size) {
+        const std::string shot = (folder / (scene + ".png")).string();
+        const std::string log = (folder / "meadow.log").string();
+        // Under the address sanitizer the leak check stays off for the window: Mesa's driver
+        // and D-Bus keep allocations to the end, and the driver is unloaded before the check
+        // runs, so its reports cannot even be told apart. Address and UB checks stay on.
+        const std::string command = "DISPLAY=" + x->display() + " ASAN_OPTIONS=detect_leaks=0 '" +
+                                    MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+                                    (folder / "save.sqlite3").string() + "' --scene " + scene +
+                                    " --window " + size + " --screenshot '" + shot +
+                                    "' --frames 30 >'" + log + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        std::stringstream said;
+        said << in.rdbuf();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
+        std::optional<Picture> picture = ReadPng(shot);
+        EXPECT_TRUE(picture) << "no readable PNG at " << shot << "\n" << said.str();
+        return picture.value_or(Picture{});
+    }
+};
+
+TEST_F(WindowShot, MainMenuShowsItsTitleAndPlayButtonOverTheBackdrop) {
+    const Picture menu = Shoot("MainMenu", "1280x720");
+    ASSERT_EQ(menu.width, 1280);
+    ASSERT_EQ(menu.height, 720);
+    // The Play button's rectangle {520, 300, 240, 60}: its face, below the label, is orange
+    // and unlike the backdrop above it.
+    EXPECT_GT(menu.Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
+    EXPECT_GT(Difference(menu.At(640, 350), menu.At(640, 250)), 150);
+    // The label "Play" and the title "MainMenu" {440, 60, 400, 60} are light text.
+    EXPECT_GT(menu.Count(580, 305, 120, 50, NearWhite), 150);
+    EXPECT_GT(menu.Count(440, 60, 400, 60, NearWhite), 300);
+    EXPECT_EQ(menu.Count(440, 160, 400, 60, NearWhite), 0) << "nothing drawn where no widget is";
+}
+
+TEST_F(WindowShot, WorldShowsSkyGroundHomeButtonAndJoystick) {
+    const Picture world = Shoot("MainScene", "1280x720");
+    ASSERT_EQ(world.width, 1280);
+    // Sky above, blue over red; grass below, green over both.
+    const auto sky = world.At(640, 4);
+    EXPECT_GT(sky.b, sky.r + 20);
+    const auto grass = world.At(1000, 680);
+    EXPECT_GT(grass.g, grass.r + 30);
+    EXPECT_GT(grass.g, grass.b + 30);
+    // Home at {1080, 20, 180, 60}: its face below the label.
+    EXPECT_GT(world.Count(1095, 68, 150, 7, Orange), 150 * 7 * 9 / 10);
+    // The joystick {60, 460, 200, 200} lightens the grass under it; its knob most.
+    EXPECT_GT(Difference(world.At(160, 560), world.At(400, 560)), 60);
+    // Something stands on the meadow between them: the horse, the foal, the rocks.
+    const int grassLike = world.Count(300, 200, 680, 260, [&](Picture::Pixel p) {
+        return Difference(p, world.At(640, 600)) < 40;
+    });
+    EXPECT_LT(grassLike, 680 * 260 * 95 / 100);
+}
+
+TEST_F(WindowShot, AWindowOfAnotherShapeKeepsTheLayoutWholeBetweenBars) {
+    const Picture menu = Shoot("MainMenu", "1000x800");
+    ASSERT_EQ(menu.width, 1000);
+    ASSERT_EQ(menu.height, 800);
+    // Scale 1000 / 1280 = 0.78125, so the layout is 562.5 pixels high with bars of 118.75.
+    EXPECT_LT(Difference(menu.At(500, 40), {0, 0, 0}), 60) << "a dark bar above";
+    EXPECT_LT(Difference(menu.At(500, 780), {0, 0, 0}), 60) << "and below";
+    // The Play button's face: layout y 345..353 is window y 388..394, x 530..750 is 414..586.
+    EXPECT_GT(menu.Count(420, 388, 160, 6, Orange), 160 * 6 * 9 / 10);
+}
+
+struct StartCase {
+    const char* what;
+    // The arguments, given the test's own folder.
+    std::function<std::string(const std::filesystem::path&)> args;
+    std::string said;  // a part of what it writes
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class WindowStart : public WindowShot, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(WindowStart, WhatCannotStartExitsTwoAndSaysWhy) {
+    const std::string log = (folder / "meadow.log").string();
+    const std::string command = "DISPLAY=" + x->display() + " ASAN_OPTIONS=detect_leaks=0 '" +
+                                MEADOW_BINARY_DIR + "/meadow' --quiet " + GetParam().args(folder) +
+                                " --screenshot '" + (folder / "shot.png").string() +
+                                "' --frames 1 >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::stringstream said;
+    said << in.rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << said.str();
+    EXPECT_NE(said.str().find(GetParam().said), std::string::npos) << said.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WindowStart,
+    ::testing::Values(StartCase{"unknown scene",
+                                [](const std::filesystem::path& folder) {
+                                    return "--prefs '" + (folder / "save.sqlite3").string() +
+                                           "' --scene Nowhere";
+                                },
+                                "no scene \"Nowhere\""},
+                      StartCase{"unusable save",
+                                [](const std::filesystem::path& folder) {
+                                    // A save "inside" a plain file: no folder can be made there.
+                                    std::ofstream(folder / "file") << "not a folder";
+                                    return "--prefs '" +
+                                           (folder / "file" / "save.sqlite3").string() + "'";
+                                },
+                                "--prefs "}));
+
+TEST_F(WindowShot, PlaysUntilTheWindowIsAskedToClose) {
+    // SDL turns SIGTERM into the window's quit event, as the desktop's close button does.
+    const std::string command = "DISPLAY=" + x->display() +
+                                " ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status 1 '" +
+                                MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+                                (folder / "save.sqlite3").string() + "' >/dev/null 2>&1";
+    const auto started = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900))
+        << "it played on until asked";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+}  // namespace
+}  // namespace frontend::desktop::testing
