@@ -212,7 +212,17 @@ std::vector<std::string> IncludeBreaks(const fs::path& source) {
 std::vector<std::string> NamespaceBreaks(const fs::path& root, bool isTest) {
     std::vector<std::string> breaks;
     for (const fs::path& file : CodeUnder(root)) {
-        const std::string layer = LayerOfFolder(file.parent_path(), root);
+        std::string layer = LayerOfFolder(file.parent_path(), root);
+        // A test program of its own may sit in a folder below the one of the layer it tests
+        // (tests/frontend/desktop/window/); it keeps that layer's namespace.
+        for (std::string prefix = layer; isTest && !Rules().count(layer);) {
+            const std::size_t slash = prefix.rfind('/');
+            if (slash == std::string::npos)
+                break;
+            prefix = prefix.substr(0, slash);
+            if (Rules().count(prefix))
+                layer = prefix;
+        }
         std::set<std::string> allowed{NamespaceOf(layer)};
         if (isTest)
             allowed.insert(NamespaceOf(layer) + "::testing");

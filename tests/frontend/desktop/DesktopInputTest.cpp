@@ -68,7 +68,7 @@ protected:
         stick.rect = {60, 460, 200, 200};
         play.rect = {520, 300, 240, 60};
         name.rect = {440, 420, 400, 60};
-        play.onClick.AddListener([this] { ++clicks; });
+        play.onClick.AddListener(ui::kNoOwner, [this] { ++clicks; });
     }
 
     WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
@@ -221,7 +221,7 @@ TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreen) {
 
 TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {
     std::vector<std::string> confirmed;
-    name.onEndEdit.AddListener([&](const std::string& text) { confirmed.push_back(text); });
+    name.onEndEdit.AddListener(ui::kNoOwner, [&](const std::string& text) { confirmed.push_back(text); });
     Send(TextEvent("Tig"));
     EXPECT_EQ(name.text(), "") << "no field is being edited yet";
     ClickAt(name.rect.Center());
