@@ -221,7 +221,8 @@ TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreen) {
 
 TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {
     std::vector<std::string> confirmed;
-    name.onEndEdit.AddListener(ui::kNoOwner, [&](const std::string& text) { confirmed.push_back(text); });
+    name.onEndEdit.AddListener(ui::kNoOwner,
+                               [&](const std::string& text) { confirmed.push_back(text); });
     Send(TextEvent("Tig"));
     EXPECT_EQ(name.text(), "") << "no field is being edited yet";
     ClickAt(name.rect.Center());
