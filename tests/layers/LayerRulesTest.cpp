@@ -57,6 +57,15 @@ const std::map<std::string, Layers>& Rules() {
         const Layers below = Union({kPlatform, {"sdk", "kit"}});
         for (const std::string& layer : kGame)
             r[layer] = below;
+        // The pairs of game folders that the game's rules join.
+        r["flow"].insert({"ads", "horse"});  // screens call the ad layer; outcomes the horse
+        r["career"].insert({"flow", "horse"});
+        r["horse"].insert({"flow", "ads"});
+        r["tutorial"].insert({"flow", "career"});
+        r["freemode"].insert({"flow", "combat", "extras"});
+        r["combat"].insert("flow");
+        r["rewards"].insert("flow");
+        r["ads"].insert({"flow", "horse"});  // rewards and progress the ads pay out
         r["content"] = Union({below, kGame});
         r["frontend/headless"] = Union({below, kGame, {"content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"content", "audio/sdl"}});

@@ -1,0 +1,90 @@
+// The ad layer's two singletons: the first instance of the run keeps serving across scene
+// loads, later duplicates destroy themselves, and the entry points return at once while
+// nothing is loaded.
+#include <gtest/gtest.h>
+
+#include "ads/ManageConsent.h"
+#include "ads/MediationManager.h"
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+
+namespace ads {
+namespace {
+
+class PersistentSingletons : public ::testing::Test {
+protected:
+    PersistentSingletons() {
+        engine::ResetAllStatics();
+        // Both scenes hold the ad objects, as the start-up scene does on every visit.
+        for (const char* scene : {"Menu", "Other"}) {
+            e.RegisterScene(scene, [scene](engine::Engine& engine) {
+                engine.CreateObject(std::string(scene) + "Root");
+                engine::GameObject& holder = engine.CreateObject("Ads");
+                holder.AddComponent<MediationManager>();
+                holder.AddComponent<ManageConsent>();
+            });
+        }
+        e.StartIn("Menu");
+    }
+    ~PersistentSingletons() override { engine::ResetAllStatics(); }
+
+    void Load(const char* scene) {
+        e.LoadScene(scene);
+        e.Frame(0.02f);
+    }
+    int CountLog(std::string_view text) const {
+        int n = 0;
+        for (const auto& line : e.log().Lines())
+            n += line.text.find(text) != std::string::npos;
+        return n;
+    }
+
+    engine::Engine e;
+};
+
+TEST_F(PersistentSingletons, FirstInstancesServeTheWholeRunAndDuplicatesGo) {
+    MediationManager* first = MediationManager::Instance->get();
+    ManageConsent* firstConsent = ManageConsent::instance->get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(firstConsent, nullptr);
+    for (const char* scene : {"Other", "Menu", "Other"}) {
+        Load(scene);
+        EXPECT_EQ(MediationManager::Instance->get(), first) << scene;
+        EXPECT_EQ(ManageConsent::instance->get(), firstConsent) << scene;
+        EXPECT_EQ(e.FindObjectsOfType<MediationManager>().size(), 1u) << scene;
+        EXPECT_EQ(e.FindObjectsOfType<ManageConsent>().size(), 1u) << scene;
+    }
+    // A duplicate's scene goes with the next load: nothing of it was kept by mistake.
+    EXPECT_EQ(e.Find("MenuRoot"), nullptr);
+    EXPECT_NE(e.Find("OtherRoot"), nullptr);
+}
+
+TEST_F(PersistentSingletons, ShowsBeforeAnythingLoadedReturnAtOnceAndShowNothing) {
+    MediationManager& ads = *MediationManager::Instance->get();
+    bool rewarded = false;
+    ads.ShowBannerAd();
+    ads.ShowNAtiveBannerAd();
+    ads.ShowInterstitialAd();
+    ads.ShowRewardedAd([&] { rewarded = true; });
+    ads.HideBannerAd();
+    ads.HideNAtiveBannerAd();
+    e.Frame(0.02f);
+    EXPECT_FALSE(rewarded) << "no ad was shown, so no reward was earned";
+    for (const char* entry :
+         {"ShowBannerAd", "ShowNAtiveBannerAd", "ShowInterstitialAd", "ShowRewardedAd"}) {
+        EXPECT_EQ(CountLog(std::string("MediationManager.") + entry + ": no ad loaded"), 1)
+            << entry;
+    }
+}
+
+TEST_F(PersistentSingletons, ConsentFlowEndsInTheAdsInitialisationEveryTimeItRuns) {
+    ManageConsent& consent = *ManageConsent::instance->get();
+    consent.UpdateConsentInformation();
+    consent.UpdateConsentInformation();
+    consent.ShowConsentFormIfAccepted();
+    EXPECT_EQ(CountLog("MediationManager.AdsInitilize"), 2);
+    EXPECT_EQ(CountLog("ManageConsent.ShowConsentFormIfAccepted"), 1);
+}
+
+}  // namespace
+}  // namespace ads
