@@ -8,6 +8,8 @@
 
 #include "Numbers.h"
 #include "ObjectLookup.h"
+#include "ui/Image.h"
+#include "ui/Selectable.h"
 #include "ui/Ui.h"
 
 namespace frontend::headless {
@@ -139,6 +141,54 @@ Check TimeScaleIs(engine::Engine& engine, const StepArgs& args) {
     return Seen(fmt::format("the time scale is {}", scale));
 }
 
+// The widget of that type on the named object; `seen` says why there is none.
+template <typename W>
+const W* WidgetNamed(engine::Engine& engine, const std::string& name, const char* kind,
+                     Check& seen) {
+    const engine::GameObject* object = FindNamed(engine, name);
+    if (!object) {
+        seen = Seen(fmt::format("there is no object \"{}\"", name));
+        return nullptr;
+    }
+    const W* widget = object->GetComponent<W>();
+    if (!widget)
+        seen = Seen(fmt::format("\"{}\" has no {}", name, kind));
+    return widget;
+}
+
+Check InteractableIs(engine::Engine& engine, const StepArgs& args, bool wanted) {
+    Check seen;
+    const auto* widget =
+        WidgetNamed<ui::Selectable>(engine, args.Text(0), "button or toggle", seen);
+    if (!widget)
+        return seen;
+    if (widget->interactable == wanted)
+        return Holds();
+    return Seen(fmt::format("\"{}\" is {}", args.Text(0),
+                            widget->interactable ? "interactable" : "not interactable"));
+}
+
+// Two decimals, as a player reads a bar.
+Check FillIs(engine::Engine& engine, const StepArgs& args) {
+    Check seen;
+    const auto* image = WidgetNamed<ui::Image>(engine, args.Text(0), "image", seen);
+    if (!image)
+        return seen;
+    if (std::lround(image->fillAmount() * 100) == std::lround(args.Number(1) * 100))
+        return Holds();
+    return Seen(fmt::format("\"{}\" is filled to {:.2f}", args.Text(0), image->fillAmount()));
+}
+
+Check SpriteIs(engine::Engine& engine, const StepArgs& args) {
+    Check seen;
+    const auto* image = WidgetNamed<ui::Image>(engine, args.Text(0), "image", seen);
+    if (!image)
+        return seen;
+    if (image->sprite == args.Text(1))
+        return Holds();
+    return Seen(fmt::format("\"{}\" shows the sprite \"{}\"", args.Text(0), image->sprite));
+}
+
 }  // namespace
 
 std::vector<Condition> CoreConditions() {
@@ -151,6 +201,16 @@ std::vector<Condition> CoreConditions() {
         {"no-pref", {Arg::Text("KEY")}, NoPref, false},
         {"text", {Arg::Text("NAME"), Arg::Text("TEXT")}, TextIs, false},
         {"timescale", {Arg::Number("VALUE")}, TimeScaleIs, false},
+        {"interactable",
+         {Arg::Text("NAME")},
+         [](engine::Engine& e, const StepArgs& a) { return InteractableIs(e, a, true); },
+         true},
+        {"not-interactable",
+         {Arg::Text("NAME")},
+         [](engine::Engine& e, const StepArgs& a) { return InteractableIs(e, a, false); },
+         true},
+        {"fill", {Arg::Text("NAME"), Arg::Number("VALUE")}, FillIs, true},
+        {"sprite", {Arg::Text("NAME"), Arg::Text("SPRITE")}, SpriteIs, false},
     };
 }
 

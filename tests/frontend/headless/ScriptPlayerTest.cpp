@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"type NameField \"Bella Rose\"\nexpect text Status \"hello Bella Rose\"\n"
                "expect text NameField \"Bella Rose\""},
         Script{"expect text NameField \"\""},
+        Script{"expect interactable OkButton\nexpect not-interactable LockedButton\n"
+               "expect interactable Sound\nexpect fill Bar 0.25\nexpect sprite Bar lock"},
         Script{
             "expect active OkButton\nexpect active Canvas/OkButton\nexpect inactive HiddenPanel\n"
             "expect inactive SecretText"},
@@ -98,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A misspelt name must not pass as hidden.
         Failure{"expect inactive Nowhere", 1, R"(there is no object "Nowhere")"},
         Failure{"expect scene Modes", 1, R"(the scene is "Tiny")"},
+        Failure{"expect interactable LockedButton", 1, R"("LockedButton" is not interactable)"},
+        Failure{"expect not-interactable OkButton", 1, R"("OkButton" is interactable)"},
+        Failure{"expect interactable Status", 1, R"("Status" has no button or toggle)"},
+        Failure{"expect fill Bar 0.26", 1, R"("Bar" is filled to 0.25)"},
+        Failure{"expect fill Nowhere 1", 1, R"(there is no object "Nowhere")"},
+        Failure{"expect sprite Bar unlock", 1, R"("Bar" shows the sprite "lock")"},
+        Failure{"expect sprite Status lock", 1, R"("Status" has no image)"},
         Failure{"expect log revealed", 1, "nothing was logged"},
         Failure{"wait-until active Late 0.5", 1, R"(still not so after 0.5 s: "Late" is inactive)"},
         Failure{"wait-until log never 0.2", 1, "still not so after 0.2 s: nothing was logged"},

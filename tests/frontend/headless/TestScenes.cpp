@@ -12,6 +12,7 @@
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
@@ -121,6 +122,9 @@ void BuildTinyScene(engine::Engine& engine) {
             t->text = "hello " + text;
     });
     AddButton(canvas, "LockedButton", "Locked", {0, 300, 200, 40}).interactable = false;
+    auto& bar = Child(canvas, "Bar").AddComponent<ui::Image>("lock");
+    bar.rect = {300, 500, 200, 20};
+    bar.SetFillAmount(0.254f);
     Child(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
     AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40})
         .onClick.AddListener(ui::kNoOwner, [] { countPresses = countPresses + 1; });
