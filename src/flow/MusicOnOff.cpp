@@ -1,0 +1,13 @@
+#include "MusicOnOff.h"
+
+#include "audio/AudioSource.h"
+#include "engine/Engine.h"
+
+namespace flow {
+
+void MusicOnOff::Start() {
+    if (auto* source = gameObject().GetComponent<audio::AudioSource>())
+        source->SetEnabled(prefs().GetInt("gameMusic") == 1);
+}
+
+}  // namespace flow
