@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
-#include "ui/Text.h"
 
 namespace frontend::headless::testing {
 namespace {
@@ -19,8 +18,7 @@ TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
                  "\nclick Home\nwait-until scene MainMenu 1\nexpect text SceneName MainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes,
-                         ::testing::Values("InAppPurchase", "MainScene", "Title"));
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("MainScene", "Title"));
 
 TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
     StartGame("Title");
@@ -30,17 +28,8 @@ TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
 TEST_F(GameTest, FreeOnTheModeScreenGoesThroughLoadingIntoTheWorld) {
     StartGame("Modes");
     ExpectPasses(
-        "click Free\nwait-until scene Loading 1\nexpect text SceneName Loading\n"
+        "click Free\nwait-until scene Loading 1\nexpect active loadingBarFiller\n"
         "wait-until scene MainScene 2\nexpect active Horse\nexpect active Joystick");
-}
-
-TEST_F(GameTest, LoadingShowsProgressThenOpensTheWorld) {
-    StartGame("Loading");
-    ExpectPasses("expect text Progress \"Loading 0%\"\nwait 0.05");
-    const std::string midway = engine_.Find("Canvas/Progress")->GetComponent<ui::Text>()->text;
-    EXPECT_NE(midway, "Loading 0%");
-    EXPECT_EQ(midway.rfind("Loading ", 0), 0u) << midway;
-    ExpectPasses("wait-until scene MainScene 2\nexpect text SceneName MainScene");
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The customisation scene and the loading screen as the scene builders make them: every named
+// object where a tester looks for it, each level button on its grid calling its own level, the
+// grids hidden until opened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Bootstrap.h"
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/ObjectPath.h"
+#include "engine/Statics.h"
+#include "flow/CLManager.h"
+#include "flow/CLManager1.h"
+#include "flow/loadingscene.h"
+#include "flow/mode_level.h"
+#include "tutorial/Tutorial_inapp.h"
+#include "tutorial/Tutorials.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace content::testing {
+namespace {
+
+class SelectionScenes : public ::testing::Test {
+protected:
+    SelectionScenes() {
+        engine::ResetAllStatics();
+        Bootstrap(e);
+    }
+    ~SelectionScenes() override { engine::ResetAllStatics(); }
+
+    // The object at `path`, shown or hidden; the test stops when there is none.
+    engine::GameObject& Get(const std::string& path) {
+        engine::GameObject* found = nullptr;
+        e.ForEachObject([&](engine::GameObject& o) {
+            if (!found && engine::PathMatches(o, path))
+                found = &o;
+        });
+        if (!found)
+            ADD_FAILURE() << "no object " << path;
+        return *found;
+    }
+
+    engine::Engine e;
+};
+
+TEST_F(SelectionScenes, CustomisationSceneHoldsItsNamedObjects) {
+    e.StartIn(Scenes::kInAppPurchase);
+    for (const char* name :
+         {"real_canv", "real_canv/score", "real_canv/shoppanel", "options", "options/inapp_play",
+          "options/backmenu", "options/videocoin100", "tutcanv", "tutcanv/tutorialoff",
+          "tutorialPan", "tutorialPan/tutorialskip", "mode_level", "Tutorial_inapp"}) {
+        SCOPED_TRACE(name);
+        Get(name);
+    }
+    EXPECT_NE(Get("mode_level").GetComponent<flow::mode_level>(), nullptr);
+    EXPECT_NE(Get("Tutorial_inapp").GetComponent<tutorial::Tutorial_inapp>(), nullptr);
+    EXPECT_NE(Get("tutorialPan").GetComponent<tutorial::Tutorials>(), nullptr);
+    EXPECT_FALSE(Get("tutorialPan").activeSelf());
+    EXPECT_EQ(Get("real_canv/score").GetComponent<ui::Text>()->text, "0");
+}
+
+struct GridCase {
+    const char* panel;
+    const char* stem;
+    int levels;
+    bool career;
+};
+
+TEST_F(SelectionScenes, EachGridHasItsLevelButtonsHiddenUntilOpened) {
+    e.StartIn(Scenes::kInAppPurchase);
+    for (const GridCase& g : {GridCase{"carrer_levelselection", "CareerLevel", 14, true},
+                              GridCase{"racing_levelselection", "RaceLevel", 6, false}}) {
+        SCOPED_TRACE(g.panel);
+        engine::GameObject& panel = Get(g.panel);
+        EXPECT_FALSE(panel.activeSelf());
+        const bool hasGrid = g.career ? panel.GetComponent<flow::CLManager>() != nullptr
+                                      : panel.GetComponent<flow::CLManager1>() != nullptr;
+        EXPECT_TRUE(hasGrid);
+        engine::Transform* container = panel.transform().Find("container");
+        ASSERT_NE(container, nullptr);
+        ASSERT_EQ(container->childCount(), g.levels);
+        for (int level = 0; level < g.levels; ++level) {
+            const engine::GameObject& button = container->GetChild(level)->gameObject();
+            EXPECT_EQ(button.name(), g.stem + std::to_string(level));
+            EXPECT_NE(button.GetComponent<ui::Button>(), nullptr) << button.name();
+            EXPECT_NE(button.GetComponent<ui::Image>(), nullptr) << button.name();
+        }
+    }
+}
+
+// A level button calls its own number: pressing level k of an all-open grid stores k.
+TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
+    for (const GridCase& g : {GridCase{"carrer_levelselection", "CareerLevel", 14, true},
+                              GridCase{"racing_levelselection", "RaceLevel", 6, false}}) {
+        for (int level = 0; level < g.levels; ++level) {
+            SCOPED_TRACE(g.stem + std::to_string(level));
+            e.prefs().SetInt(g.career ? "SavedQuest" : "SavedQuest1", 99);
+            e.prefs().SetInt("m", g.career ? 1 : 3);
+            e.StartIn(Scenes::kInAppPurchase);
+            e.Frame(1.0f / 60);
+            Get("options/inapp_play").GetComponent<ui::Button>()->Press();
+            e.Frame(1.0f / 60);
+            Get(std::string(g.panel) + "/container/" + g.stem + std::to_string(level))
+                .GetComponent<ui::Button>()
+                ->Press();
+            e.Frame(1.0f / 60);
+            EXPECT_EQ(e.prefs().GetInt(g.career ? "Quest" : "Quest1"), level);
+            EXPECT_EQ(e.activeScene(), Scenes::kLoading);
+        }
+    }
+}
+
+TEST_F(SelectionScenes, LoadingScreenHoldsItsOverlayAndBar) {
+    e.StartIn(Scenes::kLoading);
+    auto* loader = Get("loadingscene").GetComponent<flow::loadingscene>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->levelName, Scenes::kMainScene);
+    EXPECT_EQ(loader->loadobj.get(), &Get("loadingscene/loadobj"));
+    ui::Image* bar = Get("loadobj/loadingBarFiller").GetComponent<ui::Image>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(loader->loadingBarFiller.get(), bar);
+    EXPECT_EQ(bar->fillAmount(), 0.0f);
+    EXPECT_NE(Get("loadobj").GetComponent<ui::Canvas>(), nullptr);
+}
+
+}  // namespace
+}  // namespace content::testing
