@@ -3,13 +3,16 @@
 //   the options (inapp_play, backmenu, videocoin100), which the shop guidance points at;
 //   the two level grids, hidden until play or the outcome's shared flags open one;
 //   the first-run tutorial panel the grids open while "T" is 0;
-//   the shop guidance overlay (tutcanv), on while "inapt" is 1.
+//   the shop guidance overlay (tutcanv), on while "inapt" is 1;
+//   the back key: closes an open grid, else goes back to the main menu.
 #include <fmt/format.h>
 
 #include <vector>
 
+#include "BackKey.h"
 #include "CoinBalance.h"
 #include "SceneBuilders.h"
+#include "SceneWidgets.h"
 #include "Scenes.h"
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
@@ -31,42 +34,14 @@ constexpr int kCareerLevels = 14;
 constexpr int kRaceLevels = 6;
 constexpr int kButtonsPerRow = 7;
 
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name) {
-    return parent.engine().CreateObject(std::move(name), &parent.transform());
-}
-
-ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
-                  engine::Rect rect) {
-    auto& widget = AddChild(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
-    widget.rect = rect;
-    return widget;
-}
-
-ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect) {
-    engine::GameObject& object = AddChild(parent, std::move(name));
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddText(object, "Label", std::move(label), rect);
-    return button;
-}
-
-engine::GameObject& AddCanvas(engine::Engine& engine, std::string name) {
-    engine::GameObject& object = engine.CreateObject(std::move(name));
-    object.AddComponent<ui::Canvas>();
-    return object;
-}
-
 ui::Canvas& BuildNormalInterface(engine::Engine& engine) {
     engine::GameObject& real = AddCanvas(engine, "real_canv");
-    auto& coins = AddChild(real, "coins").AddComponent<ui::Image>("coin");
-    coins.rect = {20, 20, 60, 60};
+    AddImage(real, "coins", "coin", {20, 20, 60, 60});
     ui::Text& score = AddText(real, "score", "0", {90, 20, 200, 60});
     real.AddComponentWith<CoinBalance>(
         [&](CoinBalance& c) { c.score = engine::Handle<ui::Text>(score); });
     // Where the coin shop's panels go.
-    auto& shop = AddChild(real, "shoppanel").AddComponent<ui::Image>("shop");
-    shop.rect = {40, 120, 560, 480};
+    AddImage(real, "shoppanel", "shop", {40, 120, 560, 480});
     AddText(real, "shoptitle", "Coin shop", {40, 120, 560, 60});
     return *real.GetComponent<ui::Canvas>();
 }
@@ -113,8 +88,7 @@ engine::GameObject& BuildGrid(engine::Engine& engine, std::string name, std::str
                               std::string_view buttonStem, std::string_view iconStem, int levels,
                               engine::GameObject& tutorialPan) {
     engine::GameObject& panel = AddCanvas(engine, std::move(name));
-    auto& backdrop = AddChild(panel, "background").AddComponent<ui::Image>("panel");
-    backdrop.rect = {140, 100, 1000, 520};
+    AddImage(panel, "background", "panel", {140, 100, 1000, 520});
     AddText(panel, "title", std::move(title), {440, 110, 400, 60});
     engine::GameObject& container = AddChild(panel, "container");
     Grid& grid = panel.AddComponentWith<Grid>([&](Grid& g) {
@@ -140,8 +114,7 @@ engine::GameObject& BuildGrid(engine::Engine& engine, std::string name, std::str
 
 engine::GameObject& BuildTutorialPanel(engine::Engine& engine) {
     engine::GameObject& panel = AddCanvas(engine, "tutorialPan");
-    auto& image = AddChild(panel, "tutorialPanel").AddComponent<ui::Image>("tutorial");
-    image.rect = {340, 160, 600, 400};
+    ui::Image& image = AddImage(panel, "tutorialPanel", "tutorial", {340, 160, 600, 400});
     AddText(panel, "tutorialText", "Learn to ride in the tutorial level", {340, 180, 600, 60});
     ui::Button& skip = AddButton(panel, "tutorialskip", "Skip", {540, 460, 200, 70});
     auto& tutorials = panel.AddComponentWith<tutorial::Tutorials>(
@@ -190,6 +163,19 @@ void BuildInAppPurchaseScene(engine::Engine& engine) {
         m.racing_levelselection = engine::Handle<engine::GameObject>(race);
     });
     BuildGuidance(engine, normal, BuildOptions(engine, grids));
+    // Back from an open grid returns to the customisation screen; from there, to the menu.
+    switcher.AddComponentWith<BackKey>([&](BackKey& b) {
+        b.action = [&engine, c = engine::Handle<engine::GameObject>(career),
+                    r = engine::Handle<engine::GameObject>(race)] {
+            const bool gridOpen = (c && c->activeSelf()) || (r && r->activeSelf());
+            if (!gridOpen) {
+                engine.LoadScene(std::string(Scenes::kMainMenu));
+                return;
+            }
+            c->SetActive(false);
+            r->SetActive(false);
+        };
+    });
 }
 
 }  // namespace content

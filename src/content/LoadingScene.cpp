@@ -1,6 +1,7 @@
 // The loading screen: an overlay with a bar that follows the asynchronous load of the world.
 #include "flow/loadingscene.h"
 #include "SceneBuilders.h"
+#include "SceneWidgets.h"
 #include "Scenes.h"
 #include "engine/Engine.h"
 #include "ui/Canvas.h"
@@ -9,29 +10,15 @@
 
 namespace content {
 
-namespace {
-
-constexpr engine::Rect kBarRect{340, 500, 600, 40};
-
-engine::GameObject& AddChild(engine::Engine& engine, engine::GameObject& parent, std::string name) {
-    return engine.CreateObject(std::move(name), &parent.transform());
-}
-
-}  // namespace
-
 void BuildLoadingScene(engine::Engine& engine) {
+    constexpr engine::Rect kBarRect{340, 500, 600, 40};
     engine::GameObject& root = engine.CreateObject("loadingscene");
-    engine::GameObject& loadobj = AddChild(engine, root, "loadobj");
+    engine::GameObject& loadobj = AddChild(root, "loadobj");
     loadobj.AddComponent<ui::Canvas>();
-
-    auto& backdrop = AddChild(engine, loadobj, "background").AddComponent<ui::Image>("loading");
-    backdrop.rect = {0, 0, 1280, 720};
-    auto& title = AddChild(engine, loadobj, "LoadingText").AddComponent<ui::Text>("Loading...");
-    title.rect = {440, 420, 400, 60};
-    auto& frame = AddChild(engine, loadobj, "loadingBar").AddComponent<ui::Image>("barframe");
-    frame.rect = kBarRect;
-    auto& filler = AddChild(engine, loadobj, "loadingBarFiller").AddComponent<ui::Image>("bar");
-    filler.rect = kBarRect;
+    AddImage(loadobj, "background", "loading", {0, 0, 1280, 720});
+    AddText(loadobj, "LoadingText", "Loading...", {440, 420, 400, 60});
+    AddImage(loadobj, "loadingBar", "barframe", kBarRect);
+    ui::Image& filler = AddImage(loadobj, "loadingBarFiller", "bar", kBarRect);
     filler.SetFillAmount(0);
 
     root.AddComponentWith<flow::loadingscene>([&](flow::loadingscene& l) {

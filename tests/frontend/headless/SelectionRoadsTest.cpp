@@ -92,6 +92,21 @@ TEST_F(SelectionRoads, BackLeadsToTheMainMenu) {
     ExpectPasses("wait 0.1\nclick backmenu\nwait-until scene MainMenu 1\n");
 }
 
+TEST_F(SelectionRoads, TheBackKeyClosesAnOpenGridThenLeavesForTheMainMenu) {
+    StartGame("InAppPurchase");
+    ExpectPasses(R"(set-pref m int 3
+wait 0.1
+click inapp_play
+expect active racing_levelselection
+key Escape
+expect scene InAppPurchase
+expect inactive racing_levelselection
+expect inactive carrer_levelselection
+key Escape
+wait-until scene MainMenu 1
+)");
+}
+
 TEST_F(SelectionRoads, AfterAnOddLevelTheCareerGridIsOpenAtOnce) {
     EnterCustomisation([](engine::PrefStore& prefs) {
         prefs.SetInt("m", 1);

@@ -1,0 +1,40 @@
+#include "SceneWidgets.h"
+
+#include "ui/Canvas.h"
+
+namespace content {
+
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name) {
+    return parent.engine().CreateObject(std::move(name), &parent.transform());
+}
+
+engine::GameObject& AddCanvas(engine::Engine& engine, std::string name) {
+    engine::GameObject& object = engine.CreateObject(std::move(name));
+    object.AddComponent<ui::Canvas>();
+    return object;
+}
+
+ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
+                  engine::Rect rect) {
+    auto& widget = AddChild(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
+    widget.rect = rect;
+    return widget;
+}
+
+ui::Image& AddImage(engine::GameObject& parent, std::string name, std::string sprite,
+                    engine::Rect rect) {
+    auto& widget = AddChild(parent, std::move(name)).AddComponent<ui::Image>(std::move(sprite));
+    widget.rect = rect;
+    return widget;
+}
+
+ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
+                      engine::Rect rect) {
+    engine::GameObject& object = AddChild(parent, std::move(name));
+    auto& button = object.AddComponent<ui::Button>();
+    button.rect = rect;
+    AddText(object, "Label", std::move(label), rect);
+    return button;
+}
+
+}  // namespace content
