@@ -3,6 +3,7 @@
 // grids hidden until opened.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "content/Bootstrap.h"
@@ -39,8 +40,9 @@ protected:
             if (!found && engine::PathMatches(o, path))
                 found = &o;
         });
+        // A missing object stops the test (gtest reports the exception) before any use.
         if (!found)
-            ADD_FAILURE() << "no object " << path;
+            throw std::runtime_error("no object " + path);
         return *found;
     }
 
