@@ -169,8 +169,9 @@ TEST_P(GridChoice, StoresAnOpenLevelAndRefusesALockedOne) {
     EXPECT_EQ(e.prefs().GetInt("Crazy1"), 1) << "every press counts, a locked one too";
     EXPECT_EQ(Logged("Level locked"), !c.open);
     EXPECT_EQ(e.prefs().HasKey(keys.chosen), c.open);
-    if (c.open)
+    if (c.open) {
         EXPECT_EQ(e.prefs().GetInt(keys.chosen), c.level);
+    }
     EXPECT_EQ(e.activeScene(), c.open ? "Loading" : "Grid");
     EXPECT_EQ(Logged("MediationManager.ShowInterstitialAd"), c.interstitial);
     // Only the career grid says so in the log.

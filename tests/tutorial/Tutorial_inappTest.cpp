@@ -16,7 +16,7 @@ namespace {
 
 class Tutorial_inappTest : public ::testing::Test {
 protected:
-    void Open(std::optional<int> inapt, int options) {
+    void Open(std::optional<int> inapt, int optionCount) {
         e.AddSubsystem<ui::Ui>(e);
         if (inapt)
             e.prefs().SetInt("inapt", *inapt);
@@ -24,7 +24,7 @@ protected:
             auto& real = engine.CreateObject("real_canv").AddComponent<ui::Canvas>();
             auto& overlay = engine.CreateObject("tutcanv").AddComponent<ui::Canvas>();
             std::vector<engine::Handle<ui::Button>> buttons;
-            for (int i = 0; i < options; ++i) {
+            for (int i = 0; i < optionCount; ++i) {
                 buttons.emplace_back(
                     engine.CreateObject("option" + std::to_string(i)).AddComponent<ui::Button>());
             }
