@@ -1,0 +1,36 @@
+// The mode screen: Career and Race store their mode and go on to the customisation scene,
+// Free goes straight to the loading scene. The back key returns to the main menu. It also
+// opens the tutorial offer while the tutorial is due and records when free mode counts as
+// unlocked.
+#pragma once
+
+#include "CrossPromotion.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace flow {
+
+class Modes final : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> watchvideoPanel;
+    engine::Handle<engine::GameObject> tutorialPan;
+    int tut = 0;
+    CrossPromotion promotion;
+
+    void playCareerMode();
+    void playRaaceMode();
+    void playFreeMode();
+    void showCnvFreeMode();
+    void hideCnvFreeMode();
+    void crosspromo();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    int mode = 0;
+};
+
+}  // namespace flow

@@ -1,0 +1,27 @@
+#include "PlayerInfo.h"
+
+#include "engine/Engine.h"
+
+namespace flow {
+
+void PlayerInfo::Start() {
+    prefs().SetString("PlayerName", "Tiger");
+    if (prefs().GetInt("NameAdded") == 1)
+        gameObject().SetActive(false);
+}
+
+void PlayerInfo::AddName() {
+    if (engine::GameObject* holder = NameObject.get())
+        NameField = engine::Handle<ui::InputField>(holder->GetComponent<ui::InputField>());
+    const std::string name = NameField ? NameField->text() : std::string();
+    log().Info(name);
+    prefs().SetString("PlayerName", name);
+    prefs().SetInt("NameAdded", 1);
+    if (engine::GameObject* canvas = MainCanvas.get())
+        canvas->SetActive(true);
+    if (engine::GameObject* canvas = ExitCanvas.get())
+        canvas->SetActive(true);
+    gameObject().SetActive(false);
+}
+
+}  // namespace flow
