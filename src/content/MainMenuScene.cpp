@@ -13,6 +13,7 @@
 #include <string>
 
 #include "MenuWidgets.h"
+#include "ModeChoice.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
 #include "ads/ManageConsent.h"
@@ -29,7 +30,6 @@
 #include "flow/mainmenu.h"
 #include "flow/qualitysetting.h"
 #include "graphics/Camera.h"
-#include "tutorial/Tutorials.h"
 #include "ui/Canvas.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
@@ -263,22 +263,14 @@ void AddExitCanvas(engine::Engine& engine, GameObject& holder, MenuParts& parts)
 
 // [SECTION] mode panel and tutorial offer --------------------------------------------------
 
-void AddTutorialOffer(engine::Engine& engine, MenuParts& parts) {
-    GameObject& panel =
-        AddPanel(engine, parts.menu, "tutorialPan", "panel", {390, 200, 500, 260}, false);
+void AddMenuTutorialOffer(engine::Engine& engine, MenuParts& parts) {
+    GameObject& panel = AddTutorialOffer(engine, *parts.menu);
     parts.tutorialPan = &panel;
-    AddLabel(panel, "tutorialQuestion", "New here? Play the tutorial", {410, 230, 460, 50});
     // Tutorial level 0 of career mode: through the loading screen like any chosen level.
-    AddMenuButton(panel, "playTutorial", "Tutorial", {430, 360, 180, 60}, [&engine] {
+    AddMenuButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton, [&engine] {
         engine.prefs().SetInt("m", 1);
         engine.prefs().SetInt("Quest", 0);
         engine.LoadScene(std::string(Scenes::kLoading));
-    });
-    AddMenuButton(
-        panel, "tutorialskip", "Skip", {670, 360, 180, 60},
-        CallOn<tutorial::Tutorials>(panel, [](tutorial::Tutorials& t) { t.tutorialskip(); }));
-    panel.AddComponentWith<tutorial::Tutorials>([&](tutorial::Tutorials& t) {
-        t.tutorialPanel = Handle<ui::Image>(*panel.GetComponent<ui::Image>());
     });
 }
 
@@ -286,12 +278,7 @@ void AddModePanel(engine::Engine& engine, MenuParts& parts) {
     GameObject& panel = AddPanel(engine, parts.menu, "modePanel", "panel", kScreen, false);
     parts.modePanel = &panel;
     AddLabel(panel, "modeTitle", "Choose a mode", {440, 80, 400, 60});
-    AddMenuButton(panel, "playCareerMode", "Career", {520, 220, 240, 60},
-                  CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.playCareerMode(); }));
-    AddMenuButton(panel, "playRaaceMode", "Race", {520, 300, 240, 60},
-                  CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.playRaaceMode(); }));
-    AddMenuButton(panel, "playFreeMode", "Free", {520, 380, 240, 60},
-                  CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.playFreeMode(); }));
+    AddModeButtons(panel, panel);
     AddMenuButton(panel, "crosspromo_modePanel", "More games", {1080, 640, 180, 60},
                   CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.crosspromo(); }));
     panel.AddComponentWith<flow::Modes>(
@@ -329,7 +316,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddMenu(engine, holder, parts);
     AddSettings(engine, holder, parts);
     AddRatingRow(holder, parts);
-    AddTutorialOffer(engine, parts);
+    AddMenuTutorialOffer(engine, parts);
     AddModePanel(engine, parts);
     AddResetPanel(engine, holder, parts);
     AddMenuLoading(engine, parts);  // drawn over the menu

@@ -12,28 +12,32 @@ engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent,
     return panel;
 }
 
-ui::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
-                   engine::Rect rect) {
+namespace {
+
+template <typename W, typename... Args>
+W& AddWidget(engine::GameObject& parent, std::string name, engine::Rect rect, Args&&... args) {
     engine::GameObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
-    auto& widget = object.AddComponent<ui::Text>(std::move(text));
+    auto& widget = object.AddComponent<W>(std::forward<Args>(args)...);
     widget.rect = rect;
     return widget;
 }
 
+}  // namespace
+
+ui::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                   engine::Rect rect) {
+    return AddWidget<ui::Text>(parent, std::move(name), rect, std::move(text));
+}
+
 ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
                       engine::Rect rect) {
-    engine::GameObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
-    auto& image = object.AddComponent<ui::Image>(std::move(sprite));
-    image.rect = rect;
-    return image;
+    return AddWidget<ui::Image>(parent, std::move(name), rect, std::move(sprite));
 }
 
 ui::Button& AddMenuButton(engine::GameObject& parent, std::string name, std::string label,
                           engine::Rect rect, std::function<void()> onClick) {
-    engine::GameObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddLabel(object, "Label", std::move(label), rect);
+    auto& button = AddWidget<ui::Button>(parent, std::move(name), rect);
+    AddLabel(button.gameObject(), "Label", std::move(label), rect);
     button.onClick.AddListener(ui::kNoOwner, std::move(onClick));
     return button;
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "MenuWidgets.h"
+#include "ModeChoice.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
 #include "flow/Modes.h"
-#include "tutorial/Tutorials.h"
 #include "ui/Canvas.h"
 
 namespace content {
@@ -15,19 +15,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Handle;
-
-GameObject& AddTutorialOffer(engine::Engine& engine, GameObject& screen) {
-    GameObject& panel =
-        AddPanel(engine, &screen, "tutorialPan", "panel", {390, 200, 500, 260}, false);
-    AddLabel(panel, "tutorialQuestion", "New here? Play the tutorial", {410, 230, 460, 50});
-    AddMenuButton(
-        panel, "tutorialskip", "Skip", {540, 360, 200, 60},
-        CallOn<tutorial::Tutorials>(panel, [](tutorial::Tutorials& t) { t.tutorialskip(); }));
-    panel.AddComponentWith<tutorial::Tutorials>([&](tutorial::Tutorials& t) {
-        t.tutorialPanel = Handle<ui::Image>(*panel.GetComponent<ui::Image>());
-    });
-    return panel;
-}
 
 // The free-mode video offer's panel; what it offers comes with the rewards.
 GameObject& AddVideoOffer(engine::Engine& engine, GameObject& screen) {
@@ -45,12 +32,7 @@ void BuildModesScene(engine::Engine& engine) {
     GameObject& screen = AddPanel(engine, nullptr, "Modes", "menu", {0, 0, 1280, 720});
     screen.AddComponent<ui::Canvas>();
     AddLabel(screen, "SceneName", std::string(Scenes::kModes), {440, 60, 400, 60});
-    AddMenuButton(screen, "playCareerMode", "Career", {520, 220, 240, 60},
-                  CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.playCareerMode(); }));
-    AddMenuButton(screen, "playRaaceMode", "Race", {520, 300, 240, 60},
-                  CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.playRaaceMode(); }));
-    AddMenuButton(screen, "playFreeMode", "Free", {520, 380, 240, 60},
-                  CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.playFreeMode(); }));
+    AddModeButtons(screen, screen);
     AddMenuButton(screen, "crosspromo", "More games", {1080, 640, 180, 60},
                   CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.crosspromo(); }));
     GameObject& video = AddVideoOffer(engine, screen);

@@ -1,5 +1,6 @@
 #include "LoadingOnMainMenu.h"
 
+#include "SetShown.h"
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
 
@@ -15,8 +16,7 @@ void LoadingOnMainMenu::Start() {
         return;
     }
     gameObject().SetActive(false);
-    if (engine::GameObject* canvas = MainCanvas.get())
-        canvas->SetActive(true);
+    SetShown(MainCanvas, true);
 }
 
 void LoadingOnMainMenu::Update() {
@@ -28,8 +28,7 @@ void LoadingOnMainMenu::Update() {
 }
 
 void LoadingOnMainMenu::HandOver() {
-    if (engine::GameObject* canvas = MainCanvas.get())
-        canvas->SetActive(true);
+    SetShown(MainCanvas, true);
     firsttime = false;
     gameObject().SetActive(false);
     if (auto* ads = ads::MediationManager::Instance->get())

@@ -1,5 +1,6 @@
 #include "LogoPresetation.h"
 
+#include "SetShown.h"
 #include "engine/Engine.h"
 
 namespace flow {
@@ -7,11 +8,6 @@ namespace flow {
 namespace {
 
 constexpr const char* kHandOver = "HandOver";
-
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(on);
-}
 
 }  // namespace
 
@@ -22,14 +18,14 @@ void LogoPresetation::Awake() {
     if (!prefs().HasKey("NameAdded"))
         prefs().SetInt("NameAdded", 0);
     if (!firstLaunch) {
-        Show(mainCanvas, true);
-        Show(ExitCanvas, true);
+        SetShown(mainCanvas, true);
+        SetShown(ExitCanvas, true);
         gameObject().SetActive(false);
         return;
     }
     firstLaunch = false;
-    Show(mainCanvas, false);
-    Show(ExitCanvas, false);
+    SetShown(mainCanvas, false);
+    SetShown(ExitCanvas, false);
     execution = true;
 }
 
@@ -45,18 +41,18 @@ void LogoPresetation::Update() {
     if (loadingBarFiller->fillAmount() >= 1) {
         // Once: the hand-over is asked for the frame the bar fills, not every frame after.
         execution = false;
-        Show(loadobj, false);
+        SetShown(loadobj, false);
         Invoke(kHandOver, loadSceneAfter);
     }
 }
 
 void LogoPresetation::HandOver() {
     if (prefs().GetInt("NameAdded") != 0) {
-        Show(NameCanvas, false);
-        Show(ExitCanvas, true);
-        Show(mainCanvas, true);
+        SetShown(NameCanvas, false);
+        SetShown(ExitCanvas, true);
+        SetShown(mainCanvas, true);
     } else {
-        Show(NameCanvas, true);
+        SetShown(NameCanvas, true);
     }
     gameObject().SetActive(false);
 }

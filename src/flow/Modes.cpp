@@ -1,20 +1,14 @@
 #include "Modes.h"
 
+#include <string>
+
 #include "QuestManager.h"
+#include "SetShown.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
 
 namespace flow {
-
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(on);
-}
-
-}  // namespace
 
 void Modes::Awake() {
     tut = prefs().GetInt("T", tut);
@@ -25,10 +19,8 @@ void Modes::Start() {
     if (tut != 1) {
         tut = 0;
         prefs().SetInt("T", 0);
-        Show(tutorialPan, true);
-    } else {
-        Show(tutorialPan, false);
     }
+    SetShown(tutorialPan, tut != 1);
     if (prefs().GetInt("Quest") > 9)
         prefs().SetString("FreeModeLock", "unlocked");
     QuestManager::carreerlevelselction = false;
@@ -41,36 +33,32 @@ void Modes::Update() {
         engine().LoadScene("MainMenu");
 }
 
+void Modes::Choose(int chosen, const char* said, std::string_view scene) {
+    mode = chosen;
+    prefs().SetInt("m", chosen);
+    prefs().SetInt("FreeMode", chosen == 0 ? 1 : 0);
+    log().Info(said);
+    engine().LoadScene(std::string(scene));
+}
+
 void Modes::playCareerMode() {
-    mode = 1;
-    prefs().SetInt("m", 1);
-    prefs().SetInt("FreeMode", 0);
-    log().Info("Career Mode");
-    engine().LoadScene("InAppPurchase");
+    Choose(1, "Career Mode", "InAppPurchase");
 }
 
 void Modes::playRaaceMode() {
-    mode = 3;
-    prefs().SetInt("m", 3);
-    prefs().SetInt("FreeMode", 0);
-    log().Info("Race Mode");
-    engine().LoadScene("InAppPurchase");
+    Choose(3, "Race Mode", "InAppPurchase");
 }
 
 void Modes::playFreeMode() {
-    mode = 0;
-    prefs().SetInt("m", 0);
-    prefs().SetInt("FreeMode", 1);
-    log().Info("Free Mode");
-    engine().LoadScene("Loading");
+    Choose(0, "Free Mode", "Loading");
 }
 
 void Modes::showCnvFreeMode() {
-    Show(watchvideoPanel, true);
+    SetShown(watchvideoPanel, true);
 }
 
 void Modes::hideCnvFreeMode() {
-    Show(watchvideoPanel, false);
+    SetShown(watchvideoPanel, false);
 }
 
 void Modes::crosspromo() {

@@ -4,6 +4,8 @@
 // unlocked.
 #pragma once
 
+#include <string_view>
+
 #include "CrossPromotion.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -30,6 +32,9 @@ protected:
     void Update() override;
 
 private:
+    // Stores the mode (Free mode is the only one that sets "FreeMode") and leaves for `scene`.
+    void Choose(int chosen, const char* said, std::string_view scene);
+
     int mode = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "PlayerInfo.h"
 
+#include "SetShown.h"
 #include "engine/Engine.h"
 
 namespace flow {
@@ -17,10 +18,8 @@ void PlayerInfo::AddName() {
     log().Info(name);
     prefs().SetString("PlayerName", name);
     prefs().SetInt("NameAdded", 1);
-    if (engine::GameObject* canvas = MainCanvas.get())
-        canvas->SetActive(true);
-    if (engine::GameObject* canvas = ExitCanvas.get())
-        canvas->SetActive(true);
+    SetShown(MainCanvas, true);
+    SetShown(ExitCanvas, true);
     gameObject().SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "SetShown.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
 #include "app/Application.h"
@@ -14,15 +15,10 @@ namespace {
 
 constexpr const char* kHideResetPanel = "HideResetPanel";
 
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(on);
-}
-
 }  // namespace
 
 void mainmenu::Awake() {
-    Answer(kHideResetPanel, [this] { Show(resetmainpanel, false); });
+    Answer(kHideResetPanel, [this] { SetShown(resetmainpanel, false); });
 }
 
 void mainmenu::Start() {
@@ -31,8 +27,8 @@ void mainmenu::Start() {
     tut = prefs().GetInt("T", tut);
     if (tut != 1) {
         // The tutorial offer stands in for Play until the tutorial was seen or skipped.
-        Show(tutorialPan, true);
-        Show(playbtn, false);
+        SetShown(tutorialPan, true);
+        SetShown(playbtn, false);
     }
     if (prefs().HasKey("gameMusic") && gameMusic)
         gameMusic->SetIsOnWithoutNotify(prefs().GetInt("gameMusic") == 1);
@@ -61,12 +57,12 @@ void mainmenu::Play_ButtonClickSound() {
 
 void mainmenu::PlayLevel() {
     Play_ButtonClickSound();
-    Show(modePanel, true);
+    SetShown(modePanel, true);
 }
 
 void mainmenu::Setting(bool Check) {
     Play_ButtonClickSound();
-    Show(Settingpanel, Check);
+    SetShown(Settingpanel, Check);
 }
 
 void mainmenu::MusicOnOff() {
@@ -94,7 +90,7 @@ void mainmenu::ShowManageConsent() {
 
 void mainmenu::restepanelAnimate(int x) {
     if (x == 0) {
-        Show(resetmainpanel, true);
+        SetShown(resetmainpanel, true);
         if (resetpanel) {
             resetpanel->SetBool("open", true);
             resetpanel->SetBool("close", false);
@@ -132,8 +128,8 @@ void mainmenu::StarsSelection(int number) {
             star->gameObject().SetActive(true);
     }
     const bool happy = number >= 3;
-    Show(buttonRateUs, happy);
-    Show(buttonWriteUs, !happy);
+    SetShown(buttonRateUs, happy);
+    SetShown(buttonWriteUs, !happy);
 }
 
 void mainmenu::Rateus() {
