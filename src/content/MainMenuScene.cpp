@@ -128,7 +128,7 @@ void WireNameCanvas(const MenuParts& parts) {
 GameObject& AddMenuObject(engine::Engine& engine) {
     GameObject& holder = engine.CreateObject("mainmenu");
     const audio::Synth synth(engine.log());
-    auto& music = holder.AddComponent<audio::AudioSource>(synth.Chime("MenuMusic", 392, 4, 0.2f));
+    auto& music = holder.AddComponent<audio::AudioSource>(synth.Chime("MenuMusic", 392, 1, 0.2f));
     music.SetLoop(true);
     holder.AddComponent<flow::MusicOnOff>();
     return holder;
