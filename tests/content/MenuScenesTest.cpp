@@ -2,11 +2,12 @@
 // the page; and the ad layer's singletons of the main menu outlive its reloads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/MediationManager.h"
@@ -17,6 +18,30 @@
 namespace content {
 namespace {
 
+// The backticked words of the first cell of a table row ("| `a` ... `b` | ..." gives a, b).
+std::vector<std::string> FirstCellWords(const std::string& line) {
+    std::vector<std::string> words;
+    const std::size_t end = line.find(" |", 1);
+    std::size_t at = 0;
+    while (end != std::string::npos) {
+        const std::size_t open = line.find('`', at);
+        if (open == std::string::npos || open > end)
+            break;
+        const std::size_t close = line.find('`', open + 1);
+        words.push_back(line.substr(open + 1, close - open - 1));
+        at = close + 1;
+    }
+    return words;
+}
+
+// "stars4" is {"stars", 4}.
+std::pair<std::string, int> SplitNumber(const std::string& name) {
+    std::size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1])))
+        --digits;
+    return {name.substr(0, digits), std::stoi(name.substr(digits))};
+}
+
 // The object names in the first column of the table in `scene`'s section of the page;
 // "`A0` ... `A4`" stands for A0 to A4.
 std::vector<std::string> DocumentedNames(const std::string& scene) {
@@ -24,21 +49,19 @@ std::vector<std::string> DocumentedNames(const std::string& scene) {
     std::string line;
     bool inSection = false;
     std::vector<std::string> names;
-    const std::regex range(R"(^\| `(\w+?)(\d+)` \.\.\. `\w+?(\d+)` \|)");
-    const std::regex single(R"(^\| `([^`]+)` \|)");
     while (std::getline(in, line)) {
-        if (line.rfind("## ", 0) == 0) {
+        if (line.rfind("## ", 0) == 0)
             inSection = line == "## " + scene;
+        if (!inSection || line.rfind("| `", 0) != 0)
             continue;
-        }
-        std::smatch m;
-        if (!inSection)
-            continue;
-        if (std::regex_search(line, m, range)) {
-            for (int i = std::stoi(m[2]); i <= std::stoi(m[3]); ++i)
-                names.push_back(m[1].str() + std::to_string(i));
-        } else if (std::regex_search(line, m, single) && m[1] != "Object") {
-            names.push_back(m[1]);
+        const std::vector<std::string> words = FirstCellWords(line);
+        if (words.size() == 2 && line.find("` ... `") != std::string::npos) {
+            const auto [stem, first] = SplitNumber(words[0]);
+            const int last = SplitNumber(words[1]).second;
+            for (int i = first; i <= last; ++i)
+                names.push_back(stem + std::to_string(i));
+        } else {
+            names.insert(names.end(), words.begin(), words.end());
         }
     }
     return names;
