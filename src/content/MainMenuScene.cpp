@@ -89,7 +89,8 @@ void AddDevice(engine::Engine& engine, const MenuParts& parts) {
 void AddSplash(engine::Engine& engine, const MenuParts& parts) {
     GameObject& splash = engine.CreateObject("splash");
     splash.AddComponent<ui::Canvas>();
-    GameObject& loadobj = AddPanel(engine, &splash, "loadobj", "splash", kScreen);
+    GameObject& loadobj =
+        AddPanel(engine, &splash, "loadobj", "splash", kScreen, true, MenuColors::kBackdrop);
     AddLabel(loadobj, "title", "Meadow", {440, 200, 400, 80});
     ui::Image& bar = AddPicture(loadobj, "loadingBarFiller", "bar", {340, 560, 600, 30});
     splash.AddComponentWith<flow::LogoPresetation>([&](flow::LogoPresetation& logo) {
@@ -136,7 +137,8 @@ GameObject& AddMenuObject(engine::Engine& engine) {
 
 // The first-run bar covers the menu until it has filled; it shows the menu itself.
 void AddMenuLoading(engine::Engine& engine, const MenuParts& parts) {
-    GameObject& loading = AddPanel(engine, parts.mainCanvas, "menuLoading", "loading", kScreen);
+    GameObject& loading = AddPanel(engine, parts.mainCanvas, "menuLoading", "loading", kScreen,
+                                   true, MenuColors::kBackdrop);
     ui::Image& bar = AddPicture(loading, "loadingBarFiller", "bar", {340, 560, 600, 30});
     AddLabel(loading, "loadingText", "Loading...", {540, 500, 200, 40});
     loading.AddComponentWith<flow::LoadingOnMainMenu>([&](flow::LoadingOnMainMenu& l) {
@@ -146,7 +148,8 @@ void AddMenuLoading(engine::Engine& engine, const MenuParts& parts) {
 }
 
 void AddMenu(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
-    GameObject& menu = AddPanel(engine, parts.mainCanvas, "menu", "menu", kScreen, false);
+    GameObject& menu =
+        AddPanel(engine, parts.mainCanvas, "menu", "menu", kScreen, false, MenuColors::kBackdrop);
     parts.menu = &menu;
     AddLabel(menu, "coins", "Coins", {1000, 20, 120, 50});
     parts.score = &AddLabel(menu, "score", "0", {1120, 20, 140, 50});
@@ -275,7 +278,8 @@ void AddMenuTutorialOffer(engine::Engine& engine, MenuParts& parts) {
 }
 
 void AddModePanel(engine::Engine& engine, MenuParts& parts) {
-    GameObject& panel = AddPanel(engine, parts.menu, "modePanel", "panel", kScreen, false);
+    GameObject& panel =
+        AddPanel(engine, parts.menu, "modePanel", "panel", kScreen, false, MenuColors::kBackdrop);
     parts.modePanel = &panel;
     AddLabel(panel, "modeTitle", "Choose a mode", {440, 80, 400, 60});
     AddModeButtons(panel, panel);

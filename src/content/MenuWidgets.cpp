@@ -3,10 +3,13 @@
 namespace content {
 
 engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent, std::string name,
-                             std::string sprite, engine::Rect rect, bool active) {
+                             std::string sprite, engine::Rect rect, bool active,
+                             engine::Color color) {
     engine::GameObject& panel =
         engine.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
-    panel.AddComponent<ui::Image>(std::move(sprite)).rect = rect;
+    auto& backdrop = panel.AddComponent<ui::Image>(std::move(sprite));
+    backdrop.rect = rect;
+    backdrop.color = color;
     if (!active)
         panel.SetActive(false);
     return panel;
@@ -30,8 +33,10 @@ ui::Text& AddLabel(engine::GameObject& parent, std::string name, std::string tex
 }
 
 ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
-                      engine::Rect rect) {
-    return AddWidget<ui::Image>(parent, std::move(name), rect, std::move(sprite));
+                      engine::Rect rect, engine::Color color) {
+    auto& image = AddWidget<ui::Image>(parent, std::move(name), rect, std::move(sprite));
+    image.color = color;
+    return image;
 }
 
 ui::Button& AddMenuButton(engine::GameObject& parent, std::string name, std::string label,

@@ -29,7 +29,8 @@ GameObject& AddVideoOffer(engine::Engine& engine, GameObject& screen) {
 }  // namespace
 
 void BuildModesScene(engine::Engine& engine) {
-    GameObject& screen = AddPanel(engine, nullptr, "Modes", "menu", {0, 0, 1280, 720});
+    GameObject& screen =
+        AddPanel(engine, nullptr, "Modes", "menu", {0, 0, 1280, 720}, true, MenuColors::kBackdrop);
     screen.AddComponent<ui::Canvas>();
     AddLabel(screen, "SceneName", std::string(Scenes::kModes), {440, 60, 400, 60});
     AddModeButtons(screen, screen);
