@@ -1,56 +1,14 @@
-// The splash and the name panel of a run's first main-menu visit: the bar fills in 5 s, 4 s
-// later the name panel or the menu shows; the name panel writes the name once confirmed.
+// The splash of a run's first main-menu visit: the bar fills in 5 s, 4 s later the name panel
+// or the menu shows; later visits of the run show the menu at once.
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
-#include "flow/LogoPresetation.h"
-#include "flow/PlayerInfo.h"
+#include "SplashFixture.h"
 #include "support/NamedCase.h"
-#include "ui/Image.h"
-#include "ui/InputField.h"
 
 namespace flow {
 namespace {
 
-using engine::GameObject;
-using engine::Handle;
-
-class SplashTest : public testing::MenuFixture {
-protected:
-    SplashTest() {
-        e.RegisterScene("MainMenu", [this](engine::Engine& engine) {
-            mainCanvas = &engine.CreateObject("mainCanvas");
-            exitCanvas = &engine.CreateObject("ExitCanvas");
-            nameCanvas = &engine.CreateObject("NameCanvas");
-            GameObject& field = engine.CreateObject("NameField", &nameCanvas->transform());
-            input = &field.AddComponent<ui::InputField>();
-            nameCanvas->AddComponentWith<PlayerInfo>([&](PlayerInfo& p) {
-                p.NameObject = Handle<GameObject>(field);
-                p.MainCanvas = Handle<GameObject>(*mainCanvas);
-                p.ExitCanvas = Handle<GameObject>(*exitCanvas);
-            });
-            nameCanvas->SetActive(false);
-            splash = &engine.CreateObject("splash");
-            loadobj = &engine.CreateObject("loadobj", &splash->transform());
-            ui::Image& bar = engine.CreateObject("loadingBarFiller", &loadobj->transform())
-                                 .AddComponent<ui::Image>("bar");
-            splash->AddComponentWith<LogoPresetation>([&](LogoPresetation& l) {
-                l.mainCanvas = Handle<GameObject>(*mainCanvas);
-                l.ExitCanvas = Handle<GameObject>(*exitCanvas);
-                l.NameCanvas = Handle<GameObject>(*nameCanvas);
-                l.loadobj = Handle<GameObject>(*loadobj);
-                l.loadingBarFiller = Handle<ui::Image>(bar);
-            });
-        });
-    }
-
-    GameObject* mainCanvas = nullptr;
-    GameObject* exitCanvas = nullptr;
-    GameObject* nameCanvas = nullptr;
-    GameObject* splash = nullptr;
-    GameObject* loadobj = nullptr;
-    ui::InputField* input = nullptr;
-};
+using SplashTest = testing::SplashFixture;
 
 TEST_F(SplashTest, FreshSaveGetsTheDefaultsAndHidesTheMenu) {
     e.StartIn("MainMenu");
@@ -102,34 +60,6 @@ TEST_F(SplashTest, LaterVisitOfTheRunShowsTheMenuAtOnce) {
     EXPECT_TRUE(mainCanvas->activeSelf());
     EXPECT_TRUE(exitCanvas->activeSelf());
     EXPECT_FALSE(nameCanvas->activeSelf());
-}
-
-TEST_F(SplashTest, NamePanelWritesTigerAtItsStartThenTheConfirmedName) {
-    e.prefs().SetString("PlayerName", "Old name");
-    e.StartIn("MainMenu");
-    RunFor(9.2f);
-    ASSERT_TRUE(nameCanvas->activeSelf());
-    e.Frame(kFrame);
-    EXPECT_EQ(e.prefs().GetString("PlayerName"), "Tiger");
-    ASSERT_TRUE(input->Type("Star Dancer"));
-    e.Frame(kFrame);
-    nameCanvas->GetComponent<PlayerInfo>()->AddName();
-    EXPECT_EQ(e.prefs().GetString("PlayerName"), "Star Dancer");
-    EXPECT_EQ(e.prefs().GetInt("NameAdded"), 1);
-    EXPECT_EQ(LogCount("Star Dancer"), 1);
-    EXPECT_FALSE(nameCanvas->activeSelf());
-    EXPECT_TRUE(mainCanvas->activeSelf());
-    EXPECT_TRUE(exitCanvas->activeSelf());
-}
-
-TEST_F(SplashTest, AnEmptyNameIsTakenAsGiven) {
-    e.StartIn("MainMenu");
-    RunFor(9.2f);
-    e.Frame(kFrame);
-    nameCanvas->GetComponent<PlayerInfo>()->AddName();
-    EXPECT_TRUE(e.prefs().HasKey("PlayerName"));
-    EXPECT_EQ(e.prefs().GetString("PlayerName", "absent"), "");
-    EXPECT_EQ(e.prefs().GetInt("NameAdded"), 1);
 }
 
 }  // namespace
