@@ -28,6 +28,7 @@ struct CommandLine {
     int frames = 0;
     std::string window = "1280x720";
     std::string scene{content::Scenes::kFirst};
+    std::string os;
 };
 
 void Describe(CLI::App& app, CommandLine& line) {
@@ -63,6 +64,9 @@ void Describe(CLI::App& app, CommandLine& line) {
     app.add_option("--scene", line.scene, "The scene the window starts in")
         ->type_name("NAME")
         ->default_str(line.scene);
+    app.add_option("--os", line.os, "The operating-system description the game reads")
+        ->type_name("TEXT")
+        ->needs("--headless");
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
@@ -70,7 +74,7 @@ void Describe(CLI::App& app, CommandLine& line) {
     app.get_option("--headless")->excludes("--scene");
 }
 
-int PlayScript(const CommandLine& line, bool seedGiven) {
+int PlayScript(const CommandLine& line, bool seedGiven, bool osGiven) {
     frontend::headless::HeadlessOptions options;
     options.scriptPath = line.script;
     options.prefsPath = line.prefs;
@@ -79,6 +83,8 @@ int PlayScript(const CommandLine& line, bool seedGiven) {
     options.fps = static_cast<float>(line.fps);
     options.quiet = line.quiet;
     options.firstScene = std::string(content::Scenes::kFirst);
+    if (osGiven)
+        options.operatingSystem = line.os;
     return frontend::headless::RunHeadless(options, std::cerr);
 }
 
@@ -109,5 +115,6 @@ int main(int argc, char** argv) {
                                                                  : frontend::headless::kBadInput;
     }
     const bool seedGiven = app.count("--seed") > 0;
-    return line.headless ? PlayScript(line, seedGiven) : OpenWindow(line, seedGiven);
+    const bool osGiven = app.count("--os") > 0;
+    return line.headless ? PlayScript(line, seedGiven, osGiven) : OpenWindow(line, seedGiven);
 }

@@ -1,5 +1,5 @@
-// Where free mode's game over and quit lead. Until it is built, a Home button leads back to the
-// main menu.
+// Where free mode's game over and quit lead: the title screen, with its name at the top and
+// one way back, Home, to the main menu.
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"

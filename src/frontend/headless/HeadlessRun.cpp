@@ -9,6 +9,7 @@
 #include "ExitCode.h"
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
+#include "app/Application.h"
 #include "content/Bootstrap.h"
 #include "content/RunStart.h"
 
@@ -27,6 +28,9 @@ std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) 
     } else {
         content::Bootstrap(engine);
     }
+    if (auto* application = engine.TryGet<app::Application>();
+        application && options.operatingSystem)
+        application->SetOperatingSystem(*options.operatingSystem);
     return {};
 }
 

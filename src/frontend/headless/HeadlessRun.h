@@ -24,6 +24,9 @@ struct HeadlessOptions {
     float fps = 60;
     bool quiet = false;  // when false the game's log lines are echoed to stdout
     std::string firstScene{content::Scenes::kFirst};
+    // The operating-system description the game reads (quality settings); unset: the
+    // application's own.
+    std::optional<std::string> operatingSystem;
     // Adds the subsystems and scenes; content::Bootstrap when empty.
     std::function<void(engine::Engine&)> setUp;
 };

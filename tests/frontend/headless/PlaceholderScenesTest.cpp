@@ -15,14 +15,14 @@ class PlaceholderScenes : public PlayerFixture,
 TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
     StartGame(GetParam());
     ExpectPasses(std::string("expect text SceneName ") + GetParam() +
-                 "\nclick Home\nwait-until scene MainMenu 1\nexpect text SceneName MainMenu");
+                 "\nclick Home\nwait-until scene MainMenu 1\nexpect active mainmenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("MainScene", "Title"));
 
 TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
     StartGame("Title");
-    ExpectPasses("restart\nexpect scene MainMenu\nexpect active PlayButton");
+    ExpectPasses("restart\nexpect scene MainMenu\nexpect active splash");
 }
 
 TEST_F(GameTest, FreeOnTheModeScreenGoesThroughLoadingIntoTheWorld) {

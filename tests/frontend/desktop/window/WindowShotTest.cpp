@@ -171,15 +171,16 @@ protected:
     }
 };
 
-TEST_F(WindowShot, MainMenuShowsItsTitleAndPlayButtonOverTheBackdrop) {
-    const Picture menu = Shoot("MainMenu", "1280x720");
+// The title screen keeps the simple layout of a title and one button.
+TEST_F(WindowShot, TitleShowsItsTitleAndHomeButtonOverTheBackdrop) {
+    const Picture menu = Shoot("Title", "1280x720");
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 720);
-    // The Play button's rectangle {520, 300, 240, 60}: its face, below the label, is orange
+    // The Home button's rectangle {520, 300, 240, 60}: its face, below the label, is orange
     // and unlike the backdrop above it.
     EXPECT_GT(menu.Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
     EXPECT_GT(Difference(menu.At(640, 350), menu.At(640, 250)), 150);
-    // The label "Play" and the title "MainMenu" {440, 60, 400, 60} are light text.
+    // The label "Home" and the title "Title" {440, 60, 400, 60} are light text.
     EXPECT_GT(menu.Count(580, 305, 120, 50, NearWhite), 150);
     EXPECT_GT(menu.Count(440, 60, 400, 60, NearWhite), 300);
     EXPECT_EQ(menu.Count(440, 160, 400, 60, NearWhite), 0) << "nothing drawn where no widget is";
@@ -206,13 +207,13 @@ TEST_F(WindowShot, WorldShowsSkyGroundHomeButtonAndJoystick) {
 }
 
 TEST_F(WindowShot, AWindowOfAnotherShapeKeepsTheLayoutWholeBetweenBars) {
-    const Picture menu = Shoot("MainMenu", "1000x800");
+    const Picture menu = Shoot("Title", "1000x800");
     ASSERT_EQ(menu.width, 1000);
     ASSERT_EQ(menu.height, 800);
     // Scale 1000 / 1280 = 0.78125, so the layout is 562.5 pixels high with bars of 118.75.
     EXPECT_LT(Difference(menu.At(500, 40), {0, 0, 0}), 60) << "a dark bar above";
     EXPECT_LT(Difference(menu.At(500, 780), {0, 0, 0}), 60) << "and below";
-    // The Play button's face: layout y 345..353 is window y 388..394, x 530..750 is 414..586.
+    // The Home button's face: layout y 345..353 is window y 388..394, x 530..750 is 414..586.
     EXPECT_GT(menu.Count(420, 388, 160, 6, Orange), 160 * 6 * 9 / 10);
 }
 

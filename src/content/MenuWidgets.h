@@ -1,0 +1,48 @@
+// Small builders for the menu scenes' widgets: panels, texts, images and buttons placed on the
+// 1280 x 720 layout under a parent object.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace content {
+
+// The menus' colours: full-screen backdrops, panels over them, bars and lit stars.
+struct MenuColors {
+    static constexpr engine::Color kBackdrop{0.20f, 0.42f, 0.24f, 1};
+    static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 0.92f};
+    static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
+};
+
+// An object with an Image (the panel's backdrop, in `color`) under `parent`, or a root when
+// `parent` is null; hidden when `active` is false.
+engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent, std::string name,
+                             std::string sprite, engine::Rect rect, bool active = true,
+                             engine::Color color = MenuColors::kPanel);
+ui::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                   engine::Rect rect);
+ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
+                      engine::Rect rect, engine::Color color = MenuColors::kBar);
+// A button labelled `label` whose press calls `onClick` (scene wiring, as long as the button).
+ui::Button& AddMenuButton(engine::GameObject& parent, std::string name, std::string label,
+                          engine::Rect rect, std::function<void()> onClick);
+
+// A button's action on the behaviour T of `holder`, looked up at the press, so the wiring can
+// be made before the behaviour is added and does nothing once it is gone.
+template <typename T>
+std::function<void()> CallOn(engine::GameObject& holder, std::function<void(T&)> act) {
+    return [object = engine::Handle<engine::GameObject>(holder), act = std::move(act)] {
+        if (engine::GameObject* o = object.get()) {
+            if (T* behaviour = o->GetComponent<T>())
+                act(*behaviour);
+        }
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+// The mode screen: Career and Race store their mode and go on to the customisation scene,
+// Free goes straight to the loading scene. The back key returns to the main menu. It also
+// opens the tutorial offer while the tutorial is due and records when free mode counts as
+// unlocked.
+#pragma once
+
+#include <string_view>
+
+#include "CrossPromotion.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace flow {
+
+class Modes final : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> watchvideoPanel;
+    engine::Handle<engine::GameObject> tutorialPan;
+    int tut = 0;
+    CrossPromotion promotion;
+
+    void playCareerMode();
+    void playRaaceMode();
+    void playFreeMode();
+    void showCnvFreeMode();
+    void hideCnvFreeMode();
+    void crosspromo();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // Stores the mode (Free mode is the only one that sets "FreeMode") and leaves for `scene`.
+    void Choose(int chosen, const char* said, std::string_view scene);
+
+    int mode = 0;
+};
+
+}  // namespace flow
