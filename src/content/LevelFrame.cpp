@@ -227,13 +227,19 @@ GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float
     return point;
 }
 
-void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
-    GameObject& goal = Child(level, "PlaceholderGoal");
-    goal.transform().SetPosition(position);
-    auto& trigger = goal.AddComponent<physics::BoxCollider>();
+// A trigger volume standing on the ground at `position`, 3 m across.
+GameObject& AddVolume(GameObject& level, std::string name, Vec3 position) {
+    GameObject& volume = Child(level, std::move(name));
+    volume.transform().SetPosition(position);
+    auto& trigger = volume.AddComponent<physics::BoxCollider>();
     trigger.SetSize({3, 2, 3});
     trigger.SetCenter({0, 1, 0});
     trigger.SetIsTrigger(true);
+    return volume;
+}
+
+void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
+    GameObject& goal = AddVolume(level, "PlaceholderGoal", position);
     goal.AddComponent<PlaceholderGoal>();
     AddShapeChild(goal, "GoalPost", {0, 1, 0}, graphics::Primitives::Cylinder(0.3f, 2),
                   look.marker);
@@ -242,12 +248,7 @@ void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
 // The first career level's camera hint: beside the way to the goal, for a player who looks
 // around (it blocks the joystick until the hint's own reveal exists).
 void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
-    GameObject& volume = Child(level, "lvl1tut_camrotate");
-    volume.transform().SetPosition({-8, 0, 0});
-    auto& trigger = volume.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({3, 2, 3});
-    trigger.SetCenter({0, 1, 0});
-    trigger.SetIsTrigger(true);
+    GameObject& volume = AddVolume(level, "lvl1tut_camrotate", {-8, 0, 0});
     GameObject* guidance = gui.tutorial_info.get();
     volume.AddComponentWith<tutorial::lvl1tut_camrotate>([&](tutorial::lvl1tut_camrotate& c) {
         if (!guidance)

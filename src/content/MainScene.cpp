@@ -23,9 +23,11 @@
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
+#include "audio/AudioSource.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "extras/RotateObjectC.h"
+#include "flow/MusicOnOff.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
@@ -168,6 +170,15 @@ ui::Text& BuildFreeModeHud(engine::Engine& engine) {
     return distance;
 }
 
+// The meadow's music: a soft looping hum, on while the saved music switch is.
+void BuildMusic(engine::Engine& engine) {
+    engine::GameObject& music = engine.CreateObject("Music");
+    auto& source = music.AddComponent<audio::AudioSource>(
+        audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
+    source.SetLoop(true);
+    music.AddComponent<flow::MusicOnOff>();
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
@@ -177,6 +188,7 @@ void BuildMainScene(engine::Engine& engine) {
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);
+    BuildMusic(engine);
 
     // Career 1, race 3; anything else is free mode.
     const int mode = engine.prefs().GetInt("m");
