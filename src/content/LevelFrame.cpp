@@ -11,6 +11,8 @@
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
 #include "animation/Animator.h"
+#include "audio/AudioSource.h"
+#include "audio/Synth.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/QuestManager.h"
@@ -325,6 +327,9 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
 
     GameObject& outcomeObject = engine.CreateObject("QuestManager");
     auto& outcome = outcomeObject.AddComponent<flow::QuestManager>();
+    // The shatter sound of the destroy levels plays through the controller's own source.
+    outcome.audisourse = outcomeObject.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
+    outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
     Hud hud = BuildHud(engine, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);
 

@@ -11,6 +11,9 @@
 namespace flow::testing {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 constexpr const char* kInterstitial = "MediationManager.ShowInterstitialAd";
 
 struct CounterCase {

@@ -10,6 +10,9 @@
 namespace flow::testing {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 enum class Button { Next, HomeSuccess, Skip };
 
 struct ProgressCase {

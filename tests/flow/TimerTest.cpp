@@ -9,6 +9,9 @@
 namespace flow::testing {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 struct ShownCase {
     const char* name;
     float seconds;

@@ -11,6 +11,9 @@
 namespace flow::testing {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 struct SavedLevelCase {
     const char* name;
     int mode;
