@@ -10,6 +10,7 @@ std::shared_ptr<const animation::AnimatorController> HorseAnim::MakeController()
     controller->AddState(std::string(kIdle), 2.0f)
         .AddState(std::string(kWalk), 1.0f)
         .AddState(std::string(kEat), 2.5f, false)
+        .AddState(std::string(kCelebrate), 1.5f, false)
         .AddParameter(std::string(kWalking), animation::ParameterType::Bool)
         .SetDefaultState(std::string(kIdle));
     controller->AddTransition(
@@ -18,6 +19,7 @@ std::shared_ptr<const animation::AnimatorController> HorseAnim::MakeController()
         {std::string(kWalk), std::string(kIdle), {{std::string(kWalking), ConditionMode::IfNot}}});
     // A meal is eaten to its end; walking on resumes from standing.
     controller->AddTransition({std::string(kEat), std::string(kIdle), {}, 1.0f});
+    controller->AddTransition({std::string(kCelebrate), std::string(kIdle), {}, 1.0f});
     return controller;
 }
 

@@ -1,6 +1,7 @@
-// The placeholder horse's animator: standing, walking and eating, until the real horse brings
-// its own controller. The mover sets `kWalking`; the feeding spot plays `kEat`, which returns
-// to standing when its clip ends.
+// The placeholder horse's animator: standing, walking, eating and the celebration of a won
+// level, until the real horse brings its own controller. The mover sets `kWalking`; the feeding
+// spot plays `kEat` and the outcome controller `kCelebrate`, both returning to standing when
+// their clip ends.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ struct HorseAnim {
     static constexpr std::string_view kIdle = "Idle";
     static constexpr std::string_view kWalk = "Walk";
     static constexpr std::string_view kEat = "H_Eat";
+    static constexpr std::string_view kCelebrate = "H_Attack_Front_Legs";
     static constexpr std::string_view kWalking = "walking";  // bool: Idle <-> Walk
 
     static std::shared_ptr<const animation::AnimatorController> MakeController();

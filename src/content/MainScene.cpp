@@ -1,7 +1,8 @@
 // The world, for all three modes. Until the real world is built it is a small placeholder
 // meadow: a ground, a few rocks, a feeding spot with a spinning marker, a ball to tap, the
-// horse on the HUD joystick with a camera behind it, and a foal pacing around a rock. Home leads
-// back to the main menu.
+// horse on the HUD joystick with a camera behind it, and a foal pacing around a rock. In career
+// and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD with the
+// walked distance and Home, back to the main menu.
 #include <string>
 
 #include "FoalPatrol.h"
@@ -10,6 +11,7 @@
 #include "HorseAnimator.h"
 #include "HorseFigure.h"
 #include "HorseMover.h"
+#include "LevelFrame.h"
 #include "MeshShape.h"
 #include "Obstacle.h"
 #include "PlaceholderScreen.h"
@@ -21,9 +23,11 @@
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
+#include "audio/AudioSource.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "extras/RotateObjectC.h"
+#include "flow/MusicOnOff.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
@@ -98,7 +102,7 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
 }
 
 engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
-                               const engine::TemplateRef& figure, ui::Text& distance) {
+                               const engine::TemplateRef& figure, ui::Text* distance) {
     engine::GameObject& horse = engine.CreateObject("Horse");
     horse.SetTag("Animal");
     horse.transform().SetPosition(kHorseStart);
@@ -143,18 +147,19 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
-void BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
+engine::GameObject& BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
     engine::GameObject& camera = engine.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     camera.AddComponent<graphics::Camera>();
     camera.AddComponent<TapKick>();
     camera.AddComponent<audio::AudioListener>();
     camera.AddComponent<FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
+    return camera;
 }
 
-// The HUD: the placeholder title, the walked distance, the joystick and Home. Returns the
-// distance line for the horse's mover.
-ui::Text& BuildHud(engine::Engine& engine) {
+// Free mode's HUD: the placeholder title, the walked distance, the joystick and Home. Returns
+// the distance line for the horse's mover.
+ui::Text& BuildFreeModeHud(engine::Engine& engine) {
     engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
     ui::Text& distance =
         AddTextAt(canvas, "Distance", HorseMover::DistanceLine(0), {20, 20, 320, 40});
@@ -163,6 +168,15 @@ ui::Text& BuildHud(engine::Engine& engine) {
         .rect = {60, 460, 200, 200};
     AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu, {1080, 20, 180, 60});
     return distance;
+}
+
+// The meadow's music: a soft looping hum, on while the saved music switch is.
+void BuildMusic(engine::Engine& engine) {
+    engine::GameObject& music = engine.CreateObject("Music");
+    auto& source = music.AddComponent<audio::AudioSource>(
+        audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
+    source.SetLoop(true);
+    music.AddComponent<flow::MusicOnOff>();
 }
 
 }  // namespace
@@ -174,12 +188,18 @@ void BuildMainScene(engine::Engine& engine) {
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);
+    BuildMusic(engine);
 
-    ui::Text& distance = BuildHud(engine);
+    // Career 1, race 3; anything else is free mode.
+    const int mode = engine.prefs().GetInt("m");
+    const bool level = mode == 1 || mode == 3;
+    ui::Text* distance = level ? nullptr : &BuildFreeModeHud(engine);
     const engine::TemplateRef figure = HorseFigureTemplate();
     engine::GameObject& horse = BuildHorse(engine, look, figure, distance);
     BuildFoal(engine, look, figure);
-    BuildCamera(engine, horse);
+    engine::GameObject& camera = BuildCamera(engine, horse);
+    if (level)
+        BuildLevelFrame(engine, {horse, camera, look}, mode);
 }
 
 }  // namespace content

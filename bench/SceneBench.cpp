@@ -1,0 +1,89 @@
+// Building each scene headless: the time from the load request to the end of the first frame of
+// the new scene (the frame that applies the load, which also unloads the old scene, and the
+// new scene's first frame, where its start steps run). Targets: "MainScene" with a level
+// under 20 ms, every menu scene under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/Bootstrap.h"
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct SaveSetting {
+    int mode;
+    int level;
+};
+
+void LoadScene(benchmark::State& state, std::string_view scene, SaveSetting save) {
+    engine::ResetAllStatics();
+    engine::Engine engine;
+    content::Bootstrap(engine);
+    engine.prefs().SetInt("m", save.mode);
+    engine.prefs().SetInt(save.mode == 3 ? "Quest1" : "Quest", save.level);
+    engine.prefs().SetInt("T", 1);
+    engine.StartIn(content::Scenes::kTitle);
+    engine.Frame(kFrame);
+    for (auto _ : state) {
+        engine.LoadScene(scene);
+        engine.Frame(kFrame);  // the load is applied at the end of this frame
+        engine.Frame(kFrame);  // the new scene's first frame
+        state.PauseTiming();
+        if (engine.activeScene() != scene) {
+            state.SkipWithError(("the scene did not load: " + engine.activeScene()).c_str());
+            break;
+        }
+        // The loading screen's own load of the world ends first, so that it cannot land later.
+        for (int i = 0; i < 600 && engine.activeScene() == content::Scenes::kLoading; ++i)
+            engine.Frame(kFrame);
+        // Back to a small scene, so that every round builds the scene afresh.
+        engine.LoadScene(content::Scenes::kTitle);
+        engine.Frame(kFrame);
+        state.ResumeTiming();
+    }
+    engine::ResetAllStatics();
+}
+
+void BM_MainMenu(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kMainMenu, {0, 0});
+}
+void BM_Modes(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kModes, {0, 0});
+}
+void BM_InAppPurchase(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kInAppPurchase, {1, 0});
+}
+void BM_Loading(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kLoading, {1, 4});
+}
+void BM_Title(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kTitle, {0, 0});
+}
+void BM_MainSceneCareerLevel4(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kMainScene, {1, 4});
+}
+void BM_MainSceneRaceLevel2(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kMainScene, {3, 2});
+}
+void BM_MainSceneFreeMode(benchmark::State& s) {
+    LoadScene(s, content::Scenes::kMainScene, {0, 0});
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Modes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InAppPurchase)->Unit(benchmark::kMillisecond);
+// Each round also waits for its load of the world, untimed: a fixed number of rounds.
+BENCHMARK(BM_Loading)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Title)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneCareerLevel4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneRaceLevel2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFreeMode)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

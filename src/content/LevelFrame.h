@@ -1,0 +1,21 @@
+// The frame of a career or race level in the world scene: the level HUD with its popups and
+// start panel, the level clock, the outcome controller, the career and race object groups with
+// one level object per level of the level table, the rider and the cut-scene and success
+// cameras. The world itself (ground, horse, follow camera) is built before it.
+#pragma once
+
+#include "WorldLook.h"
+#include "engine/Engine.h"
+
+namespace content {
+
+struct LevelFrameWorld {
+    engine::GameObject& horse;
+    engine::GameObject& mainCamera;
+    const WorldLook& look;
+};
+
+// `mode` is the saved mode number: it decides which object group starts shown.
+void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int mode);
+
+}  // namespace content

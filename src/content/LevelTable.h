@@ -1,0 +1,31 @@
+// The levels of career and race mode: for each, its time limit, its task text, where the horse
+// (and in race mode the rider) starts, how long its opening cut-scene runs, and where its
+// placeholder goal stands until the level's real task is built.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace content {
+
+struct LevelSpec {
+    float timeLimit;          // seconds on the level clock
+    std::string_view task;    // the task text of the start and information panels
+    engine::Vec3 horseStart;  // on the ground
+    float horseYaw;           // degrees about the vertical
+    engine::Vec3 riderStart;  // race mode only
+    float cutsceneTime;       // seconds
+    engine::Vec3 goal;        // the placeholder goal, on the ground
+};
+
+struct LevelTable {
+    static constexpr int kCareerLevels = 14;
+    static constexpr int kRaceLevels = 6;
+
+    static std::span<const LevelSpec> Career();
+    static std::span<const LevelSpec> Race();
+};
+
+}  // namespace content

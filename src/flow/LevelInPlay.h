@@ -1,0 +1,9 @@
+// The level number in play, read through the selector of the mode: `levels` in career mode
+// (1), `levels1` in race mode (3); 0 in any other mode or before the selector started.
+#pragma once
+
+namespace flow {
+
+int LevelInPlay(int mode);
+
+}  // namespace flow

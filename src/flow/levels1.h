@@ -1,0 +1,18 @@
+// The race level selector: switches on the level object chosen under "Quest1".
+#pragma once
+
+#include "LevelSelector.h"
+#include "engine/Statics.h"
+
+namespace flow {
+
+class levels1 final : public LevelSelector {
+public:
+    // The selector that started last; the level's behaviours read `levelno` through it.
+    static inline engine::Static<engine::Handle<levels1>> instance;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace flow

@@ -1,0 +1,115 @@
+// The level frame of the world scene as the game builds it: one level object per row of the
+// level table under each container, carrying that row's settings, and the opening of a level:
+// the horse at its start point, the clock given its limit, the task text, the start panel after
+// the cut-scene; the rider in race mode; the tutorial offer in place of all that while due.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "content/Bootstrap.h"
+#include "content/LevelTable.h"
+#include "content/PlaceholderGoal.h"
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+#include "flow/GUIFunctions.h"
+#include "flow/LevelManager.h"
+#include "flow/Timer.h"
+#include "support/VecNear.h"
+
+namespace content::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class LevelFrameTest : public ::testing::Test {
+protected:
+    LevelFrameTest() { engine::ResetAllStatics(); }
+    ~LevelFrameTest() override { engine::ResetAllStatics(); }
+
+    void Enter(int mode, int level, int tutorial = 1) {
+        e.prefs().SetInt("m", mode);
+        e.prefs().SetInt(mode == 3 ? "Quest1" : "Quest", level);
+        e.prefs().SetInt("T", tutorial);
+        content::Bootstrap(e);
+        e.StartIn(Scenes::kMainScene);
+        // The selector switches the level on at its start; the level's own start comes in the
+        // next frame.
+        e.Frame(kFrame);
+        e.Frame(kFrame);
+    }
+    void RunFor(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.Frame(kFrame);
+    }
+    engine::GameObject& Get(std::string_view path) {
+        engine::GameObject* o = e.Find(path);
+        if (!o)
+            throw std::runtime_error("no active object " + std::string(path));
+        return *o;
+    }
+    float ClockLeft() const { return flow::Timer::Insatnce.get()->timeRemaining; }
+
+    engine::Engine e;
+};
+
+class CareerLevelOpening : public LevelFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerLevelOpening, OpensWithItsOwnSettings) {
+    const int level = GetParam();
+    Enter(1, level);
+    const LevelSpec& spec = LevelTable::Career()[level];
+    engine::GameObject& object = Get("carermode/CareerLevels/Level" + std::to_string(level));
+    const auto* manager = object.GetComponent<flow::LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->level_discription, spec.task);
+    EXPECT_FLOAT_EQ(manager->time, spec.timeLimit);
+    EXPECT_FLOAT_EQ(ClockLeft(), spec.timeLimit);
+    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infoText->text, spec.task);
+    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infotext2->text, spec.task);
+    EXPECT_TRUE(VecNear(Get("Horse").transform().position(), spec.horseStart, 0.05f));
+    // Only the chosen level's goal is there.
+    EXPECT_EQ(e.FindObjectsOfType<PlaceholderGoal>().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CareerLevelOpening, ::testing::Range(0, LevelTable::kCareerLevels));
+
+TEST_F(LevelFrameTest, TheStartPanelFollowsTheCutScene) {
+    Enter(1, 4);
+    EXPECT_NE(e.Find("cutscene_Cam"), nullptr);
+    EXPECT_EQ(e.Find("startinfo"), nullptr);
+    EXPECT_EQ(e.Find("hud"), nullptr);
+    RunFor(LevelTable::Career()[4].cutsceneTime + 0.1f);
+    EXPECT_EQ(e.Find("cutscene_Cam"), nullptr);
+    EXPECT_NE(e.Find("startinfo"), nullptr);
+}
+
+TEST_F(LevelFrameTest, RaceModeShowsTheRiderAtItsStartFacingLikeTheHorse) {
+    Enter(3, 2);
+    const LevelSpec& spec = LevelTable::Race()[2];
+    engine::GameObject& rider = Get("cowboy");
+    EXPECT_TRUE(VecNear(rider.transform().position(), spec.riderStart, 0.01f));
+    EXPECT_TRUE(VecNear(rider.transform().forward(), Get("Horse").transform().forward(), 0.01f));
+    EXPECT_EQ(e.Find("carermode"), nullptr);
+    EXPECT_NE(e.Find("racemode/RaceLevels/Level2"), nullptr);
+}
+
+TEST_F(LevelFrameTest, WhileTheTutorialIsDueTheOfferShowsAndTheLevelWaits) {
+    Enter(1, 3, 0);
+    EXPECT_NE(e.Find("tutorialPan"), nullptr);
+    EXPECT_FLOAT_EQ(ClockLeft(), 10) << "the clock keeps the value it was made with";
+    RunFor(5);
+    EXPECT_EQ(e.Find("startinfo"), nullptr);
+    EXPECT_NE(e.Find("carermode/CareerLevels/Level3"), nullptr);
+}
+
+TEST_F(LevelFrameTest, FreeModeHasNoLevelFrame) {
+    Enter(0, 0);
+    EXPECT_EQ(e.Find("LevelCanvas"), nullptr);
+    EXPECT_EQ(e.Find("QuestManager"), nullptr);
+    EXPECT_NE(e.Find("HomeButton"), nullptr);
+}
+
+}  // namespace
+}  // namespace content::testing
