@@ -324,6 +324,10 @@ void Engine::RunList(List& list, int Component::*index, unsigned skipBit, Call c
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    // A paused app may be killed without another word: changes a failing disk refused get one
+    // more try now.
+    if (paused)
+        prefs_.Flush();
     std::vector<Handle<Component>> targets;
     for (GameObject* o : objects_) {
         if (!o || !o->activeInHierarchy())
