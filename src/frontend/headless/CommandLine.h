@@ -1,0 +1,33 @@
+// The executable's command line: its options, and the parse that turns argv into them. Kept
+// apart from main so that tests and the fuzzer reach the parse without starting the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace frontend::headless {
+
+struct CommandLine {
+    std::string prefs;  // the save file; the user's data folder unless --prefs names one
+    std::optional<std::uint32_t> seed;
+    bool headless = false;
+    std::string script;
+    int fps = 60;
+    bool quiet = false;
+    std::string screenshot;
+    int frames = 0;
+};
+
+struct ParsedCommandLine {
+    CommandLine line;
+    // Set when the program ends here: 0 after --help (printed to `out`), 2 for a bad command
+    // line (one line naming the problem, printed to `errors`).
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& errors);
+
+}  // namespace frontend::headless
