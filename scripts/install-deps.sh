@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing. Used by run.sh and test.sh.
+# clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of test.sh.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libfmt-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev librecast-dev libbullet-dev libsdl2-dev
-          libimgui-dev clang-format)
+          libimgui-dev clang-format clang libclang-rt-14-dev)
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "install-deps: not a Debian system; make sure these are installed: ${packages[*]}" >&2
