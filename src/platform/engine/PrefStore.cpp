@@ -756,7 +756,10 @@ bool PrefStore::WriteUnsaved(std::string_view action) {
         const auto* f = std::get_if<float>(&v);
         return !f || !std::isnan(*f);
     };
-    bool ok = db_->Begin();
+    // One statement is a transaction of its own; BEGIN and COMMIT would only cost a menu tap
+    // two more steps.
+    const bool single = !unsavedAll_ && unsaved_.size() == 1;
+    bool ok = single || db_->Begin();
     if (ok && unsavedAll_) {
         ok = db_->EraseAll();
         for (const auto& [key, value] : values_) {
@@ -773,7 +776,7 @@ bool PrefStore::WriteUnsaved(std::string_view action) {
         else if (savable(*value))
             ok = db_->Upsert(key, *value);
     }
-    ok = ok && db_->Commit();
+    ok = ok && (single || db_->Commit());
     if (!ok) {
         db_->Rollback();
         if (!failing_) {
