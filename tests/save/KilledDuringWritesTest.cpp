@@ -231,7 +231,7 @@ TEST_F(KilledDuringWrites, EverySaveOpensWholeAndHoldsAPrefixOfTheWrites) {
     int status = 0;
     ASSERT_EQ(waitpid(whole, &status, 0), whole);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    const auto duration = Clock::now() - started;
+    auto duration = Clock::now() - started;
     Save state;
     for (const Write& w : first)
         Apply(state, w);
@@ -240,7 +240,9 @@ TEST_F(KilledDuringWrites, EverySaveOpensWholeAndHoldsAPrefixOfTheWrites) {
     int survived = 0;
     int exitedFirst = 0;
     std::vector<std::size_t> prefixes;
-    for (int run = 1; run <= runs; ++run) {
+    // Runs until `runs` kills were made; a run that ends before its kill does not count, and the
+    // kills come earlier from then on (a busy machine runs the game slower than it did once).
+    for (int run = 1; made < runs && run <= 2 * runs; ++run) {
         const std::vector<Write> writes = Writes(run);
         const fs::path script = dir_ / "run.script";
         WriteFile(script, ScriptText(writes));
@@ -255,6 +257,7 @@ TEST_F(KilledDuringWrites, EverySaveOpensWholeAndHoldsAPrefixOfTheWrites) {
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed) {
             ++exitedFirst;
+            duration = duration * 4 / 5;
         } else {
             ++made;
         }
@@ -302,6 +305,7 @@ TEST_F(KilledDuringWrites, EverySaveOpensWholeAndHoldsAPrefixOfTheWrites) {
     RecordProperty("kills_made", made);
     RecordProperty("kills_survived", survived);
     EXPECT_EQ(survived, made);
+    EXPECT_EQ(made, runs);
     // Most kills must land among the writes, or the test shows nothing; the timing was measured
     // once, and a busy machine moves some kills before the first write.
     EXPECT_GE(static_cast<int>(mid), runs / 2);
