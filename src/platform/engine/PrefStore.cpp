@@ -2,7 +2,7 @@
 //
 // [SECTION] SQLite handles and queries
 // [SECTION] Reading a save file (schema check, row decoding)
-// [SECTION] Damage SQLite does not report: a file cut short, a failed quick check
+// [SECTION] Damage SQLite does not report: a file cut short, a failed integrity check
 // [SECTION] Moving an unreadable save aside
 // [SECTION] Db: the open connection and its prepared statements
 // [SECTION] PrefStore
@@ -297,7 +297,7 @@ Loaded LoadReadOnly(const std::string& path) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// [SECTION] Damage SQLite does not report: a file cut short, a failed quick check
+// [SECTION] Damage SQLite does not report: a file cut short, a failed integrity check
 // ---------------------------------------------------------------------------------------------
 
 // A SQLite file is a whole number of pages. SQLite reads the missing end of a short last page
@@ -356,17 +356,19 @@ Shape ReadShape(const std::string& path) {
     return {{}, pageSize};
 }
 
-// Empty when SQLite's quick check passes. It reads every page once, which a save of this size
-// affords on every start.
-std::string QuickCheckProblem(sqlite3* db) {
+// Empty when SQLite's integrity check passes. The quick check is not enough: a key index that
+// no longer matches its table passes it, loads, and then fails every write as malformed, so
+// the game could never save again. The full check reads every page and index once, which a save
+// of this size affords on every start.
+std::string IntegrityProblem(sqlite3* db) {
     std::string first;
-    const int rc = ForEachRow(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* s) {
+    const int rc = ForEachRow(db, "PRAGMA integrity_check(1)", [&](sqlite3_stmt* s) {
         first = ColumnText(s, 0);
         return false;
     });
     if (rc != SQLITE_DONE)
-        return fmt::format("the quick check cannot run: {}", sqlite3_errmsg(db));
-    return first == "ok" ? std::string() : fmt::format("the quick check fails: {}", first);
+        return fmt::format("the integrity check cannot run: {}", sqlite3_errmsg(db));
+    return first == "ok" ? std::string() : fmt::format("the integrity check fails: {}", first);
 }
 
 // The rows of a cut-short save, read from its whole pages only (a copy in memory, the short
@@ -671,7 +673,7 @@ bool PrefStore::OpenFile() {
     Loaded loaded = shape.problem.empty() ? LoadPrefs(connection.get())
                                           : Problem(Outcome::Corrupt, shape.problem);
     if (loaded.outcome == Outcome::Ok) {
-        if (std::string problem = QuickCheckProblem(connection.get()); !problem.empty())
+        if (std::string problem = IntegrityProblem(connection.get()); !problem.empty())
             loaded = Problem(Outcome::Corrupt, std::move(problem));
     }
     const auto take = [this](Loaded& from) {

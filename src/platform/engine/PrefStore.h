@@ -6,7 +6,7 @@
 //   prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')),
 //         value NOT NULL)
 // An unreadable file (not a database, another schema, a bad row, a file cut short, one that
-// fails SQLite's quick check) is moved aside as "<name>.corrupt-<timestamp>" and the store
+// fails SQLite's integrity check) is moved aside as "<name>.corrupt-<timestamp>" and the store
 // starts empty, or with the rows of a cut-short file that could be read back whole.
 // A write the file refuses (full disk, I/O error, a lock) stays in memory; the error is logged
 // once, and every unsaved change is retried with the next write, on Flush (application pause)

@@ -355,6 +355,20 @@ const CorruptCase kCorruptCases[] = {
     {"StringAsInt", WithRow("('a', 'string', 5)"), "'string' value is not text"},
     {"StringAsBlob", WithRow("('a', 'string', x'00ff')"), "'string' value is not text"},
     {"NullKey", WithRow("(NULL, 'int', 1)"), "a key is not text"},
+    // Found by fuzzing: the rows read, but every write then fails as malformed.
+    {"KeyIndexMissesRows",
+     [](const fs::path& p) {
+         MakeDb(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('TotalScore', 'int', 4200);");
+         // The key index is page 3: another key there keeps every page sound, and the index
+         // no longer matches its table.
+         std::string bytes = ReadBytes(p);
+         ASSERT_EQ(bytes.size(), 3u * 4096);
+         const std::size_t at = bytes.find("TotalScore", 2 * 4096);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 9] = 'f';
+         WriteBytes(p, bytes);
+     },
+     "missing from index"},
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* os) {
