@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (tests and benchmarks; benchmarks are compiled, not run) and runs every
-# test, then does the same under the address and undefined-behaviour sanitizers.
+# test, then does the same under the address and undefined-behaviour sanitizers, then fuzzes
+# each fuzz target for 20 s under the address sanitizer (clang, build-fuzz/; fuzz/run.sh).
 # Missing Debian packages are installed first. Exits non-zero when anything fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -32,4 +33,8 @@ run_configuration() {
 
 run_configuration "$here/build"
 run_configuration "$here/build-sanitize" -DMEADOW_SANITIZE=ON -DMEADOW_BENCH=OFF
+if ! MEADOW_JOBS="$jobs" "$here/fuzz/run.sh" 20 "$here/build-fuzz"; then
+    echo "test.sh: fuzzing found a crash" >&2
+    status=1
+fi
 exit "$status"

@@ -7,7 +7,9 @@ packages=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libfmt-dev lib
           libimgui-dev clang-format
           # The window: OpenGL headers, Mesa's software rasteriser, the interface font, a
           # virtual X server and a PNG reader for the window tests on machines without a display.
-          libgl-dev libgl1-mesa-dri xvfb fonts-dejavu-core libpng-dev)
+          libgl-dev libgl1-mesa-dri xvfb fonts-dejavu-core libpng-dev
+          # The fuzz runs: clang with its libFuzzer runtime.
+          clang libclang-rt-14-dev)
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "install-deps: not a Debian system; make sure these are installed: ${packages[*]}" >&2

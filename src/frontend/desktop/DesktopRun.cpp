@@ -207,7 +207,7 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
         errors << "meadow: " << why << '\n';
         return kCannotStart;
     }
-    const WindowSize display = window.displaySize();
+    const app::WindowSize display = window.displaySize();
     engine.Get<app::Application>().SetDisplayResolution(display.width, display.height);
     engine.StartIn(options.firstScene);
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "WindowSize.h"
+#include "app/WindowSize.h"
 #include "content/Scenes.h"
 
 namespace frontend::desktop {
@@ -24,7 +24,7 @@ struct DesktopOptions {
     std::optional<std::uint32_t> seed;
     bool quiet = false;  // when false the game's log lines are echoed to stdout
     std::string firstScene{content::Scenes::kFirst};
-    WindowSize window;
+    app::WindowSize window;
     std::string screenshotPath;  // empty: play until the window closes
     int frames = 1;              // with a screenshot: frames drawn before it is taken
 };

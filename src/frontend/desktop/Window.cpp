@@ -30,7 +30,7 @@ bool Window::Fail(std::string why) {
     return false;
 }
 
-bool Window::Open(const char* title, WindowSize size, bool vsync) {
+bool Window::Open(const char* title, app::WindowSize size, bool vsync) {
     if (!HasDisplay()) {
         noDisplay_ = true;
         return Fail("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
@@ -70,7 +70,7 @@ engine::Vec2 Window::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-WindowSize Window::displaySize() const {
+app::WindowSize Window::displaySize() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0 || mode.w < 1)

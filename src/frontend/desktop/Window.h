@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "WindowSize.h"
+#include "app/WindowSize.h"
 #include "engine/Math.h"
 
 namespace frontend::desktop {
@@ -20,7 +20,7 @@ public:
 
     // Opens the window; false with the reason in error(). `noDisplay` tells the caller that
     // there is no screen to open it on (no X or Wayland display), as opposed to a driver fault.
-    bool Open(const char* title, WindowSize size, bool vsync);
+    bool Open(const char* title, app::WindowSize size, bool vsync);
     const std::string& error() const { return error_; }
     bool noDisplay() const { return noDisplay_; }
 
@@ -30,7 +30,7 @@ public:
     engine::Vec2 size() const;
     engine::Vec2 drawableSize() const;
     // The desktop's resolution, where full screen goes.
-    WindowSize displaySize() const;
+    app::WindowSize displaySize() const;
     // Frames a second the screen shows; 0 when it does not say.
     int refreshRate() const;
 

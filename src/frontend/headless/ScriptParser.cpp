@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -120,7 +121,17 @@ ParsedScript LoadScript(const std::string& path, const StepTable& table) {
         return fail(fmt::format("cannot read the script: {}", std::strerror(errno)));
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseScript(text.str(), path, table);
+    // A binary file would report a bad step for nearly every line; one line says what it is.
+    const std::string bytes = text.str();
+    const auto binary = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+    if (binary != bytes.end()) {
+        return fail(fmt::format("not a text file (byte {} is 0x{:02x})", binary - bytes.begin(),
+                                static_cast<unsigned char>(*binary)));
+    }
+    return ParseScript(bytes, path, table);
 }
 
 std::string FormatError(const std::string& file, const ScriptError& error) {

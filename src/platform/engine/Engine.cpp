@@ -375,6 +375,10 @@ void Engine::RunList(List& list, Call call) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    // A paused app may be killed without another word: changes a failing disk refused get one
+    // more try now.
+    if (paused)
+        prefs_.Flush();
     std::vector<Handle<Component>> targets;
     for (GameObject* o : objects_) {
         if (!o || !o->activeInHierarchy())

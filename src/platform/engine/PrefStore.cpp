@@ -2,6 +2,7 @@
 //
 // [SECTION] SQLite handles and queries
 // [SECTION] Reading a save file (schema check, row decoding)
+// [SECTION] Damage SQLite does not report: a file cut short, a failed integrity check
 // [SECTION] Moving an unreadable save aside
 // [SECTION] Db: the open connection and its prepared statements
 // [SECTION] PrefStore
@@ -9,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -48,6 +50,10 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+// IMMEDIATE takes the write lock up front, so a save held by another program fails at once
+// instead of halfway through a batch of changes.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 
 // The 'type' column's words, in the order of PrefStore::Value's alternatives.
 constexpr std::array<std::string_view, 3> kTypeNames = {"int", "float", "string"};
@@ -291,6 +297,128 @@ Loaded LoadReadOnly(const std::string& path) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// [SECTION] Damage SQLite does not report: a file cut short, a failed integrity check
+// ---------------------------------------------------------------------------------------------
+
+// A SQLite file is a whole number of pages. SQLite reads the missing end of a short last page
+// as zeros and a missing last page as corruption, but only once a query reaches it: a value on
+// a short page would read back changed, silently.
+struct Shape {
+    std::string problem;  // empty when the file's length fits its header
+    std::uint32_t pageSize = 0;
+};
+
+std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < count; ++i)
+        v = (v << 8) | bytes[i];
+    return v;
+}
+
+Shape ReadShape(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size == 0)
+        return {};  // missing or empty: a new save
+    std::array<unsigned char, 100> header{};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {};  // SQLite will say why it cannot read it
+    const std::size_t got = std::fread(header.data(), 1, header.size(), file);
+    std::fclose(file);
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    const std::string_view start(reinterpret_cast<const char*>(header.data()),
+                                 std::min(got, kMagic.size()));
+    if (!kMagic.starts_with(start))
+        return {};  // not a database at all: SQLite reports that itself
+    if (got < header.size())
+        return {fmt::format("cut short: {} bytes, less than its header", size), 0};
+    std::uint32_t pageSize = BigEndian(&header[16], 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return {};  // a broken header: SQLite reports it
+    if (size % pageSize != 0) {
+        return {fmt::format("cut short: {} bytes is not a whole number of {}-byte pages", size,
+                            pageSize),
+                pageSize};
+    }
+    // The header's page count is trusted only when it was written with the current change
+    // counter, and only without a write-ahead log: a checkpoint may have written page 1 before
+    // the pages it adds, and the log still holds them all.
+    const std::uint32_t pages = BigEndian(&header[28], 4);
+    const bool countValid = BigEndian(&header[92], 4) == BigEndian(&header[24], 4);
+    const std::uintmax_t walSize = fs::file_size(path + "-wal", ec);
+    const bool hasWal = !ec && walSize > 0;
+    if (countValid && !hasWal && pages > size / pageSize) {
+        return {fmt::format("cut short: {} of its {} pages", size / pageSize, pages), pageSize};
+    }
+    return {{}, pageSize};
+}
+
+// Empty when SQLite's integrity check passes. The quick check is not enough: a key index that
+// no longer matches its table passes it, loads, and then fails every write as malformed, so
+// the game could never save again. The full check reads every page and index once, which a save
+// of this size affords on every start.
+std::string IntegrityProblem(sqlite3* db) {
+    std::string first;
+    const int rc = ForEachRow(db, "PRAGMA integrity_check(1)", [&](sqlite3_stmt* s) {
+        first = ColumnText(s, 0);
+        return false;
+    });
+    if (rc != SQLITE_DONE)
+        return fmt::format("the integrity check cannot run: {}", sqlite3_errmsg(db));
+    return first == "ok" ? std::string() : fmt::format("the integrity check fails: {}", first);
+}
+
+// The rows of a cut-short save, read from its whole pages only (a copy in memory, the short
+// tail dropped). A query that reaches a missing page fails with SQLite's corruption error,
+// never with zeros, so a scan of the table that completes has read every row as written.
+// Anything less (a missing table page, an overflow page, a bad row) recovers nothing: half a
+// save would mix old and default progress. A save with a write-ahead log is not recovered,
+// since its newest rows are in the log and the file alone holds older ones.
+Loaded RecoverWholePages(const std::string& path, std::uint32_t pageSize) {
+    std::error_code ec;
+    const std::uintmax_t walSize = fs::file_size(path + "-wal", ec);
+    if (pageSize == 0 || (!ec && walSize > 0))
+        return Problem(Outcome::Corrupt, "nothing recoverable");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return Problem(Outcome::Failed, "cannot read it");
+    std::vector<unsigned char> bytes;
+    std::array<unsigned char, 4096> chunk{};
+    for (std::size_t got = 0; (got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0;)
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    std::fclose(file);
+    bytes.resize(bytes.size() / pageSize * pageSize);
+    if (bytes.empty())
+        return Problem(Outcome::Corrupt, "no whole page");
+    // An in-memory copy has no write-ahead log: read it as a rollback-journal file.
+    bytes[18] = 1;
+    bytes[19] = 1;
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const Connection connection(raw);
+    if (rc != SQLITE_OK)
+        return Problem(Outcome::Failed, "no memory");
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy)
+        return Problem(Outcome::Failed, "no memory");
+    std::copy(bytes.begin(), bytes.end(), copy);
+    if (sqlite3_deserialize(raw, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+        SQLITE_OK) {
+        return Problem(Outcome::Corrupt, sqlite3_errmsg(raw));
+    }
+    // Lets SQLite open a file shorter than its header's page count, reading only what is there.
+    if (Execute(raw, "PRAGMA writable_schema=ON") != SQLITE_DONE)
+        return Problem(Outcome::Corrupt, sqlite3_errmsg(raw));
+    return LoadPrefs(raw);
+}
+
+// ---------------------------------------------------------------------------------------------
 // [SECTION] Moving an unreadable save aside
 // ---------------------------------------------------------------------------------------------
 
@@ -375,6 +503,8 @@ struct PrefStore::Db {
     Statement upsert;
     Statement erase;
     Statement eraseAll;
+    Statement begin;
+    Statement commit;
     std::string error;  // why the last write failed
 
     // Sets the journal, makes the table and prepares the statements; nullptr with `why` set.
@@ -384,6 +514,10 @@ struct PrefStore::Db {
     bool Upsert(std::string_view key, const Value& value);
     bool Erase(std::string_view key);
     bool EraseAll() { return Run(eraseAll.get()); }
+    bool Begin() { return Run(begin.get()); }
+    bool Commit() { return Run(commit.get()); }
+    // Ends a transaction a failed step left open (SQLite ends some itself, e.g. on a full disk).
+    void Rollback();
 
 private:
     bool Run(sqlite3_stmt* s);
@@ -418,7 +552,8 @@ std::unique_ptr<PrefStore::Db> PrefStore::Db::Create(Connection connection, std:
 
     auto db = std::make_unique<Db>();
     for (auto [sql, slot] : {std::pair{kUpsert, &db->upsert}, std::pair{kDelete, &db->erase},
-                             std::pair{kDeleteAll, &db->eraseAll}}) {
+                             std::pair{kDeleteAll, &db->eraseAll}, std::pair{kBegin, &db->begin},
+                             std::pair{kCommit, &db->commit}}) {
         sqlite3_stmt* raw = nullptr;
         rc = sqlite3_prepare_v3(c, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         slot->reset(raw);
@@ -478,6 +613,11 @@ bool PrefStore::Db::Run(sqlite3_stmt* s) {
     return true;
 }
 
+void PrefStore::Db::Rollback() {
+    if (!sqlite3_get_autocommit(connection.get()))
+        Execute(connection.get(), "ROLLBACK");
+}
+
 bool PrefStore::Db::Fail(sqlite3_stmt* s, std::string why) {
     error = std::move(why);
     sqlite3_reset(s);
@@ -506,7 +646,16 @@ bool PrefStore::Open(const std::string& path) {
 }
 
 void PrefStore::Close() {
+    if (db_ && !Flush()) {
+        log_.Error(
+            fmt::format("PrefStore: {} still refuses {} unsaved change(s) ({}); closing "
+                        "without them",
+                        path_, unsaved_.size() + (unsavedAll_ ? 1 : 0), db_->error));
+    }
     db_.reset();
+    unsaved_.clear();
+    unsavedAll_ = false;
+    failing_ = false;
 }
 
 bool PrefStore::OpenFile() {
@@ -524,10 +673,12 @@ bool PrefStore::OpenFile() {
         return FailOpen(why);
     // Reading a broken save must leave its bytes as they were for whoever repairs it.
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Loaded loaded = LoadPrefs(connection.get());
-    if (loaded.outcome == Outcome::Corrupt) {
-        connection.reset();
-        return ReplaceCorrupt(loaded.problem);
+    const Shape shape = ReadShape(path_);
+    Loaded loaded = shape.problem.empty() ? LoadPrefs(connection.get())
+                                          : Problem(Outcome::Corrupt, shape.problem);
+    if (loaded.outcome == Outcome::Ok) {
+        if (std::string problem = IntegrityProblem(connection.get()); !problem.empty())
+            loaded = Problem(Outcome::Corrupt, std::move(problem));
     }
     const auto take = [this](Loaded& from) {
         if (from.outcome != Outcome::Ok)
@@ -535,6 +686,15 @@ bool PrefStore::OpenFile() {
         for (auto& [key, value] : from.rows)
             values_.insert_or_assign(std::move(key), std::move(value));
     };
+    if (loaded.outcome == Outcome::Corrupt) {
+        connection.reset();
+        // Only a file that is merely short keeps whole pages worth reading; other damage may
+        // sit on any page.
+        Loaded recovered = shape.problem.empty() ? Loaded{Outcome::Corrupt, {}, {}}
+                                                 : RecoverWholePages(path_, shape.pageSize);
+        take(recovered);
+        return ReplaceCorrupt(loaded.problem, values_.size());
+    }
     if (loaded.outcome == Outcome::Failed) {
         // The file cannot be written; its progress can still be played this session.
         connection.reset();
@@ -549,7 +709,7 @@ bool PrefStore::OpenFile() {
     return db_ ? true : FailOpen(why);
 }
 
-bool PrefStore::ReplaceCorrupt(const std::string& why) {
+bool PrefStore::ReplaceCorrupt(const std::string& why, std::size_t recoveredRows) {
     const Moved moved = MoveAside(path_);
     if (!moved.error.empty()) {
         log_.Error(
@@ -567,9 +727,17 @@ bool PrefStore::ReplaceCorrupt(const std::string& why) {
             path_, why, moved.name, connectWhy));
         return false;
     }
-    log_.Error(fmt::format(
-        "PrefStore: {} is unreadable ({}); moved it aside to {} and started an empty store", path_,
-        why, moved.name));
+    const std::string kept =
+        recoveredRows == 0
+            ? std::string("started an empty store")
+            : fmt::format("kept the {} values its whole pages hold intact", recoveredRows);
+    log_.Error(fmt::format("PrefStore: {} is unreadable ({}); moved it aside to {} and {}", path_,
+                           why, moved.name, kept));
+    // The kept values go into the new file at once, so the next start finds them there.
+    if (!values_.empty()) {
+        unsavedAll_ = true;
+        WriteUnsaved("save the values kept from the damaged file");
+    }
     return true;
 }
 
@@ -579,9 +747,72 @@ bool PrefStore::FailOpen(std::string_view why) {
     return false;
 }
 
-void PrefStore::LogWriteFailure(std::string_view action) {
-    log_.Error(fmt::format("PrefStore: could not {} in {} ({}); the change stays in memory only",
-                           action, path_, db_->error));
+bool PrefStore::Flush() {
+    return WriteUnsaved("save the changes kept in memory");
+}
+
+// Every unsaved change goes in one transaction: the file moves from one state the game had to
+// a later one, never to a mix.
+bool PrefStore::WriteUnsaved(std::string_view action) {
+    if (unsaved_.empty() && !unsavedAll_)
+        return true;
+    if (!db_)
+        return false;
+    const auto savable = [](const Value& v) {
+        const auto* f = std::get_if<float>(&v);
+        return !f || !std::isnan(*f);
+    };
+    // One statement is a transaction of its own; BEGIN and COMMIT would only cost a menu tap
+    // two more steps.
+    const bool single = !unsavedAll_ && unsaved_.size() == 1;
+    bool ok = single || db_->Begin();
+    if (ok && unsavedAll_) {
+        ok = db_->EraseAll();
+        for (const auto& [key, value] : values_) {
+            if (ok && savable(value))
+                ok = db_->Upsert(key, value);
+        }
+    }
+    for (const std::string& key : unsaved_) {
+        if (!ok)
+            break;
+        const Value* value = Find(key);
+        if (!value)
+            ok = db_->Erase(key);
+        else if (savable(*value))
+            ok = db_->Upsert(key, *value);
+    }
+    ok = ok && (single || db_->Commit());
+    if (!ok) {
+        db_->Rollback();
+        if (!failing_) {
+            log_.Error(fmt::format(
+                "PrefStore: could not {} in {} ({}); the change stays in memory and is retried "
+                "with the next write, on pause and on quit",
+                action, path_, db_->error));
+        }
+        failing_ = true;
+        return false;
+    }
+    unsaved_.clear();
+    unsavedAll_ = false;
+    if (failing_) {
+        log_.Info(fmt::format("PrefStore: {} takes writes again; every change is saved", path_));
+        failing_ = false;
+    }
+    return true;
+}
+
+void PrefStore::WriteThrough(std::string_view key, bool all, std::string_view action) {
+    if (!db_)
+        return;
+    if (all) {
+        unsaved_.clear();
+        unsavedAll_ = true;
+    } else if (unsaved_.find(key) == unsaved_.end()) {
+        unsaved_.emplace(key);
+    }
+    WriteUnsaved(action);
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {
@@ -629,22 +860,29 @@ void PrefStore::Store(std::string_view key, Value value) {
     if (it == values_.end())
         it = values_.emplace(std::string(key), Value{}).first;
     it->second = std::move(value);
-    if (db_ && !db_->Upsert(key, it->second))
-        LogWriteFailure(fmt::format("save '{}'", key));
+    // NaN never fits the file, so retrying it would block every later write; the file keeps
+    // the value before it.
+    if (const auto* f = std::get_if<float>(&it->second); f && std::isnan(*f) && db_) {
+        if (const auto u = unsaved_.find(key); u != unsaved_.end())
+            unsaved_.erase(u);
+        log_.Error(fmt::format(
+            "PrefStore: could not save '{}' in {} (NaN cannot be saved); it stays in memory only",
+            key, path_));
+        return;
+    }
+    WriteThrough(key, false, fmt::format("save '{}'", key));
 }
 
 // The file is cleaned even when memory lacks the key: an earlier failed delete may have left it.
 void PrefStore::DeleteKey(std::string_view key) {
     if (const auto it = values_.find(key); it != values_.end())
         values_.erase(it);
-    if (db_ && !db_->Erase(key))
-        LogWriteFailure(fmt::format("delete '{}'", key));
+    WriteThrough(key, false, fmt::format("delete '{}'", key));
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
-    if (db_ && !db_->EraseAll())
-        LogWriteFailure("delete every preference");
+    WriteThrough({}, true, "delete every preference");
 }
 
 }  // namespace engine

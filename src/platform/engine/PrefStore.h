@@ -5,13 +5,17 @@
 // The file holds exactly one table, readable and repairable with the sqlite3 tool:
 //   prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')),
 //         value NOT NULL)
-// An unreadable file (not a database, another schema, a bad row) is moved aside as
-// "<name>.corrupt-<timestamp>" and the store starts empty; a failed write is logged and the
-// value stays in memory.
+// An unreadable file (not a database, another schema, a bad row, a file cut short, one that
+// fails SQLite's integrity check) is moved aside as "<name>.corrupt-<timestamp>" and the store
+// starts empty, or with the rows of a cut-short file that could be read back whole.
+// A write the file refuses (full disk, I/O error, a lock) stays in memory; the error is logged
+// once, and every unsaved change is retried with the next write, on Flush (application pause)
+// and on Close, until the file takes them. docs/save.md lists what the save promises.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,7 +38,9 @@ public:
     // could not be used; the store then works in memory only. An empty path means memory only.
     // An unreadable save that was moved aside counts as usable: the store goes on in a new file.
     bool Open(const std::string& path);
-    // Stops writing through and closes the file; the values stay readable in memory.
+    // Writes the changes an earlier failure kept in memory; true when the file holds them all.
+    bool Flush();
+    // Flushes, stops writing through and closes the file; the values stay readable in memory.
     void Close();
     const std::string& Path() const { return path_; }
 
@@ -69,14 +75,23 @@ private:
     // Opens the file at path_ and loads it into values_; false when it cannot be used.
     bool OpenFile();
     // Moves an unreadable save aside and reconnects to a fresh file; false when it cannot.
-    bool ReplaceCorrupt(const std::string& why);
+    bool ReplaceCorrupt(const std::string& why, std::size_t recoveredRows);
     bool FailOpen(std::string_view why);
-    void LogWriteFailure(std::string_view action);
+    // Notes that `key` (every key when empty and `all`) differs from the file, then flushes;
+    // `action` names the change in the one error line a failure logs.
+    void WriteThrough(std::string_view key, bool all, std::string_view action);
+    // Writes every unsaved change in one transaction; logs the first failure only.
+    bool WriteUnsaved(std::string_view action);
 
     Log& log_;
     std::string path_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     std::unique_ptr<Db> db_;
+    // Changes not in the file yet: keys to write from memory (or delete when absent there), and
+    // whether the file must be emptied first (a DeleteAll it refused).
+    std::set<std::string, std::less<>> unsaved_;
+    bool unsavedAll_ = false;
+    bool failing_ = false;  // the failure was logged; quiet until a write works again
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PrefStoreFixture.h"
 #include "engine/PrefStore.h"
 
 namespace {
@@ -26,123 +27,14 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::LogLevel;
 using engine::PrefStore;
-using Rows = std::vector<std::vector<std::string>>;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A direct connection to a save file, the way a player's sqlite3 tool sees it.
-class RawDb {
-public:
-    explicit RawDb(const fs::path& path) {
-        fs::create_directories(path.parent_path());
-        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
-            ADD_FAILURE() << "cannot open " << path;
-    }
-    ~RawDb() { sqlite3_close_v2(db_); }
-    RawDb(const RawDb&) = delete;
-    RawDb& operator=(const RawDb&) = delete;
-
-    void Exec(const std::string& sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << (error ? error : "?");
-        }
-        sqlite3_free(error);
-    }
-
-    // Every row of `sql` as text; NULL reads as "NULL".
-    Rows Query(const std::string& sql) {
-        Rows rows;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
-            return rows;
-        }
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::vector<std::string>& row = rows.emplace_back();
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-                row.push_back(text ? std::string(text, sqlite3_column_bytes(s, c)) : "NULL");
-            }
-        }
-        sqlite3_finalize(s);
-        return rows;
-    }
-
-    sqlite3* Handle() { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-constexpr const char* kSchema =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
-    "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL);";
-
-void Write(PrefStore& store, const std::string& key, const PrefStore::Value& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value))
-        store.SetInt(key, *i);
-    if (const auto* f = std::get_if<float>(&value))
-        store.SetFloat(key, *f);
-    if (const auto* s = std::get_if<std::string>(&value))
-        store.SetString(key, *s);
-}
-
-std::vector<std::string> ErrorLines(const Log& log) {
-    std::vector<std::string> errors;
-    for (const engine::LogLine& line : log.Lines()) {
-        if (line.level == LogLevel::Error)
-            errors.push_back(line.text);
-    }
-    return errors;
-}
-
-// A fresh folder per test; the save sits in a subfolder the store has to create.
-class PrefStoreFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadow-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = dir_ / "save" / "prefs.sqlite3";
-    }
-    void TearDown() override {
-        // Tests may leave a folder read-only; without write access nothing in it can be removed.
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (const auto& entry : fs::recursive_directory_iterator(dir_, ec)) {
-            if (entry.is_directory(ec))
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(dir_, ec);
-    }
-
-    // Files next to the save whose names start with "prefs.sqlite3.corrupt-".
-    std::vector<fs::path> MovedAside() const {
-        std::vector<fs::path> moved;
-        if (!fs::exists(path_.parent_path()))
-            return moved;
-        const std::string prefix = path_.filename().string() + ".corrupt-";
-        for (const auto& entry : fs::directory_iterator(path_.parent_path())) {
-            if (entry.path().filename().string().starts_with(prefix))
-                moved.push_back(entry.path());
-        }
-        std::sort(moved.begin(), moved.end());
-        return moved;
-    }
-
-    fs::path dir_;
-    fs::path path_;
-    Log log_;
-};
+using engine::testing::ErrorLines;
+using engine::testing::kSchema;
+using engine::testing::PrefStoreFile;
+using engine::testing::RawDb;
+using engine::testing::ReadBytes;
+using engine::testing::Rows;
+using engine::testing::Write;
+using engine::testing::WriteBytes;
 
 // ---------------------------------------------------------------------------------------------
 // Types and defaults, in memory and after a reopen from the file
@@ -463,6 +355,20 @@ const CorruptCase kCorruptCases[] = {
     {"StringAsInt", WithRow("('a', 'string', 5)"), "'string' value is not text"},
     {"StringAsBlob", WithRow("('a', 'string', x'00ff')"), "'string' value is not text"},
     {"NullKey", WithRow("(NULL, 'int', 1)"), "a key is not text"},
+    // Found by fuzzing: the rows read, but every write then fails as malformed.
+    {"KeyIndexMissesRows",
+     [](const fs::path& p) {
+         MakeDb(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('TotalScore', 'int', 4200);");
+         // The key index is page 3: another key there keeps every page sound, and the index
+         // no longer matches its table.
+         std::string bytes = ReadBytes(p);
+         ASSERT_EQ(bytes.size(), 3u * 4096);
+         const std::size_t at = bytes.find("TotalScore", 2 * 4096);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 9] = 'f';
+         WriteBytes(p, bytes);
+     },
+     "missing from index"},
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* os) {
@@ -636,7 +542,7 @@ struct WriteFailureCase {
     const char* name;
     // Breaks writing to the save at `path`; writing works again once the result is released.
     std::function<std::shared_ptr<void>(const fs::path& path)> obstruct;
-    std::optional<std::int32_t> coinsOnDisk;  // afterwards; nullopt: the file is gone
+    bool fileComesBack;  // false: the file is gone, nothing can reach it
 };
 
 const WriteFailureCase kWriteFailureCases[] = {
@@ -646,14 +552,14 @@ const WriteFailureCase kWriteFailureCases[] = {
          other->Exec("BEGIN IMMEDIATE");
          return other;
      },
-     1},
+     true},
     {"FileRemoved",
      [](const fs::path& path) -> std::shared_ptr<void> {
          for (const char* suffix : {"", "-wal", "-shm"})
              fs::remove(path.string() + suffix);
          return nullptr;
      },
-     std::nullopt},
+     false},
 };
 
 void PrintTo(const WriteFailureCase& c, std::ostream* os) {
@@ -663,7 +569,7 @@ void PrintTo(const WriteFailureCase& c, std::ostream* os) {
 class PrefStoreWriteFailure : public PrefStoreFile,
                               public ::testing::WithParamInterface<WriteFailureCase> {};
 
-TEST_P(PrefStoreWriteFailure, KeepsTheChangeInMemoryAndLogsEachWrite) {
+TEST_P(PrefStoreWriteFailure, KeepsTheChangesInMemoryLogsOnceAndRetriesOnClose) {
     PrefStore store(log_);
     ASSERT_TRUE(store.Open(path_.string()));
     store.SetInt("TotalScore", 1);
@@ -682,18 +588,23 @@ TEST_P(PrefStoreWriteFailure, KeepsTheChangeInMemoryAndLogsEachWrite) {
     EXPECT_FALSE(store.HasKey("PlayerName"));
     store.DeleteAll();
     EXPECT_EQ(store.Size(), 0u);
-    EXPECT_EQ(ErrorLines(log_).size(), 3u);
+    store.SetInt("Coins", 3);
+    EXPECT_EQ(ErrorLines(log_).size(), 1u) << "one line for the whole failure, not one a write";
 
     obstacle.reset();
     store.Close();
-    if (!GetParam().coinsOnDisk) {
+    if (!GetParam().fileComesBack) {
         EXPECT_FALSE(fs::exists(path_));
+        ASSERT_EQ(ErrorLines(log_).size(), 2u);
+        EXPECT_NE(ErrorLines(log_)[1].find("closing without them"), std::string::npos)
+            << ErrorLines(log_)[1];
         return;
     }
+    EXPECT_EQ(ErrorLines(log_).size(), 1u);
     PrefStore again(log_);
     ASSERT_TRUE(again.Open(path_.string()));
-    EXPECT_EQ(again.GetInt("TotalScore"), *GetParam().coinsOnDisk);
-    EXPECT_EQ(again.GetString("PlayerName"), "Tiger");
+    EXPECT_EQ(again.Size(), 1u);
+    EXPECT_EQ(again.GetInt("Coins"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreWriteFailure, ::testing::ValuesIn(kWriteFailureCases),

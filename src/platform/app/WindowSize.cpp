@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace frontend::desktop {
+namespace app {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     return WindowSize{*width, *height};
 }
 
-}  // namespace frontend::desktop
+}  // namespace app

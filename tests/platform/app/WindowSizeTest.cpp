@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/desktop/WindowSize.h"
+#include "app/WindowSize.h"
 
-namespace frontend::desktop::testing {
+namespace app {
 namespace {
 
 struct SizeCase {
@@ -33,4 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"16385x100", std::nullopt}, SizeCase{"", std::nullopt}));
 
 }  // namespace
-}  // namespace frontend::desktop::testing
+}  // namespace app

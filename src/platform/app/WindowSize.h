@@ -1,10 +1,10 @@
-// The --window WxH option: the size the window opens at.
+// A window size, as the --window WxH option gives it: the size the game's window opens at.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
-namespace frontend::desktop {
+namespace app {
 
 struct WindowSize {
     int width = 1280;
@@ -15,4 +15,4 @@ struct WindowSize {
 // "1280x720" (an upper-case X too); nullopt for anything else, or a side outside 1..16384.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);
 
-}  // namespace frontend::desktop
+}  // namespace app

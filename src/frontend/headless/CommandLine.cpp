@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+#include "ExitCode.h"
+#include "content/SaveLocation.h"
+#include "content/Scenes.h"
+
+namespace frontend::headless {
+
+namespace {
+
+struct Raw {
+    std::uint32_t seed = 0;
+    std::string window = "1280x720";
+    std::string os;
+};
+
+void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
+    app.add_option("--prefs", line.prefs, "The save file (SQLite)")
+        ->type_name("PATH")
+        ->default_str(line.prefs);
+    app.add_option("--seed", raw.seed, "Seed of the random generator")->type_name("N");
+    app.add_flag("--headless", line.headless, "Run without a window (needs --script)");
+    app.add_option("--script", line.script, "The playthrough script to play")
+        ->type_name("FILE")
+        ->needs("--headless");
+    app.add_option("--fps", line.fps, "Frames per second of the headless run")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1000))
+        ->default_val(60);
+    app.add_flag("--quiet", line.quiet, "Do not echo the game's log to stdout");
+    app.add_option("--screenshot", line.screenshot, "Render, save a PNG to FILE and exit")
+        ->type_name("FILE");
+    app.add_option("--frames", line.frames, "Frames to render before the screenshot")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->needs("--screenshot");
+    app.add_option("--window", raw.window, "Size of the window")
+        ->type_name("WxH")
+        ->default_str(raw.window)
+        ->check(
+            [](const std::string& text) {
+                return app::ParseWindowSize(text) ? std::string()
+                                                  : std::string("a size like 1280x720 is expected");
+            },
+            "WxH");
+    app.add_option("--scene", line.scene, "The scene the window starts in")
+        ->type_name("NAME")
+        ->default_str(line.scene);
+    app.add_option("--os", raw.os, "The operating-system description the game reads")
+        ->type_name("TEXT")
+        ->needs("--headless");
+    app.get_option("--screenshot")->needs("--frames");
+    app.get_option("--headless")->needs("--script");
+    app.get_option("--headless")->excludes("--screenshot");
+    app.get_option("--headless")->excludes("--window");
+    app.get_option("--headless")->excludes("--scene");
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& errors) {
+    ParsedCommandLine parsed;
+    parsed.line.prefs = content::DefaultSavePath();
+    parsed.line.scene = std::string(content::Scenes::kFirst);
+    CLI::App app{"Meadow: the life of a horse in the countryside", "meadow"};
+    Raw raw;
+    Describe(app, parsed.line, raw);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        parsed.exitCode = kPassed;
+        return parsed;
+    } catch (const CLI::ParseError& e) {
+        // One line naming the problem; CLI11's own report adds a second one about --help.
+        std::string why = e.what();
+        std::replace(why.begin(), why.end(), '\n', ' ');
+        errors << "meadow: " << why << " (see --help)\n";
+        parsed.exitCode = kBadInput;
+        return parsed;
+    }
+    if (app.count("--seed") > 0)
+        parsed.line.seed = raw.seed;
+    if (app.count("--os") > 0)
+        parsed.line.os = raw.os;
+    parsed.line.window = *app::ParseWindowSize(raw.window);
+    return parsed;
+}
+
+}  // namespace frontend::headless

@@ -1,0 +1,19 @@
+// Starts the real executable, build/meadow, as a child process: stdout is dropped, stderr goes
+// to a file when one is named. With `asNobody` a root test run drops to the unprivileged user,
+// for whom file permissions hold.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace save::testing {
+
+pid_t StartGame(const std::vector<std::string>& args, const std::string& errorsPath = {},
+                bool asNobody = false);
+
+// Waits for the child; its exit code, or -1 when a signal ended it.
+int WaitForExit(pid_t pid);
+
+}  // namespace save::testing
