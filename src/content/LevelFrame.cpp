@@ -24,6 +24,7 @@
 #include "input/VirtualJoystick.h"
 #include "physics/BoxCollider.h"
 #include "tutorial/Tutorials.h"
+#include "tutorial/ShowTip.h"
 #include "tutorial/lvl1tut_camrotate.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -261,6 +262,11 @@ void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
     });
 }
 
+// The tutorial level's corner picture of the controls; "h" hides and shows it.
+void AddControlsTip(GameObject& level) {
+    Child(level, "ShowTip").AddComponent<tutorial::ShowTip>().tip = "tip_controls";
+}
+
 GameObject& BuildLevels(GameObject& group, std::string containerName,
                         std::span<const LevelSpec> specs, const LevelWiring& wiring) {
     GameObject& container = Child(group, std::move(containerName));
@@ -332,6 +338,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
     Hud hud = BuildHud(engine, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);
+    AddControlsTip(careerLevels.transform().GetChild(0)->gameObject());
 
     outcome.mode = mode;
     outcome.carermode = career;
