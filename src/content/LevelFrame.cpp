@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "BackKey.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
@@ -262,6 +263,23 @@ void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
     });
 }
 
+// The phone's back key in a level: it pauses while the pause button is there to press, and
+// resumes from the pause popup; elsewhere (start panel, outcome popups) it does nothing, so a
+// player cannot leave a popup that decides the level by accident.
+void AddBackKey(GameObject& canvas, flow::GUIFunctions& gui) {
+    canvas.AddComponentWith<BackKey>([&](BackKey& b) {
+        b.action = [g = engine::Handle<flow::GUIFunctions>(gui)] {
+            if (!g)
+                return;
+            if (g->pausePopup && g->pausePopup->activeInHierarchy()) {
+                g->Resume();
+            } else if (g->pausee && g->pausee->activeInHierarchy()) {
+                g->pause_btn();
+            }
+        };
+    });
+}
+
 // The tutorial level's corner picture of the controls; "h" hides and shows it.
 void AddControlsTip(GameObject& level) {
     Child(level, "ShowTip").AddComponent<tutorial::ShowTip>().tip = "tip_controls";
@@ -339,6 +357,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     Hud hud = BuildHud(engine, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);
     AddControlsTip(careerLevels.transform().GetChild(0)->gameObject());
+    AddBackKey(hud.gui.gameObject(), hud.gui);
 
     outcome.mode = mode;
     outcome.carermode = career;
