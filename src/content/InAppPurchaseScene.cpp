@@ -12,9 +12,11 @@
 #include "BackKey.h"
 #include "CoinBalance.h"
 #include "SceneBuilders.h"
+#include "SceneMusic.h"
 #include "SceneWidgets.h"
 #include "Scenes.h"
 #include "ads/MediationManager.h"
+#include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
@@ -150,6 +152,8 @@ void BuildGuidance(engine::Engine& engine, ui::Canvas& normal,
 }  // namespace
 
 void BuildInAppPurchaseScene(engine::Engine& engine) {
+    // The shop's music: a brighter chime than the menu's.
+    AddSceneMusic(engine, audio::Synth(engine.log()).Chime("ShopMusic", 523, 1, 0.15f));
     ui::Canvas& normal = BuildNormalInterface(engine);
     engine::GameObject& tutorialPan = BuildTutorialPanel(engine);
     engine::GameObject& career =

@@ -16,6 +16,7 @@
 #include "Obstacle.h"
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
+#include "SceneMusic.h"
 #include "Scenes.h"
 #include "TapKick.h"
 #include "Waypoint.h"
@@ -27,7 +28,6 @@
 #include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "extras/RotateObjectC.h"
-#include "flow/MusicOnOff.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
@@ -170,15 +170,6 @@ ui::Text& BuildFreeModeHud(engine::Engine& engine) {
     return distance;
 }
 
-// The meadow's music: a soft looping hum, on while the saved music switch is.
-void BuildMusic(engine::Engine& engine) {
-    engine::GameObject& music = engine.CreateObject("Music");
-    auto& source = music.AddComponent<audio::AudioSource>(
-        audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
-    source.SetLoop(true);
-    music.AddComponent<flow::MusicOnOff>();
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
@@ -188,7 +179,8 @@ void BuildMainScene(engine::Engine& engine) {
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);
-    BuildMusic(engine);
+    // The meadow's music: a soft hum.
+    AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
     // Career 1, race 3; anything else is free mode.
     const int mode = engine.prefs().GetInt("m");
