@@ -286,23 +286,23 @@ void AddControlsTip(GameObject& level) {
 }
 
 GameObject& BuildLevels(GameObject& group, std::string containerName,
-                        std::span<const LevelSpec> specs, const LevelWiring& wiring) {
+                        std::span<const LevelSetup> setups, const LevelWiring& wiring) {
     GameObject& container = Child(group, std::move(containerName));
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const LevelSpec& spec = specs[i];
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        const LevelSetup& setup = setups[i];
         GameObject& level = Child(container, "Level" + std::to_string(i), false);
-        GameObject& start = StartPoint(level, "playerpos", spec.horseStart, spec.horseYaw);
-        GameObject& riderStart = StartPoint(level, "cowboypos", spec.riderStart, spec.horseYaw);
-        AddGoal(level, spec.goal, wiring.look);
+        GameObject& start = StartPoint(level, "playerpos", setup.horseStart, setup.horseYaw);
+        GameObject& riderStart = StartPoint(level, "cowboypos", setup.riderStart, setup.horseYaw);
+        AddGoal(level, setup.goal, wiring.look);
         level.AddComponentWith<flow::LevelManager>([&](flow::LevelManager& m) {
-            m.level_discription = std::string(spec.task);
+            m.level_discription = std::string(setup.task);
             m.cutscene_Cam = wiring.cutsceneCam;
             m.playerpos = start;
             m.cowboypos = riderStart;
-            m.CutsceneTime = spec.cutsceneTime;
+            m.CutsceneTime = setup.cutsceneTime;
             m.Player = wiring.horse;
             m.cowboy = wiring.rider;
-            m.time = spec.timeLimit;
+            m.time = setup.timeLimit;
         });
     }
     return container;

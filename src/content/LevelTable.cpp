@@ -10,7 +10,7 @@ using engine::Vec3;
 
 // The meadow's open grass lies south of the feeding spot and between the rocks; every start
 // and goal below stays on it, so that a straight walk reaches the goal.
-constexpr std::array<LevelSpec, LevelTable::kCareerLevels> kCareer{{
+constexpr std::array<LevelSetup, LevelTable::kCareerLevels> kCareer{{
     {120, "Learn to walk: follow the path to the marker.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 12}},
     {90, "You are hungry. Find the grass and eat.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 13}},
     {90, "Wait for the countdown, then reach the stable.", {0, 0.05f, -2}, 0, {}, 3, {-2, 0, 12}},
@@ -27,7 +27,7 @@ constexpr std::array<LevelSpec, LevelTable::kCareerLevels> kCareer{{
     {200, "Lead your family back to the farm.", {0, 0.05f, 0}, 0, {}, 3, {3, 0, 18}},
 }};
 
-constexpr std::array<LevelSpec, LevelTable::kRaceLevels> kRace{{
+constexpr std::array<LevelSetup, LevelTable::kRaceLevels> kRace{{
     {90, "Win the race on the meadow track.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {0, 0, 15}},
     {90, "Win the race through the farm.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {2, 0, 16}},
     {100, "Win the race over the hills.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {-2, 0, 16}},
@@ -38,11 +38,11 @@ constexpr std::array<LevelSpec, LevelTable::kRaceLevels> kRace{{
 
 }  // namespace
 
-std::span<const LevelSpec> LevelTable::Career() {
+std::span<const LevelSetup> LevelTable::Career() {
     return kCareer;
 }
 
-std::span<const LevelSpec> LevelTable::Race() {
+std::span<const LevelSetup> LevelTable::Race() {
     return kRace;
 }
 

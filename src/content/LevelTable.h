@@ -10,7 +10,7 @@
 
 namespace content {
 
-struct LevelSpec {
+struct LevelSetup {
     float timeLimit;          // seconds on the level clock
     std::string_view task;    // the task text of the start and information panels
     engine::Vec3 horseStart;  // on the ground
@@ -24,8 +24,8 @@ struct LevelTable {
     static constexpr int kCareerLevels = 14;
     static constexpr int kRaceLevels = 6;
 
-    static std::span<const LevelSpec> Career();
-    static std::span<const LevelSpec> Race();
+    static std::span<const LevelSetup> Career();
+    static std::span<const LevelSetup> Race();
 };
 
 }  // namespace content

@@ -59,16 +59,16 @@ class CareerLevelOpening : public LevelFrameTest, public ::testing::WithParamInt
 TEST_P(CareerLevelOpening, OpensWithItsOwnSettings) {
     const int level = GetParam();
     Enter(1, level);
-    const LevelSpec& spec = LevelTable::Career()[level];
+    const LevelSetup& setup = LevelTable::Career()[level];
     engine::GameObject& object = Get("carermode/CareerLevels/Level" + std::to_string(level));
     const auto* manager = object.GetComponent<flow::LevelManager>();
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->level_discription, spec.task);
-    EXPECT_FLOAT_EQ(manager->time, spec.timeLimit);
-    EXPECT_FLOAT_EQ(ClockLeft(), spec.timeLimit);
-    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infoText->text, spec.task);
-    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infotext2->text, spec.task);
-    EXPECT_TRUE(VecNear(Get("Horse").transform().position(), spec.horseStart, 0.05f));
+    EXPECT_EQ(manager->level_discription, setup.task);
+    EXPECT_FLOAT_EQ(manager->time, setup.timeLimit);
+    EXPECT_FLOAT_EQ(ClockLeft(), setup.timeLimit);
+    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infoText->text, setup.task);
+    EXPECT_EQ(flow::GUIFunctions::Instance.get()->infotext2->text, setup.task);
+    EXPECT_TRUE(VecNear(Get("Horse").transform().position(), setup.horseStart, 0.05f));
     // Only the chosen level's goal is there.
     EXPECT_EQ(e.FindObjectsOfType<PlaceholderGoal>().size(), 1u);
 }
@@ -87,9 +87,9 @@ TEST_F(LevelFrameTest, TheStartPanelFollowsTheCutScene) {
 
 TEST_F(LevelFrameTest, RaceModeShowsTheRiderAtItsStartFacingLikeTheHorse) {
     Enter(3, 2);
-    const LevelSpec& spec = LevelTable::Race()[2];
+    const LevelSetup& setup = LevelTable::Race()[2];
     engine::GameObject& rider = Get("cowboy");
-    EXPECT_TRUE(VecNear(rider.transform().position(), spec.riderStart, 0.01f));
+    EXPECT_TRUE(VecNear(rider.transform().position(), setup.riderStart, 0.01f));
     EXPECT_TRUE(VecNear(rider.transform().forward(), Get("Horse").transform().forward(), 0.01f));
     EXPECT_EQ(e.Find("carermode"), nullptr);
     EXPECT_NE(e.Find("racemode/RaceLevels/Level2"), nullptr);
