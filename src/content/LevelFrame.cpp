@@ -11,6 +11,7 @@
 #include "LevelTable.h"
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
+#include "SceneWidgets.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
@@ -43,36 +44,11 @@ using engine::Vec3;
 
 // [SECTION] widgets ---------------------------------------------------------------------------
 
-GameObject& Child(GameObject& parent, std::string name, bool active = true) {
-    GameObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
-    if (!active)
-        object.SetActive(false);
-    return object;
-}
-
-ui::Text& AddText(GameObject& parent, std::string name, std::string text, Rect rect) {
-    auto& widget = Child(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
-    widget.rect = rect;
-    return widget;
-}
-
 // A panel: an image background of its own sprite, hidden until something opens it.
 GameObject& AddPanel(GameObject& parent, std::string name, Rect rect, bool active = false) {
-    GameObject& panel = Child(parent, name, active);
+    GameObject& panel = AddChild(parent, name, active);
     panel.AddComponent<ui::Image>("panel").rect = rect;
     return panel;
-}
-
-ui::Button& AddButton(GameObject& parent, std::string name, std::string label, Rect rect,
-                      std::function<void()> onClick) {
-    GameObject& object = Child(parent, std::move(name));
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddText(object, "Label", std::move(label), rect);
-    // Scene wiring: it lives as long as the button.
-    if (onClick)
-        button.onClick.AddListener(ui::kNoOwner, std::move(onClick));
-    return button;
 }
 
 // A handler of a behaviour of this scene, called only while that behaviour lives.
@@ -105,11 +81,11 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     auto& gui = canvas.AddComponent<flow::GUIFunctions>();
     auto& g = gui;
 
-    GameObject& hud = Child(canvas, "hud");
+    GameObject& hud = AddChild(canvas, "hud");
     g.hud = hud;
-    GameObject& control = Child(hud, "control");
+    GameObject& control = AddChild(hud, "control");
     g.control = control.AddComponent<ui::Canvas>();
-    GameObject& stick = Child(control, "joystickk");
+    GameObject& stick = AddChild(control, "joystickk");
     auto& joystick = stick.AddComponent<input::VirtualJoystick>();
     joystick.rect = {60, 460, 200, 200};
     g.joystickk = joystick;
@@ -118,13 +94,13 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     g.jump_btn = AddButton(control, "jump_btn", "Jump", {1010, 560, 110, 110}, {}).gameObject();
     g.attack_btn =
         AddButton(control, "attack_btn", "Attack", {1140, 560, 110, 110}, {}).gameObject();
-    GameObject& cammove = Child(control, "cammove");
+    GameObject& cammove = AddChild(control, "cammove");
     cammove.AddComponent<ui::Image>("cammove").rect = {700, 400, 280, 280};
     g.cammove = cammove;
 
-    GameObject& mount = Child(hud, "mountcontrols");
+    GameObject& mount = AddChild(hud, "mountcontrols");
     g.mountcontrols = mount.AddComponent<ui::Canvas>();
-    GameObject& pad = Child(mount, "mounttouchpad", false);
+    GameObject& pad = AddChild(mount, "mounttouchpad", false);
     pad.AddComponent<ui::Image>("touchpad").rect = {980, 420, 280, 280};
     g.mounttouchpad = pad;
 
@@ -137,10 +113,10 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     ui::Text& clockText = AddText(hud, "timeText", "00:00", {590, 20, 100, 50});
     ui::Text& counter = AddText(hud, "destroyobjcount", "0", {20, 90, 120, 40});
     counter.gameObject().SetActive(false);
-    auto& health = Child(hud, "healthImage").AddComponent<ui::Image>("health");
+    auto& health = AddChild(hud, "healthImage").AddComponent<ui::Image>("health");
     health.rect = {20, 20, 300, 30};
 
-    GameObject& guidance = Child(hud, "tutorial_info", false);
+    GameObject& guidance = AddChild(hud, "tutorial_info", false);
     g.tutorial_info = guidance;
     AddText(guidance, "joysticinstruction", "Move the joystick to walk.", {300, 600, 500, 40});
     AddText(guidance, "cam_move", "Drag the pad to turn the camera.", {300, 600, 500, 40})
@@ -151,7 +127,7 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
         .gameObject()
         .SetActive(false);
 
-    GameObject& countdown = Child(canvas, "Countdown", false);
+    GameObject& countdown = AddChild(canvas, "Countdown", false);
     countdown.AddComponent<ui::Text>("3").rect = {600, 300, 80, 80};
     g.Countdown = countdown;
 
@@ -195,7 +171,7 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     AddText(loading, "Label", "Loading...", {540, 330, 200, 60});
 
     // The first-run tutorial offer: it marks the tutorial as seen when it opens.
-    GameObject& offer = Child(canvas, "tutorialPan", false);
+    GameObject& offer = AddChild(canvas, "tutorialPan", false);
     auto& offerImage = offer.AddComponent<ui::Image>("tutorial");
     offerImage.rect = kPopupRect;
     AddText(offer, "Title", "Welcome! Learn the controls first.", {410, 200, 460, 80});
@@ -207,7 +183,7 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
 
     GameObject& navigation = engine.CreateObject("navigation_Canvs");
     g.navigation_Canvs = navigation.AddComponent<ui::Canvas>();
-    Child(navigation, "Minimap").AddComponent<ui::Image>("minimap").rect = {1080, 100, 180, 180};
+    AddChild(navigation, "Minimap").AddComponent<ui::Image>("minimap").rect = {1080, 100, 180, 180};
 
     engine.CreateObject("LevelClock").AddComponentWith<flow::Timer>([&](flow::Timer& t) {
         t.timeText = clockText;
@@ -225,7 +201,7 @@ struct LevelWiring {
 };
 
 GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float yaw) {
-    GameObject& point = Child(level, std::move(name));
+    GameObject& point = AddChild(level, std::move(name));
     point.transform().SetPosition(position);
     point.transform().SetEulerAngles({0, yaw, 0});
     return point;
@@ -233,7 +209,7 @@ GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float
 
 // A trigger volume standing on the ground at `position`, 3 m across.
 GameObject& AddVolume(GameObject& level, std::string name, Vec3 position) {
-    GameObject& volume = Child(level, std::move(name));
+    GameObject& volume = AddChild(level, std::move(name));
     volume.transform().SetPosition(position);
     auto& trigger = volume.AddComponent<physics::BoxCollider>();
     trigger.SetSize({3, 2, 3});
@@ -282,15 +258,15 @@ void AddBackKey(GameObject& canvas, flow::GUIFunctions& gui) {
 
 // The tutorial level's corner picture of the controls; "h" hides and shows it.
 void AddControlsTip(GameObject& level) {
-    Child(level, "ShowTip").AddComponent<tutorial::ShowTip>().tip = "tip_controls";
+    AddChild(level, "ShowTip").AddComponent<tutorial::ShowTip>().tip = "tip_controls";
 }
 
 GameObject& BuildLevels(GameObject& group, std::string containerName,
                         std::span<const LevelSetup> setups, const LevelWiring& wiring) {
-    GameObject& container = Child(group, std::move(containerName));
+    GameObject& container = AddChild(group, std::move(containerName));
     for (std::size_t i = 0; i < setups.size(); ++i) {
         const LevelSetup& setup = setups[i];
-        GameObject& level = Child(container, "Level" + std::to_string(i), false);
+        GameObject& level = AddChild(container, "Level" + std::to_string(i), false);
         GameObject& start = StartPoint(level, "playerpos", setup.horseStart, setup.horseYaw);
         GameObject& riderStart = StartPoint(level, "cowboypos", setup.riderStart, setup.horseYaw);
         AddGoal(level, setup.goal, wiring.look);
@@ -340,11 +316,11 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     // The groups and their selectors come before the HUD and the outcome controller: both read
     // the level number through the selector at their start.
     GameObject& career = engine.CreateObject("carermode");
-    auto& careerSelector = Child(career, "levels").AddComponent<flow::levels>();
+    auto& careerSelector = AddChild(career, "levels").AddComponent<flow::levels>();
     GameObject& careerLevels = BuildLevels(career, "CareerLevels", LevelTable::Career(), wiring);
     careerSelector.LevlsObj = careerLevels;
     GameObject& race = engine.CreateObject("racemode");
-    auto& raceSelector = Child(race, "levels1").AddComponent<flow::levels1>();
+    auto& raceSelector = AddChild(race, "levels1").AddComponent<flow::levels1>();
     raceSelector.LevlsObj = BuildLevels(race, "RaceLevels", LevelTable::Race(), wiring);
     career.SetActive(mode == 1);
     race.SetActive(mode == 3);

@@ -91,7 +91,7 @@ void AddSplash(engine::Engine& engine, const MenuParts& parts) {
     splash.AddComponent<ui::Canvas>();
     GameObject& loadobj =
         AddPanel(engine, &splash, "loadobj", "splash", kScreen, true, MenuColors::kBackdrop);
-    AddLabel(loadobj, "title", "Meadow", {440, 200, 400, 80});
+    AddText(loadobj, "title", "Meadow", {440, 200, 400, 80});
     ui::Image& bar = AddPicture(loadobj, "loadingBarFiller", "bar", {340, 560, 600, 30});
     splash.AddComponentWith<flow::LogoPresetation>([&](flow::LogoPresetation& logo) {
         logo.mainCanvas = Handle<GameObject>(*parts.mainCanvas);
@@ -105,11 +105,11 @@ void AddSplash(engine::Engine& engine, const MenuParts& parts) {
 void AddNameCanvas(engine::Engine& engine, MenuParts& parts) {
     GameObject& panel = AddPanel(engine, nullptr, "NameCanvas", "panel", {390, 200, 500, 300});
     panel.AddComponent<ui::Canvas>();
-    AddLabel(panel, "prompt", "What is your name?", {440, 230, 400, 50});
+    AddText(panel, "prompt", "What is your name?", {440, 230, 400, 50});
     GameObject& field = engine.CreateObject("NameField", &panel.transform());
     field.AddComponent<ui::InputField>().rect = {440, 300, 400, 60};
-    AddMenuButton(panel, "AddName", "OK", {540, 400, 200, 60},
-                  CallOn<flow::PlayerInfo>(panel, [](flow::PlayerInfo& p) { p.AddName(); }));
+    AddButton(panel, "AddName", "OK", {540, 400, 200, 60},
+              CallOn<flow::PlayerInfo>(panel, [](flow::PlayerInfo& p) { p.AddName(); }));
     panel.SetActive(false);  // the splash opens it
     parts.NameCanvas = &panel;
     parts.NameField = &field;
@@ -140,7 +140,7 @@ void AddMenuLoading(engine::Engine& engine, const MenuParts& parts) {
     GameObject& loading = AddPanel(engine, parts.mainCanvas, "menuLoading", "loading", kScreen,
                                    true, MenuColors::kBackdrop);
     ui::Image& bar = AddPicture(loading, "loadingBarFiller", "bar", {340, 560, 600, 30});
-    AddLabel(loading, "loadingText", "Loading...", {540, 500, 200, 40});
+    AddText(loading, "loadingText", "Loading...", {540, 500, 200, 40});
     loading.AddComponentWith<flow::LoadingOnMainMenu>([&](flow::LoadingOnMainMenu& l) {
         l.loadingBarFiller = Handle<ui::Image>(bar);
         l.MainCanvas = Handle<GameObject>(*parts.menu);
@@ -151,13 +151,13 @@ void AddMenu(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
     GameObject& menu =
         AddPanel(engine, parts.mainCanvas, "menu", "menu", kScreen, false, MenuColors::kBackdrop);
     parts.menu = &menu;
-    AddLabel(menu, "coins", "Coins", {1000, 20, 120, 50});
-    parts.score = &AddLabel(menu, "score", "0", {1120, 20, 140, 50});
-    parts.playbtn = &AddMenuButton(menu, "playbtn", "Play", {520, 300, 240, 60},
-                                   CallOn<mainmenu>(holder, [](mainmenu& m) { m.PlayLevel(); }))
+    AddText(menu, "coins", "Coins", {1000, 20, 120, 50});
+    parts.score = &AddText(menu, "score", "0", {1120, 20, 140, 50});
+    parts.playbtn = &AddButton(menu, "playbtn", "Play", {520, 300, 240, 60},
+                               CallOn<mainmenu>(holder, [](mainmenu& m) { m.PlayLevel(); }))
                          .gameObject();
-    AddMenuButton(menu, "Setting", "Settings", {20, 20, 180, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(true); }));
+    AddButton(menu, "Setting", "Settings", {20, 20, 180, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(true); }));
 }
 
 // [SECTION] settings and reset -------------------------------------------------------------
@@ -166,27 +166,26 @@ void AddSettings(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
     GameObject& panel =
         AddPanel(engine, parts.menu, "Settingpanel", "panel", {340, 110, 600, 500}, false);
     parts.Settingpanel = &panel;
-    AddLabel(panel, "settingsTitle", "Settings", {540, 120, 200, 50});
+    AddText(panel, "settingsTitle", "Settings", {540, 120, 200, 50});
     GameObject& music = engine.CreateObject("gameMusic", &panel.transform());
     parts.gameMusic = &music.AddComponent<ui::Toggle>(true);  // on until the player says no
     parts.gameMusic->rect = {380, 190, 240, 60};
-    AddLabel(music, "Label", "Music", parts.gameMusic->rect);
+    AddText(music, "Label", "Music", parts.gameMusic->rect);
     parts.gameMusic->onValueChanged.AddListener(
         ui::kNoOwner,
         [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.MusicOnOff(); })](bool) { call(); });
-    parts.soundBtn =
-        &AddMenuButton(panel, "soundBtn", "Sound", {660, 190, 240, 60},
-                       CallOn<mainmenu>(holder, [](mainmenu& m) { m.playStopSound(); }));
+    parts.soundBtn = &AddButton(panel, "soundBtn", "Sound", {660, 190, 240, 60},
+                                CallOn<mainmenu>(holder, [](mainmenu& m) { m.playStopSound(); }));
     parts.soundBtn->gameObject().AddComponent<ui::Image>("unmute").rect = parts.soundBtn->rect;
-    AddMenuButton(panel, "ShowManageConsent", "Privacy", {380, 270, 240, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.ShowManageConsent(); }));
-    AddMenuButton(panel, "restepanelAnimate", "Reset progress", {660, 270, 240, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(0); }));
-    AddLabel(panel, "qualityLabel", "API level", {380, 350, 240, 50});
-    parts.apino = &AddLabel(panel, "apino", "", {660, 350, 240, 50});
-    AddLabel(panel, "fullScreenHint", "F5: full screen", {380, 420, 520, 50});
-    AddMenuButton(panel, "Setting_Settingpanel", "Close", {540, 530, 200, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(false); }));
+    AddButton(panel, "ShowManageConsent", "Privacy", {380, 270, 240, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.ShowManageConsent(); }));
+    AddButton(panel, "restepanelAnimate", "Reset progress", {660, 270, 240, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(0); }));
+    AddText(panel, "qualityLabel", "API level", {380, 350, 240, 50});
+    parts.apino = &AddText(panel, "apino", "", {660, 350, 240, 50});
+    AddText(panel, "fullScreenHint", "F5: full screen", {380, 420, 520, 50});
+    AddButton(panel, "Setting_Settingpanel", "Close", {540, 530, 200, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(false); }));
 }
 
 std::shared_ptr<const animation::AnimatorController> ResetPanelAnimation() {
@@ -206,37 +205,36 @@ void AddResetPanel(engine::Engine& engine, GameObject& holder, MenuParts& parts)
         AddPanel(engine, parts.menu, "resetmainpanel", "panel", {390, 210, 500, 300}, false);
     parts.resetmainpanel = &panel;
     parts.resetpanel = &panel.AddComponent<animation::Animator>(ResetPanelAnimation());
-    AddLabel(panel, "resetQuestion", "Delete all progress?", {440, 240, 400, 50});
-    AddMenuButton(panel, "Reset", "Yes", {430, 400, 180, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.Reset(); }));
-    AddMenuButton(panel, "restepanelAnimate_resetmainpanel", "No", {670, 400, 180, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(1); }));
+    AddText(panel, "resetQuestion", "Delete all progress?", {440, 240, 400, 50});
+    AddButton(panel, "Reset", "Yes", {430, 400, 180, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Reset(); }));
+    AddButton(panel, "restepanelAnimate_resetmainpanel", "No", {670, 400, 180, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(1); }));
 }
 
 // [SECTION] rating row, links and exit -----------------------------------------------------
 
 void AddRatingRow(GameObject& holder, MenuParts& parts) {
     GameObject& menu = *parts.menu;
-    AddLabel(menu, "rateTitle", "Rate us", {450, 480, 380, 40});
+    AddText(menu, "rateTitle", "Rate us", {450, 480, 380, 40});
     for (int i = 0; i < 5; ++i) {
         const Rect rect{450 + 80 * static_cast<float>(i), 530, 60, 60};
         ui::Button& star =
-            AddMenuButton(menu, "StarsSelection" + std::to_string(i), "*", rect,
-                          CallOn<mainmenu>(holder, [i](mainmenu& m) { m.StarsSelection(i); }));
+            AddButton(menu, "StarsSelection" + std::to_string(i), "*", rect,
+                      CallOn<mainmenu>(holder, [i](mainmenu& m) { m.StarsSelection(i); }));
         ui::Image& lit = AddPicture(star.gameObject(), "stars" + std::to_string(i), "star", rect);
         lit.gameObject().SetActive(false);
         parts.stars[static_cast<std::size_t>(i)] = &lit;
     }
-    parts.buttonRateUs = &AddMenuButton(menu, "buttonRateUs", "Rate", {540, 610, 200, 60},
-                                        CallOn<mainmenu>(holder, [](mainmenu& m) { m.Rateus(); }))
+    parts.buttonRateUs = &AddButton(menu, "buttonRateUs", "Rate", {540, 610, 200, 60},
+                                    CallOn<mainmenu>(holder, [](mainmenu& m) { m.Rateus(); }))
                               .gameObject();
-    parts.buttonWriteUs =
-        &AddMenuButton(menu, "buttonWriteUs", "Write to us", {540, 610, 200, 60},
-                       CallOn<mainmenu>(holder, [](mainmenu& m) { m.SendEmail(); }))
-             .gameObject();
+    parts.buttonWriteUs = &AddButton(menu, "buttonWriteUs", "Write to us", {540, 610, 200, 60},
+                                     CallOn<mainmenu>(holder, [](mainmenu& m) { m.SendEmail(); }))
+                               .gameObject();
     parts.buttonWriteUs->SetActive(false);  // one of the two at a time
-    AddMenuButton(menu, "crosspromo", "More games", {1080, 640, 180, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.crosspromo(); }));
+    AddButton(menu, "crosspromo", "More games", {1080, 640, 180, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.crosspromo(); }));
 }
 
 void AddExitCanvas(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
@@ -245,23 +243,23 @@ void AddExitCanvas(engine::Engine& engine, GameObject& holder, MenuParts& parts)
     parts.ExitCanvas = &canvas;
     GameObject& confirm =
         AddPanel(engine, &canvas, "exitPanel", "panel", {390, 210, 500, 300}, false);
-    AddMenuButton(canvas, "Exiitscreen", "Exit", {20, 640, 180, 60},
-                  [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exiitscreen(); }),
-                   panel = Handle<GameObject>(confirm)] {
-                      call();
-                      if (GameObject* p = panel.get())
-                          p->SetActive(true);
-                  });
-    AddLabel(confirm, "exitQuestion", "Leave the meadow?", {440, 240, 400, 50});
-    AddMenuButton(confirm, "Exit", "Yes", {430, 400, 180, 60},
-                  CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exit(); }));
-    AddMenuButton(confirm, "noexit", "No", {670, 400, 180, 60},
-                  [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.noexit(); }),
-                   panel = Handle<GameObject>(confirm)] {
-                      call();
-                      if (GameObject* p = panel.get())
-                          p->SetActive(false);
-                  });
+    AddButton(canvas, "Exiitscreen", "Exit", {20, 640, 180, 60},
+              [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exiitscreen(); }),
+               panel = Handle<GameObject>(confirm)] {
+                  call();
+                  if (GameObject* p = panel.get())
+                      p->SetActive(true);
+              });
+    AddText(confirm, "exitQuestion", "Leave the meadow?", {440, 240, 400, 50});
+    AddButton(confirm, "Exit", "Yes", {430, 400, 180, 60},
+              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exit(); }));
+    AddButton(confirm, "noexit", "No", {670, 400, 180, 60},
+              [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.noexit(); }),
+               panel = Handle<GameObject>(confirm)] {
+                  call();
+                  if (GameObject* p = panel.get())
+                      p->SetActive(false);
+              });
 }
 
 // [SECTION] mode panel and tutorial offer --------------------------------------------------
@@ -270,7 +268,7 @@ void AddMenuTutorialOffer(engine::Engine& engine, MenuParts& parts) {
     GameObject& panel = AddTutorialOffer(engine, *parts.menu);
     parts.tutorialPan = &panel;
     // Tutorial level 0 of career mode: through the loading screen like any chosen level.
-    AddMenuButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton, [&engine] {
+    AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton, [&engine] {
         engine.prefs().SetInt("m", 1);
         engine.prefs().SetInt("Quest", 0);
         engine.LoadScene(std::string(Scenes::kLoading));
@@ -281,10 +279,10 @@ void AddModePanel(engine::Engine& engine, MenuParts& parts) {
     GameObject& panel =
         AddPanel(engine, parts.menu, "modePanel", "panel", kScreen, false, MenuColors::kBackdrop);
     parts.modePanel = &panel;
-    AddLabel(panel, "modeTitle", "Choose a mode", {440, 80, 400, 60});
+    AddText(panel, "modeTitle", "Choose a mode", {440, 80, 400, 60});
     AddModeButtons(panel, panel);
-    AddMenuButton(panel, "crosspromo_modePanel", "More games", {1080, 640, 180, 60},
-                  CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.crosspromo(); }));
+    AddButton(panel, "crosspromo_modePanel", "More games", {1080, 640, 180, 60},
+              CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.crosspromo(); }));
     panel.AddComponentWith<flow::Modes>(
         [&](flow::Modes& m) { m.tutorialPan = Handle<GameObject>(*parts.tutorialPan); });
 }

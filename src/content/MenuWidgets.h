@@ -1,10 +1,11 @@
-// Small builders for the menu scenes' widgets: panels, texts, images and buttons placed on the
-// 1280 x 720 layout under a parent object.
+// What the menu scenes add to the scenes' widget builders (SceneWidgets.h): their colours,
+// coloured panels and pictures, and button actions on a behaviour looked up at the press.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "SceneWidgets.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "ui/Button.h"
@@ -25,13 +26,9 @@ struct MenuColors {
 engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent, std::string name,
                              std::string sprite, engine::Rect rect, bool active = true,
                              engine::Color color = MenuColors::kPanel);
-ui::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
-                   engine::Rect rect);
+// An image in the menus' bar colour unless told otherwise.
 ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
                       engine::Rect rect, engine::Color color = MenuColors::kBar);
-// A button labelled `label` whose press calls `onClick` (scene wiring, as long as the button).
-ui::Button& AddMenuButton(engine::GameObject& parent, std::string name, std::string label,
-                          engine::Rect rect, std::function<void()> onClick);
 
 // A button's action on the behaviour T of `holder`, looked up at the press, so the wiring can
 // be made before the behaviour is added and does nothing once it is gone.

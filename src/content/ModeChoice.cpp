@@ -7,21 +7,20 @@
 namespace content {
 
 void AddModeButtons(engine::GameObject& parent, engine::GameObject& modes) {
-    AddMenuButton(parent, "playCareerMode", "Career", {520, 220, 240, 60},
-                  CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playCareerMode(); }));
-    AddMenuButton(parent, "playRaaceMode", "Race", {520, 300, 240, 60},
-                  CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playRaaceMode(); }));
-    AddMenuButton(parent, "playFreeMode", "Free", {520, 380, 240, 60},
-                  CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playFreeMode(); }));
+    AddButton(parent, "playCareerMode", "Career", {520, 220, 240, 60},
+              CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playCareerMode(); }));
+    AddButton(parent, "playRaaceMode", "Race", {520, 300, 240, 60},
+              CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playRaaceMode(); }));
+    AddButton(parent, "playFreeMode", "Free", {520, 380, 240, 60},
+              CallOn<flow::Modes>(modes, [](flow::Modes& m) { m.playFreeMode(); }));
 }
 
 engine::GameObject& AddTutorialOffer(engine::Engine& engine, engine::GameObject& parent) {
     engine::GameObject& panel =
         AddPanel(engine, &parent, "tutorialPan", "panel", {390, 200, 500, 260}, false);
-    AddLabel(panel, "tutorialQuestion", "New here? Play the tutorial", {410, 230, 460, 50});
-    AddMenuButton(
-        panel, "tutorialskip", "Skip", {670, 360, 180, 60},
-        CallOn<tutorial::Tutorials>(panel, [](tutorial::Tutorials& t) { t.tutorialskip(); }));
+    AddText(panel, "tutorialQuestion", "New here? Play the tutorial", {410, 230, 460, 50});
+    AddButton(panel, "tutorialskip", "Skip", {670, 360, 180, 60},
+              CallOn<tutorial::Tutorials>(panel, [](tutorial::Tutorials& t) { t.tutorialskip(); }));
     panel.AddComponentWith<tutorial::Tutorials>([&](tutorial::Tutorials& t) {
         t.tutorialPanel = engine::Handle<ui::Image>(*panel.GetComponent<ui::Image>());
     });

@@ -20,9 +20,9 @@ using engine::Handle;
 GameObject& AddVideoOffer(engine::Engine& engine, GameObject& screen) {
     GameObject& panel =
         AddPanel(engine, &screen, "watchvideoPanel", "panel", {390, 200, 500, 260}, false);
-    AddLabel(panel, "videoOffer", "Watch a video for free mode", {410, 230, 460, 50});
-    AddMenuButton(panel, "hideCnvFreeMode", "Close", {540, 360, 200, 60},
-                  CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.hideCnvFreeMode(); }));
+    AddText(panel, "videoOffer", "Watch a video for free mode", {410, 230, 460, 50});
+    AddButton(panel, "hideCnvFreeMode", "Close", {540, 360, 200, 60},
+              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.hideCnvFreeMode(); }));
     return panel;
 }
 
@@ -32,10 +32,10 @@ void BuildModesScene(engine::Engine& engine) {
     GameObject& screen =
         AddPanel(engine, nullptr, "Modes", "menu", {0, 0, 1280, 720}, true, MenuColors::kBackdrop);
     screen.AddComponent<ui::Canvas>();
-    AddLabel(screen, "SceneName", std::string(Scenes::kModes), {440, 60, 400, 60});
+    AddText(screen, "SceneName", std::string(Scenes::kModes), {440, 60, 400, 60});
     AddModeButtons(screen, screen);
-    AddMenuButton(screen, "crosspromo", "More games", {1080, 640, 180, 60},
-                  CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.crosspromo(); }));
+    AddButton(screen, "crosspromo", "More games", {1080, 640, 180, 60},
+              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.crosspromo(); }));
     GameObject& video = AddVideoOffer(engine, screen);
     GameObject& tutorialPan = AddTutorialOffer(engine, screen);
     screen.AddComponentWith<flow::Modes>([&](flow::Modes& m) {

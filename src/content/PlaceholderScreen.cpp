@@ -1,6 +1,6 @@
 #include "PlaceholderScreen.h"
 
-#include "ui/Canvas.h"
+#include "SceneWidgets.h"
 
 namespace content {
 
@@ -18,20 +18,11 @@ engine::Rect RowRect(int row) {
             kControlHeight};
 }
 
-ui::Text& AddText(engine::Engine& engine, engine::GameObject& parent, std::string objectName,
-                  std::string text, engine::Rect rect) {
-    engine::GameObject& object = engine.CreateObject(std::move(objectName), &parent.transform());
-    auto& widget = object.AddComponent<ui::Text>(std::move(text));
-    widget.rect = rect;
-    return widget;
-}
-
 }  // namespace
 
 engine::GameObject& BuildPlaceholderScreen(engine::Engine& engine, std::string_view sceneName) {
-    engine::GameObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<ui::Canvas>();
-    AddText(engine, canvas, "SceneName", std::string(sceneName), kTitleRect);
+    engine::GameObject& canvas = AddCanvas(engine, "Canvas");
+    AddText(canvas, "SceneName", std::string(sceneName), kTitleRect);
     return canvas;
 }
 
@@ -43,14 +34,8 @@ ui::Button& AddSceneButton(engine::GameObject& canvas, std::string objectName, s
 ui::Button& AddSceneButtonAt(engine::GameObject& canvas, std::string objectName, std::string label,
                              std::string_view scene, engine::Rect rect) {
     engine::Engine& engine = canvas.engine();
-    engine::GameObject& object = engine.CreateObject(std::move(objectName), &canvas.transform());
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddText(engine, object, "Label", std::move(label), button.rect);
-    // Scene wiring: it lives as long as the button.
-    button.onClick.AddListener(
-        ui::kNoOwner, [&engine, target = std::string(scene)] { engine.LoadScene(target); });
-    return button;
+    return AddButton(canvas, std::move(objectName), std::move(label), rect,
+                     [&engine, target = std::string(scene)] { engine.LoadScene(target); });
 }
 
 ui::Text& AddTextLine(engine::GameObject& canvas, std::string objectName, std::string text,
@@ -60,7 +45,7 @@ ui::Text& AddTextLine(engine::GameObject& canvas, std::string objectName, std::s
 
 ui::Text& AddTextAt(engine::GameObject& canvas, std::string objectName, std::string text,
                     engine::Rect rect) {
-    return AddText(canvas.engine(), canvas, std::move(objectName), std::move(text), rect);
+    return AddText(canvas, std::move(objectName), std::move(text), rect);
 }
 
 }  // namespace content

@@ -4,8 +4,11 @@
 
 namespace content {
 
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name) {
-    return parent.engine().CreateObject(std::move(name), &parent.transform());
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name, bool active) {
+    engine::GameObject& object = parent.engine().CreateObject(std::move(name), &parent.transform());
+    if (!active)
+        object.SetActive(false);
+    return object;
 }
 
 engine::GameObject& AddCanvas(engine::Engine& engine, std::string name) {
@@ -34,6 +37,14 @@ ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string 
     auto& button = object.AddComponent<ui::Button>();
     button.rect = rect;
     AddText(object, "Label", std::move(label), rect);
+    return button;
+}
+
+ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
+                      engine::Rect rect, std::function<void()> onClick) {
+    ui::Button& button = AddButton(parent, std::move(name), std::move(label), rect);
+    if (onClick)
+        button.onClick.AddListener(ui::kNoOwner, std::move(onClick));
     return button;
 }
 

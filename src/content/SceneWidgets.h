@@ -1,7 +1,8 @@
-// Small builders for the widgets of the menu scenes: a child object carrying one widget, laid
-// out in the 1280 x 720 reference screen.
+// The scenes' widget builders: a child object carrying one widget, laid out on the 1280 x 720
+// reference screen. Every scene builds its widgets through these.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,7 +12,8 @@
 
 namespace content {
 
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name);
+// A child object, hidden from the start when `active` is false.
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name, bool active = true);
 // A root object with a Canvas.
 engine::GameObject& AddCanvas(engine::Engine& engine, std::string name);
 ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
@@ -21,5 +23,8 @@ ui::Image& AddImage(engine::GameObject& parent, std::string name, std::string sp
 // A button with its label in a Text child "Label".
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
                       engine::Rect rect);
+// The same, with `onClick` wired for as long as the button lives (scene wiring); none when empty.
+ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
+                      engine::Rect rect, std::function<void()> onClick);
 
 }  // namespace content
