@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Bootstrap.h"
+#include "content/SceneWidgets.h"
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
 #include "input/Input.h"
@@ -22,25 +23,9 @@ namespace frontend::headless::testing {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name) {
-    return parent.engine().CreateObject(std::move(name), &parent.transform());
-}
-
-ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
-                  engine::Rect rect) {
-    auto& t = Child(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
-    t.rect = rect;
-    return t;
-}
-
-ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect) {
-    engine::GameObject& object = Child(parent, std::move(name));
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddText(object, "Label", std::move(label), rect);
-    return button;
-}
+using content::AddButton;
+using content::AddChild;
+using content::AddText;
 
 class RetryDrawer final : public engine::Component {
 public:
@@ -115,26 +100,26 @@ void BuildTinyScene(engine::Engine& engine) {
             if (ui::Text* t = statusHandle.get())
                 t->text = "accepted";
         });
-    auto& field = Child(canvas, "NameField").AddComponent<ui::InputField>();
+    auto& field = AddChild(canvas, "NameField").AddComponent<ui::InputField>();
     field.rect = {0, 200, 200, 40};
     field.onEndEdit.AddListener(ui::kNoOwner, [statusHandle](const std::string& text) {
         if (ui::Text* t = statusHandle.get())
             t->text = "hello " + text;
     });
     AddButton(canvas, "LockedButton", "Locked", {0, 300, 200, 40}).interactable = false;
-    auto& bar = Child(canvas, "Bar").AddComponent<ui::Image>("lock");
+    auto& bar = AddChild(canvas, "Bar").AddComponent<ui::Image>("lock");
     bar.rect = {300, 500, 200, 20};
     bar.SetFillAmount(0.254f);
-    Child(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
+    AddChild(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
     AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40})
         .onClick.AddListener(ui::kNoOwner, [] { countPresses = countPresses + 1; });
     AddText(canvas, "Count", std::to_string(countPresses.get()), {300, 200, 200, 40});
 
-    engine::GameObject& hidden = Child(canvas, "HiddenPanel");
+    engine::GameObject& hidden = AddChild(canvas, "HiddenPanel");
     AddText(hidden, "SecretText", "Secret", {300, 300, 200, 40});
     AddButton(hidden, "HiddenButton", "Hidden", {300, 400, 200, 40});
     hidden.SetActive(false);
-    engine::GameObject& late = Child(canvas, "Late");
+    engine::GameObject& late = AddChild(canvas, "Late");
     late.SetActive(false);
     canvas.AddComponent<Revealer>(late);
 
@@ -150,9 +135,9 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
 
     engine::GameObject& canvas = engine.CreateObject("Hud");
     canvas.AddComponent<ui::Canvas>();
-    Child(canvas, "Stick").AddComponent<input::VirtualJoystick>().rect = {40, 520, 160, 160};
-    Child(canvas, "JumpButton").AddComponent<input::TouchButton>("Jump").rect = {1100, 560, 120,
-                                                                                 120};
+    AddChild(canvas, "Stick").AddComponent<input::VirtualJoystick>().rect = {40, 520, 160, 160};
+    AddChild(canvas, "JumpButton").AddComponent<input::TouchButton>("Jump").rect = {1100, 560, 120,
+                                                                                    120};
 
     engine.CreateObject("Barn").transform().SetPosition({20, 0, 10});
     engine.CreateObject("Lamp").transform().SetPosition({0, 0, 10});
