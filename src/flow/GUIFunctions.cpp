@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AdLayer.h"
 #include "LevelInPlay.h"
 #include "Timer.h"
+#include "ads/MediationManager.h"
 #include "engine/Engine.h"
 
 namespace flow {
@@ -43,7 +43,7 @@ void GUIFunctions::ShowActionButtons(bool shown) {
 }
 
 void GUIFunctions::Start() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowBannerAd();
     mode = prefs().GetInt("m");
     onHideHud();
@@ -108,7 +108,7 @@ void GUIFunctions::onShowHud() {
 }
 
 void GUIFunctions::startok() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
     const int level = LevelNumber();
     if (mode == 1) {
@@ -130,7 +130,7 @@ void GUIFunctions::startok() {
 }
 
 void GUIFunctions::show_info() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
     Show(infoPopUp, true);
     time().SetTimeScale(0);
@@ -138,21 +138,21 @@ void GUIFunctions::show_info() {
     if (infoad < 2) {
         ++infoad;
     } else if (infoad == 2) {
-        if (auto* ads = AdLayer())
+        if (auto* ads = ads::MediationManager::Instance->get())
             ads->ShowInterstitialAd();
         infoad = 0;
     }
 }
 
 void GUIFunctions::Hide_info() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
     Show(infoPopUp, false);
     time().SetTimeScale(1);
 }
 
 void GUIFunctions::pause_btn() {
-    if (auto* ads = AdLayer()) {
+    if (auto* ads = ads::MediationManager::Instance->get()) {
         ads->ShowNAtiveBannerAd();
         ads->ShowInterstitialAd();
     }
@@ -161,7 +161,7 @@ void GUIFunctions::pause_btn() {
 }
 
 void GUIFunctions::Resume() {
-    if (auto* ads = AdLayer()) {
+    if (auto* ads = ads::MediationManager::Instance->get()) {
         ads->ShowBannerAd();
         ads->HideNAtiveBannerAd();
     }
@@ -170,7 +170,7 @@ void GUIFunctions::Resume() {
 }
 
 void GUIFunctions::Restart() {
-    if (auto* ads = AdLayer()) {
+    if (auto* ads = ads::MediationManager::Instance->get()) {
         ads->HideNAtiveBannerAd();
         ads->ShowInterstitialAd();
     }
@@ -180,13 +180,13 @@ void GUIFunctions::Restart() {
 }
 
 void GUIFunctions::onSucesspopup() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
     Show(scuccessPopup, true);
 }
 
 void GUIFunctions::onFailpopup() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
     Show(failPopup, true);
 }

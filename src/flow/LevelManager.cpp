@@ -1,8 +1,8 @@
 #include "LevelManager.h"
 
-#include "AdLayer.h"
 #include "GUIFunctions.h"
 #include "Timer.h"
+#include "ads/MediationManager.h"
 #include "engine/Engine.h"
 
 namespace flow {
@@ -82,7 +82,7 @@ engine::Routine LevelManager::StartSequence() {
     if (GUIFunctions* gui = GUIFunctions::Instance->get(); gui && gui->startinfo)
         gui->startinfo->SetActive(true);
     log().Info("--Showing native banner");
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
     log().Info("---Showed native banner");
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "AdLayer.h"
 #include "GUIFunctions.h"
 #include "LevelInPlay.h"
 #include "Timer.h"
+#include "ads/MediationManager.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
 
@@ -60,7 +60,7 @@ void QuestManager::Awake() {
 }
 
 void QuestManager::Start() {
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
     inaptutorial = prefs().GetInt("inapt");
     mode = prefs().GetInt("m");
@@ -168,7 +168,7 @@ void QuestManager::RecordSuccess(bool replayCounts) {
 }
 
 void QuestManager::LeavingAds() {
-    if (auto* ads = AdLayer()) {
+    if (auto* ads = ads::MediationManager::Instance->get()) {
         ads->HideNAtiveBannerAd();
         ads->ShowInterstitialAd();
     }
@@ -196,7 +196,7 @@ void QuestManager::Skip() {
 
 void QuestManager::TwoXReward() {
     coinGive = true;
-    if (auto* ads = AdLayer())
+    if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowRewardedAd();
 }
 
