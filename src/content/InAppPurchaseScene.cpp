@@ -9,8 +9,6 @@
 
 #include <vector>
 
-#include "BackKey.h"
-#include "CoinBalance.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
@@ -18,6 +16,8 @@
 #include "ads/MediationManager.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
+#include "extras/BackKey.h"
+#include "extras/CoinBalance.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
 #include "flow/mode_level.h"
@@ -40,8 +40,8 @@ ui::Canvas& BuildNormalInterface(engine::Engine& engine) {
     engine::GameObject& real = AddCanvas(engine, "real_canv");
     AddImage(real, "coins", "coin", {20, 20, 60, 60});
     ui::Text& score = AddText(real, "score", "0", {90, 20, 200, 60});
-    real.AddComponentWith<CoinBalance>(
-        [&](CoinBalance& c) { c.score = engine::Handle<ui::Text>(score); });
+    real.AddComponentWith<extras::CoinBalance>(
+        [&](extras::CoinBalance& c) { c.score = engine::Handle<ui::Text>(score); });
     // Where the coin shop's panels go.
     AddImage(real, "shoppanel", "shop", {40, 120, 560, 480});
     AddText(real, "shoptitle", "Coin shop", {40, 120, 560, 60});
@@ -168,7 +168,7 @@ void BuildInAppPurchaseScene(engine::Engine& engine) {
     });
     BuildGuidance(engine, normal, BuildOptions(engine, grids));
     // Back from an open grid returns to the customisation screen; from there, to the menu.
-    switcher.AddComponentWith<BackKey>([&](BackKey& b) {
+    switcher.AddComponentWith<extras::BackKey>([&](extras::BackKey& b) {
         b.action = [&engine, c = engine::Handle<engine::GameObject>(career),
                     r = engine::Handle<engine::GameObject>(race)] {
             const bool gridOpen = (c && c->activeSelf()) || (r && r->activeSelf());

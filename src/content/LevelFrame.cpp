@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "BackKey.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
@@ -15,6 +14,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "extras/BackKey.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/QuestManager.h"
@@ -243,7 +243,7 @@ void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
 // resumes from the pause popup; elsewhere (start panel, outcome popups) it does nothing, so a
 // player cannot leave a popup that decides the level by accident.
 void AddBackKey(GameObject& canvas, flow::GUIFunctions& gui) {
-    canvas.AddComponentWith<BackKey>([&](BackKey& b) {
+    canvas.AddComponentWith<extras::BackKey>([&](extras::BackKey& b) {
         b.action = [g = engine::Handle<flow::GUIFunctions>(gui)] {
             if (!g)
                 return;

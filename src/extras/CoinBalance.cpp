@@ -4,11 +4,11 @@
 
 #include "engine/Engine.h"
 
-namespace content {
+namespace extras {
 
 void CoinBalance::Update() {
     if (ui::Text* text = score.get())
         text->text = std::to_string(prefs().GetInt("TotalScore"));
 }
 
-}  // namespace content
+}  // namespace extras

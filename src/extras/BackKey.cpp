@@ -3,11 +3,11 @@
 #include "engine/Engine.h"
 #include "input/Input.h"
 
-namespace content {
+namespace extras {
 
 void BackKey::Update() {
     if (action && engine().Get<input::Input>().GetKeyDown(input::kBackKey))
         action();
 }
 
-}  // namespace content
+}  // namespace extras

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 
-namespace content {
+namespace extras {
 
 class BackKey final : public engine::Component {
 public:
@@ -16,4 +16,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace content
+}  // namespace extras

@@ -6,7 +6,7 @@
 #include "engine/Handle.h"
 #include "ui/Text.h"
 
-namespace content {
+namespace extras {
 
 class CoinBalance final : public engine::Component {
 public:
@@ -16,4 +16,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace content
+}  // namespace extras
