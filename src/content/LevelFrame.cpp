@@ -269,7 +269,6 @@ GameObject& BuildLevels(GameObject& group, std::string containerName,
         GameObject& level = AddChild(container, "Level" + std::to_string(i), false);
         GameObject& start = StartPoint(level, "playerpos", setup.horseStart, setup.horseYaw);
         GameObject& riderStart = StartPoint(level, "cowboypos", setup.riderStart, setup.horseYaw);
-        AddGoal(level, setup.goal, wiring.look);
         level.AddComponentWith<flow::LevelManager>([&](flow::LevelManager& m) {
             m.level_discription = std::string(setup.task);
             m.cutscene_Cam = wiring.cutsceneCam;
@@ -282,6 +281,22 @@ GameObject& BuildLevels(GameObject& group, std::string containerName,
         });
     }
     return container;
+}
+
+// Each level's own content, once the HUD and the outcome controller it wires to exist.
+void BuildContents(engine::Engine& engine, GameObject& container,
+                   std::span<const LevelSetup> setups, const LevelWiring& wiring, const Hud& hud,
+                   flow::QuestManager& outcome) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        GameObject& level = container.transform().GetChild(static_cast<int>(i))->gameObject();
+        const LevelSetup& setup = setups[i];
+        if (!setup.content) {
+            AddGoal(level, setup.goal, wiring.look);
+            continue;
+        }
+        setup.content({engine, level, static_cast<int>(i), wiring.horse, wiring.rider, wiring.look,
+                       hud.gui, outcome, hud.destroyCounter});
+    }
 }
 
 // [SECTION] cameras, rider, outcome controller ------------------------------------------------
@@ -321,7 +336,8 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     careerSelector.LevlsObj = careerLevels;
     GameObject& race = engine.CreateObject("racemode");
     auto& raceSelector = AddChild(race, "levels1").AddComponent<flow::levels1>();
-    raceSelector.LevlsObj = BuildLevels(race, "RaceLevels", LevelTable::Race(), wiring);
+    GameObject& raceLevels = BuildLevels(race, "RaceLevels", LevelTable::Race(), wiring);
+    raceSelector.LevlsObj = raceLevels;
     career.SetActive(mode == 1);
     race.SetActive(mode == 3);
 
@@ -331,6 +347,8 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.audisourse = outcomeObject.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
     outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
     Hud hud = BuildHud(engine, outcome);
+    BuildContents(engine, careerLevels, LevelTable::Career(), wiring, hud, outcome);
+    BuildContents(engine, raceLevels, LevelTable::Race(), wiring, hud, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);
     AddControlsTip(careerLevels.transform().GetChild(0)->gameObject());
     AddBackKey(hud.gui.gameObject(), hud.gui);

@@ -1,11 +1,13 @@
 // The levels of career and race mode: for each, its time limit, its task text, where the horse
 // (and in race mode the rider) starts, how long its opening cut-scene runs, and where its
-// placeholder goal stands until the level's real task is built.
+// placeholder goal stands until the level's real task is built, and which builder makes its
+// content.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+#include "LevelContent.h"
 #include "engine/Math.h"
 
 namespace content {
@@ -17,7 +19,8 @@ struct LevelSetup {
     float horseYaw;           // degrees about the vertical
     engine::Vec3 riderStart;  // race mode only
     float cutsceneTime;       // seconds
-    engine::Vec3 goal;        // the placeholder goal, on the ground
+    engine::Vec3 goal;        // the placeholder goal, on the ground (levels without content)
+    LevelContent content = nullptr;
 };
 
 struct LevelTable {
