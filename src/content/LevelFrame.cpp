@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "LevelCoins.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
@@ -152,6 +153,7 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     GameObject& success = AddPanel(canvas, "scuccessPopup", kPopupRect);
     g.scuccessPopup = success;
     AddText(success, "Title", "Level complete!", {490, 180, 300, 60});
+    AddLevelCoins(engine, success);
     AddButton(success, "next", "Next", PopupRow(0), Call(outcome, &flow::QuestManager::next));
     AddButton(success, "TwoXReward", "2x coins", PopupRow(1),
               Call(outcome, &flow::QuestManager::TwoXReward));

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "DestroyLevels.h"
+#include "RaceCourses.h"
+
 namespace content {
 
 namespace {
@@ -13,13 +16,20 @@ using engine::Vec3;
 constexpr std::array<LevelSetup, LevelTable::kCareerLevels> kCareer{{
     {120, "Learn to walk: follow the path to the marker.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 12}},
     {90, "You are hungry. Find the grass and eat.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 13}},
-    {90, "Wait for the countdown, then reach the stable.", {0, 0.05f, -2}, 0, {}, 3, {-2, 0, 12}},
+    {90,
+     "Race the wild horse to the flags when the countdown ends.",
+     {0, 0.05f, -2},
+     0,
+     {},
+     3,
+     {},
+     BuildCareerRace},
     {120, "Break ten fences on the farm.", {2, 0.05f, 0}, 0, {}, 3, {2, 0, 14}},
     {100, "You are tired. Go home and sleep.", {0, 0.05f, 2}, 0, {}, 3, {4, 0, 15}},
-    {150, "Hunt three wolves in the hills.", {-2, 0.05f, 0}, 0, {}, 3, {-3, 0, 13}},
-    {150, "Break the boxes by the river.", {0, 0.05f, 0}, 90, {}, 3, {12, 0, 2}},
+    {150, "Break ten fences on the hill.", {0, 0.05f, 0}, 0, {}, 3, {}, BuildBreakableProps},
+    {150, "Break ten boxes by the river.", {0, 0.05f, 0}, 90, {}, 3, {}, BuildBreakableProps},
     {120, "Find your mate and bring it home.", {0, 0.05f, 0}, 0, {}, 3, {1, 0, 16}},
-    {180, "Hunt five wild boars in the jungle.", {0, 0.05f, 0}, 0, {}, 3, {-4, 0, 14}},
+    {180, "Break ten crates in the jungle.", {0, 0.05f, 0}, 0, {}, 3, {}, BuildBreakableProps},
     {180, "Break the crates at the water.", {1, 0.05f, 1}, 0, {}, 3, {1, 0, 15}},
     {200, "Hunt the pack leader.", {0, 0.05f, 0}, 0, {}, 3, {5, 0, 16}},
     {120, "Jump along the course to the pen.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 18}},
@@ -28,12 +38,54 @@ constexpr std::array<LevelSetup, LevelTable::kCareerLevels> kCareer{{
 }};
 
 constexpr std::array<LevelSetup, LevelTable::kRaceLevels> kRace{{
-    {90, "Win the race on the meadow track.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {0, 0, 15}},
-    {90, "Win the race through the farm.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {2, 0, 16}},
-    {100, "Win the race over the hills.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {-2, 0, 16}},
-    {100, "Win the race along the river.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {4, 0, 17}},
-    {110, "Win the race through the jungle.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {-4, 0, 17}},
-    {120, "Win the great race around the lake.", {0, 0.05f, 0}, 0, {1.5f, 0.05f, 0}, 2, {0, 0, 18}},
+    {90,
+     "Walk into the start line, then beat the wild horse to the flags.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
+    {90,
+     "Beat two wild horses past the farm cart.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
+    {100,
+     "Beat two wild horses over the hills.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
+    {100,
+     "Beat three wild horses along the river.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
+    {110,
+     "Beat three wild horses through the jungle.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
+    {120,
+     "Beat four wild horses in the great race.",
+     {0, 0.05f, 0},
+     0,
+     {1.5f, 0.05f, 0},
+     2,
+     {},
+     BuildRaceCourse},
 }};
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "LevelCoins.h"
+
+#include "SceneWidgets.h"
+#include "audio/AudioSource.h"
+#include "audio/Synth.h"
+#include "career/myScore.h"
+#include "ui/Text.h"
+
+namespace content {
+
+void AddLevelCoins(engine::Engine& engine, engine::GameObject& successPopup) {
+    ui::Text& text = AddText(successPopup, "myScoreText", "0", {590, 250, 100, 40});
+    engine::GameObject& counter = text.gameObject();
+    counter.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
+    counter.AddComponentWith<career::myScore>([&](career::myScore& s) {
+        s.myScoreText = engine::Handle<ui::Text>(text);
+        s.coinSound = audio::Synth(engine.log()).Tone("Coins", 1320, 0.25f, 0.3f);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,218 @@
+// [SECTION] the courses: start line, finish line, opponents, which course has the cart
+// [SECTION] the pieces: opponents, finish volume, countdown, cart
+// [SECTION] the builders of the race levels and of career level 2
+#include "RaceCourses.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CartRoll.h"
+#include "CourseParts.h"
+#include "HorseFigure.h"
+#include "MeshShape.h"
+#include "SceneWidgets.h"
+#include "career/carwheel.h"
+#include "career/countdown.h"
+#include "career/racestart.h"
+#include "career/racinglevelcheck.h"
+#include "extras/RotateObjectC.h"
+#include "flow/GUIFunctions.h"
+#include "graphics/Primitives.h"
+#include "physics/BoxCollider.h"
+#include "physics/Rigidbody.h"
+#include "ui/Canvas.h"
+#include "ui/Text.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Vec3;
+
+// [SECTION] the courses ---------------------------------------------------------------------
+
+// Every course runs north (+z) from the horse's start at the origin over open grass. The horse
+// walks straight up the middle at 6 m/s; the opponents keep to lanes of their own, clear of the
+// rocks, the ball and the feeding spot, and are slower, so a player who sets off at once wins.
+constexpr float kStartLine = 4;
+constexpr Vec3 kFinishSize{16, 2, 3};  // wide enough for every lane
+constexpr std::array<float, 4> kLanes{-2.5f, 3, -5.5f, 6};
+constexpr float kRunOn = 4;  // the opponents run on past the finish line
+
+struct Course {
+    float finishLine;  // z of the finish volume
+    int opponents;     // 1 to 4
+    float speed;       // of the opponents
+    bool cart;
+};
+
+constexpr std::array<Course, 6> kCourses{{
+    {26, 1, 4.0f, false},
+    {28, 2, 4.2f, true},
+    {30, 2, 4.4f, false},
+    {28, 3, 4.5f, true},
+    {32, 3, 4.6f, false},
+    {34, 4, 4.8f, false},
+}};
+
+// Career level 2: the horse starts 2 m behind the origin, the wild horse beside it.
+constexpr float kCareerStart = -2;
+constexpr float kCareerFinish = 20;
+constexpr float kWildHorseSpeed = 4.2f;
+
+// [SECTION] the pieces ----------------------------------------------------------------------
+
+graphics::MaterialRef Paint(std::string name, engine::Color color) {
+    auto material = std::make_shared<graphics::Material>();
+    material->name = std::move(name);
+    material->color = color;
+    return material;
+}
+
+// Opponent `k`'s path: its lane, a small swerve outward half-way, through the finish.
+OpponentSetup Opponent(int k, float start, float finish, float speed) {
+    const float lane = kLanes[static_cast<std::size_t>(k)];
+    const float swerve = lane < 0 ? -0.6f : 0.6f;
+    const std::string name = k == 0 ? "ai_horseanima" : "ai_horseanima" + std::to_string(k);
+    return {
+        name,
+        {{lane, 0, start}, {lane + swerve, 0, (start + finish) / 2}, {lane, 0, finish + kRunOn}},
+        speed};
+}
+
+std::vector<Handle<animation::Animator>> AddOpponents(const LevelBuild& build, int count,
+                                                      float start, float finish, float speed) {
+    const engine::TemplateRef figure = HorseFigureTemplate();
+    const graphics::MaterialRef coat = Paint("WildCoat", {0.35f, 0.22f, 0.12f, 1});
+    std::vector<Handle<animation::Animator>> runners;
+    for (int k = 0; k < count; ++k)
+        runners.emplace_back(
+            AddOpponent(build.level, Opponent(k, start, finish, speed), figure, coat));
+    return runners;
+}
+
+Handle<animation::Animator> Runner(const std::vector<Handle<animation::Animator>>& runners,
+                                   std::size_t k) {
+    return k < runners.size() ? runners[k] : Handle<animation::Animator>{};
+}
+
+void AddFinish(const LevelBuild& build, float finish,
+               const std::vector<Handle<animation::Animator>>& runners, GameObject* extraoff,
+               GameObject* chechpoint) {
+    GameObject& volume =
+        AddTriggerBox(build.level, "racinglevelcheck", {0, 0, finish}, kFinishSize);
+    GameObject* camera = build.engine.FindWithTag("MainCamera");
+    volume.AddComponentWith<career::racinglevelcheck>([&](career::racinglevelcheck& c) {
+        c.maincam = Handle<GameObject>(camera);
+        c.ai_horseanima = Runner(runners, 0);
+        c.ai_horseanima1 = Runner(runners, 1);
+        c.ai_horseanima2 = Runner(runners, 2);
+        c.ai_horseanima3 = Runner(runners, 3);
+        c.extraoff = Handle<GameObject>(extraoff);
+        c.chechpoint = Handle<GameObject>(chechpoint);
+    });
+}
+
+void WireCountdown(GameObject& object, const std::vector<Handle<animation::Animator>>& runners) {
+    auto* text = object.GetComponent<ui::Text>();
+    object.AddComponentWith<career::countdown>([&](career::countdown& c) {
+        c.counttext = Handle<ui::Text>(text);
+        c.aianim = Runner(runners, 0);
+        c.ai1 = Runner(runners, 1);
+        c.ai2 = Runner(runners, 2);
+        c.ai3 = Runner(runners, 3);
+    });
+}
+
+// The course's own countdown, on a canvas of its own so that it shows over the world.
+GameObject& AddCountdown(const LevelBuild& build) {
+    GameObject& count = AddChild(build.level, "countdown", false);
+    count.AddComponent<ui::Canvas>();
+    count.AddComponent<ui::Text>("3").rect = {600, 300, 80, 80};
+    return count;
+}
+
+// Posts either side of the way: the checkpoint half-way, the banner over the finish.
+GameObject& AddGate(GameObject& level, std::string name, float z, float halfWidth,
+                    const graphics::MaterialRef& paint) {
+    GameObject& gate = AddChild(level, std::move(name));
+    AddPost(gate, "LeftPost", {-halfWidth, 0, z}, 2.5f, paint);
+    AddPost(gate, "RightPost", {halfWidth, 0, z}, 2.5f, paint);
+    return gate;
+}
+
+// A farm cart off the west side of the course, its cargo held until it rolls; the volume that
+// rolls it lies across the course, so the first runner past sets it going.
+void AddCart(const LevelBuild& build, float z) {
+    const graphics::MaterialRef wood = Paint("CartWood", {0.55f, 0.38f, 0.2f, 1});
+    GameObject& cart = AddChild(build.level, "carwheel");
+    cart.transform().SetPosition({-14, 0, z});
+    AddShapeChild(cart, "Bed", {0, 1.0f, 0}, graphics::Primitives::Box({2, 0.3f, 3.5f}), wood);
+    auto& bed = AddChild(cart, "BedCollider").AddComponent<physics::BoxCollider>();
+    bed.SetSize({2, 0.3f, 3.5f});
+    bed.SetCenter({0, 1.0f, 0});
+    career::carwheel& wheels = cart.AddComponent<career::carwheel>();
+    constexpr std::array<Vec3, 4> kWheelSpots{
+        {{-1.1f, 0.5f, -1.2f}, {1.1f, 0.5f, -1.2f}, {-1.1f, 0.5f, 1.2f}, {1.1f, 0.5f, 1.2f}}};
+    for (std::size_t i = 0; i < kWheelSpots.size(); ++i) {
+        // The wheel's own z axis is its axle (across the cart): that is the axis it spins on.
+        GameObject& wheel = AddChild(cart, "wheel" + std::to_string(i));
+        wheel.transform().SetLocalPosition(kWheelSpots[i]);
+        wheel.transform().SetLocalEulerAngles({0, 90, 0});
+        AddShapeChild(wheel, "Rim", {}, graphics::Primitives::Cylinder(0.5f, 0.15f, 12), wood)
+            .transform()
+            .SetLocalEulerAngles({90, 0, 0});
+        wheel.AddComponent<extras::RotateObjectC>().rotateY = 0;
+        wheels.wheel.emplace_back(wheel);
+    }
+    const graphics::MaterialRef barrelPaint = Paint("Barrel", {0.4f, 0.25f, 0.1f, 1});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& barrel = AddChild(cart, "barrail" + std::to_string(i));
+        barrel.transform().SetLocalPosition({0, 1.55f, -1.0f + static_cast<float>(i)});
+        barrel.AddComponent<physics::BoxCollider>().SetSize({0.6f, 0.8f, 0.6f});
+        barrel.AddComponent<physics::Rigidbody>().SetConstraints(
+            physics::RigidbodyConstraints::FreezeAll);
+        AddMeshShape(barrel, graphics::Primitives::Cylinder(0.3f, 0.8f, 12), barrelPaint);
+        wheels.barrail.emplace_back(barrel);
+    }
+    GameObject& roll = AddTriggerBox(build.level, "CartRoll", {0, 0, z}, {kFinishSize.x, 2, 2});
+    roll.AddComponent<CartRoll>().cart = Handle<career::carwheel>(wheels);
+}
+
+}  // namespace
+
+// [SECTION] the builders ----------------------------------------------------------------------
+
+void BuildRaceCourse(const LevelBuild& build) {
+    const Course& course = kCourses[static_cast<std::size_t>(build.index) % kCourses.size()];
+    const auto runners =
+        AddOpponents(build, course.opponents, kStartLine, course.finishLine, course.speed);
+    GameObject& count = AddCountdown(build);
+    WireCountdown(count, runners);
+    GameObject& start = AddTriggerBox(build.level, "racestart", {0, 0, kStartLine}, {3, 2, 3});
+    start.AddComponent<career::racestart>().countdown = Handle<GameObject>(count);
+
+    const graphics::MaterialRef flags = Paint("Flags", {0.9f, 0.15f, 0.1f, 1});
+    const float middle = (kStartLine + course.finishLine) / 2;
+    GameObject& checkpoint = AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
+    GameObject& banner =
+        AddGate(build.level, "extraoff", course.finishLine, kFinishSize.x / 2, flags);
+    AddFinish(build, course.finishLine, runners, &banner, &checkpoint);
+    if (course.cart)
+        AddCart(build, middle + 4);
+}
+
+void BuildCareerRace(const LevelBuild& build) {
+    const auto runners = AddOpponents(build, 1, kCareerStart, kCareerFinish, kWildHorseSpeed);
+    if (GameObject* count = build.gui.Countdown.get())
+        WireCountdown(*count, runners);
+    GameObject& banner = AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
+                                 Paint("Flags", {0.9f, 0.15f, 0.1f, 1}));
+    AddFinish(build, kCareerFinish, runners, &banner, nullptr);
+}
+
+}  // namespace content
