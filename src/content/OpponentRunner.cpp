@@ -21,7 +21,7 @@ std::shared_ptr<const animation::AnimatorController> OpponentRunner::MakeControl
     return controller;
 }
 
-void OpponentRunner::Awake() {
+void OpponentRunner::Start() {
     animator_ = gameObject().GetComponent<animation::Animator>();
 }
 

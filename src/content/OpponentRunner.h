@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<const animation::AnimatorController> MakeController();
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
