@@ -21,6 +21,9 @@
 namespace career {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 using engine::GameObject;
 using engine::Handle;
 

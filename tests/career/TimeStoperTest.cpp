@@ -11,6 +11,9 @@
 namespace career {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 struct FreezeCase {
     const char* name;
     float shownFor;   // seconds before it is hidden (or looked at)

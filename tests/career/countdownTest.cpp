@@ -17,6 +17,9 @@
 namespace career {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 class CountdownTest : public testing::CareerSceneFixture {
 protected:
     // A countdown, hidden, with `opponents` of its four animator slots filled (in order).

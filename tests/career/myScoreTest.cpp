@@ -17,6 +17,9 @@
 namespace career {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 class MyScoreTest : public testing::CareerSceneFixture {
 protected:
     void Build(int balance) {

@@ -25,6 +25,9 @@
 namespace content::testing {
 namespace {
 
+// Failure messages name the case.
+using ::PrintTo;
+
 constexpr float kFrame = 1.0f / 60;
 
 class LevelContentTest : public ::testing::Test {
