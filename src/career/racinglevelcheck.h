@@ -24,9 +24,6 @@ public:
     engine::Handle<engine::GameObject> extraoff;         // optional, hidden on a win
     engine::Handle<engine::GameObject> chechpoint;       // optional, hidden on a win
 
-    // True once a runner has crossed.
-    bool decided() const { return decided_; }
-
     void OnTriggerEnter(physics::Collider& other) override;
 
 private:
