@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "WorldFixture.h"
 #include "combat/Status.h"
-#include "content/Bootstrap.h"
 #include "content/HorseCombat.h"
 #include "content/HuntLevels.h"
 #include "content/Scenes.h"
@@ -24,39 +24,32 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
-
-class HuntLevel : public ::testing::Test {
+// The world of the real game, entered again on a career level (the fixture starts it in the
+// saved mode, free mode on its empty save).
+class HuntLevel : public WorldFixture {
 protected:
-    HuntLevel() { engine::ResetAllStatics(); }
-    ~HuntLevel() override { engine::ResetAllStatics(); }
-
     void Enter(int level) {
-        e.prefs().SetInt("m", 1);
-        e.prefs().SetInt("Quest", level);
-        e.prefs().SetInt("T", 1);
-        content::Bootstrap(e);
-        e.StartIn(Scenes::kMainScene);
-        e.Frame(kFrame);
-        e.Frame(kFrame);
-    }
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.Frame(kFrame);
+        engine_.prefs().SetInt("m", 1);
+        engine_.prefs().SetInt("Quest", level);
+        engine_.prefs().SetInt("T", 1);
+        engine_.StartIn(Scenes::kMainScene);
+        RunFrames(2);
     }
     void Press(std::string_view name) {
-        engine::GameObject* object = e.Find(name);
+        engine::GameObject* object = engine_.Find(name);
         ASSERT_NE(object, nullptr) << name;
         ASSERT_TRUE(object->GetComponent<ui::Button>()->Press()) << name;
-        e.Frame(kFrame);
+        RunFrames(1);
     }
     void Start() {
         RunFor(4);  // the cut-scene
         Press("startok");
     }
-    std::vector<engine::GameObject*> Enemies() const { return e.FindGameObjectsWithTag("Enemy"); }
+    std::vector<engine::GameObject*> Enemies() const {
+        return engine_.FindGameObjectsWithTag("Enemy");
+    }
     engine::GameObject& Horse() {
-        engine::GameObject* horse = e.FindWithTag("Animal");
+        engine::GameObject* horse = engine_.FindWithTag("Animal");
         if (!horse)
             throw std::runtime_error("no horse");
         return *horse;
@@ -66,11 +59,9 @@ protected:
         const Vec3 at = enemy.transform().position();
         Horse().transform().SetPosition({at.x, 0.05f, at.z - distance});
         Horse().transform().SetEulerAngles({0, 0, 0});
-        e.Frame(kFrame);
+        RunFrames(1);
     }
     float HealthBar() { return flow::QuestManager::instance->get()->healthImage->fillAmount(); }
-
-    engine::Engine e;
 };
 
 struct LevelCase {
@@ -93,7 +84,7 @@ TEST_P(HuntLevelContent, HoldsItsEnemiesAndOnlyThePenLevelHasAPen) {
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->health, HuntLevels::kEnemyHealth);
     }
-    EXPECT_EQ(e.Find("cagepencheck") != nullptr, c.pen);
+    EXPECT_EQ(engine_.Find("cagepencheck") != nullptr, c.pen);
     EXPECT_NE(Horse().GetComponent<combat::Status>(), nullptr);
 }
 
@@ -146,9 +137,9 @@ TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
     Press("attack_btn");
     RunFor(0.5f);
     EXPECT_FALSE(target);
-    EXPECT_NE(e.Find("EnemyRemains"), nullptr);
+    EXPECT_NE(engine_.Find("EnemyRemains"), nullptr);
     EXPECT_EQ(flow::QuestManager::instance->get()->deathcounts, 1);
-    EXPECT_EQ(e.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
+    EXPECT_EQ(engine_.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
 }
 
 }  // namespace
