@@ -1,7 +1,5 @@
 #include "HorseCombat.h"
 
-#include <memory>
-
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "combat/Status.h"
@@ -17,10 +15,7 @@ namespace content {
 namespace {
 
 // What is left of the horse: its body lying on the grass.
-engine::TemplateRef FallenHorseTemplate() {
-    auto coat = std::make_shared<graphics::Material>();
-    coat->name = "FallenCoat";
-    coat->color = {0.35f, 0.22f, 0.13f, 1};
+engine::TemplateRef FallenHorseTemplate(const graphics::MaterialRef& coat) {
     const graphics::MeshRef body = graphics::Primitives::Box({1.6f, 0.7f, 2.0f});
     return engine::MakeTemplate("FallenHorse", [=](engine::GameObject& root) {
         AddShapeChild(root, "Body", {0, 0.35f, 0}, body, coat);
@@ -29,12 +24,12 @@ engine::TemplateRef FallenHorseTemplate() {
 
 }  // namespace
 
-void HorseCombat::AddStatus(engine::GameObject& horse) {
-    horse.AddComponentWith<combat::Status>([](combat::Status& s) {
+void HorseCombat::AddStatus(engine::GameObject& horse, const WorldLook& look) {
+    horse.AddComponentWith<combat::Status>([&](combat::Status& s) {
         s.maxHealth = kHealth;
         s.health = kHealth;
         s.atk = kKick;
-        s.deathBody = FallenHorseTemplate();
+        s.deathBody = FallenHorseTemplate(look.coat);
     });
 }
 

@@ -3,6 +3,7 @@
 // the enemies it touches.
 #pragma once
 
+#include "WorldLook.h"
 #include "engine/GameObject.h"
 
 namespace flow {
@@ -16,7 +17,7 @@ struct HorseCombat {
     static constexpr int kKick = 10;  // physical damage of a kick
 
     // The status component; its remains lie where it dies.
-    static void AddStatus(engine::GameObject& horse);
+    static void AddStatus(engine::GameObject& horse, const WorldLook& look);
     // The attack volume "attackVolume" in front of the horse, opened by the HUD's attack_btn.
     static void AddKick(engine::GameObject& horse, flow::GUIFunctions& gui);
 };

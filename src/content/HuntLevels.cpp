@@ -1,6 +1,5 @@
 #include "HuntLevels.h"
 
-#include <memory>
 #include <span>
 #include <string>
 
@@ -31,15 +30,8 @@ constexpr Vec3 kPenKills[] = {{0, 0, 8}, {7, 0, 13}};
 constexpr Vec3 kPen{7, 0, 25};
 constexpr float kPenSize = 4;
 
-graphics::MaterialRef Plain(std::string name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = std::move(name);
-    material->color = color;
-    return material;
-}
-
 struct EnemyLook {
-    graphics::MaterialRef fur = Plain("EnemyFur", {0.30f, 0.30f, 0.32f, 1});
+    graphics::MaterialRef fur = PlainMaterial("EnemyFur", {0.30f, 0.30f, 0.32f, 1});
     graphics::MeshRef body = graphics::Primitives::Box({0.6f, 0.6f, 1.2f});
     graphics::MeshRef head = graphics::Primitives::Box({0.4f, 0.4f, 0.5f});
     engine::TemplateRef remains =

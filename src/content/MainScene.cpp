@@ -115,7 +115,7 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
     horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
     AttachHorseFigure(horse, figure, 1.0f, look.coat);
-    HorseCombat::AddStatus(horse);
+    HorseCombat::AddStatus(horse, look);
     return horse;
 }
 
