@@ -142,5 +142,21 @@ TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
     EXPECT_EQ(engine_.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
 }
 
+TEST_F(HuntLevel, AnEnemyThatKeepsFlinchingNeverBites) {
+    Enter(9);
+    Start();
+    engine::GameObject& enemy = *Enemies().front();
+    FaceEnemy(enemy, 1.5f);
+    // Each flinch comes before the bite it puts off (a bite takes 1.5 s to come).
+    for (int i = 0; i < 6; ++i) {
+        enemy.SendMessage("Flinch", Vec3{0, 0, 1});
+        RunFor(1);
+    }
+    EXPECT_EQ(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth);
+    RunFor(2);
+    EXPECT_LT(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth)
+        << "left alone, it bites";
+}
+
 }  // namespace
 }  // namespace content::testing
