@@ -4,12 +4,12 @@
 
 #include "combat/LevelOutcome.h"
 #include "engine/Engine.h"
-#include "kit/Status.h"
-#include "physics/CharacterController.h"
 
 namespace content {
 
 void EnemyChase::Awake() {
+    body_ = gameObject().GetComponent<physics::CharacterController>();
+    status_ = gameObject().GetComponent<kit::Status>();
     biteWait_ = bitePeriod;
     Answer("Flinch", [this](const std::any&) {
         stagger_ = staggerTime;
@@ -18,14 +18,14 @@ void EnemyChase::Awake() {
 }
 
 void EnemyChase::Bite(engine::GameObject& horse) {
-    const kit::Status* own = gameObject().GetComponent<kit::Status>();
+    const kit::Status* own = status_.get();
     if (kit::Status* prey = horse.GetComponent<kit::Status>(); own && prey)
         prey->OnDamage(own->totalAtk(), 0);
 }
 
 void EnemyChase::Update() {
-    auto* body = gameObject().GetComponent<physics::CharacterController>();
-    const kit::Status* own = gameObject().GetComponent<kit::Status>();
+    physics::CharacterController* body = body_.get();
+    const kit::Status* own = status_.get();
     if (!body || !own || own->dead)
         return;
     const float dt = time().deltaTime();

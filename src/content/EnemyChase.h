@@ -7,6 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "kit/Status.h"
+#include "physics/CharacterController.h"
 
 namespace content {
 
@@ -25,6 +27,8 @@ public:
 private:
     void Bite(engine::GameObject& horse);
 
+    engine::Handle<physics::CharacterController> body_;
+    engine::Handle<kit::Status> status_;
     float biteWait_ = 0;
     float stagger_ = 0;
 };
