@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "HorseCombat.h"
 #include "LevelCoins.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
@@ -354,6 +355,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);
     AddControlsTip(careerLevels.transform().GetChild(0)->gameObject());
     AddBackKey(hud.gui.gameObject(), hud.gui);
+    HorseCombat::AddKick(world.horse, hud.gui);
 
     outcome.mode = mode;
     outcome.carermode = career;

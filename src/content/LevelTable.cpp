@@ -3,6 +3,7 @@
 #include <array>
 
 #include "DestroyLevels.h"
+#include "HuntLevels.h"
 #include "RaceCourses.h"
 
 namespace content {
@@ -24,17 +25,45 @@ constexpr std::array<LevelSetup, LevelTable::kCareerLevels> kCareer{{
      3,
      {},
      BuildCareerRace},
-    {120, "Break ten fences on the farm.", {2, 0.05f, 0}, 0, {}, 3, {2, 0, 14}},
+    {120,
+     "Wolves on the meadow! Kick four of them down.",
+     {2, 0.05f, 0},
+     0,
+     {},
+     3,
+     {2, 0, 14},
+     HuntLevels::BuildFourKillHunt},
     {100, "You are tired. Go home and sleep.", {0, 0.05f, 2}, 0, {}, 3, {4, 0, 15}},
     {150, "Break ten fences on the hill.", {0, 0.05f, 0}, 0, {}, 3, {}, BuildBreakableProps},
     {150, "Break ten boxes by the river.", {0, 0.05f, 0}, 90, {}, 3, {}, BuildBreakableProps},
     {120, "Find your mate and bring it home.", {0, 0.05f, 0}, 0, {}, 3, {1, 0, 16}},
     {180, "Break ten crates in the jungle.", {0, 0.05f, 0}, 0, {}, 3, {}, BuildBreakableProps},
-    {180, "Break the crates at the water.", {1, 0.05f, 1}, 0, {}, 3, {1, 0, 15}},
-    {200, "Hunt the pack leader.", {0, 0.05f, 0}, 0, {}, 3, {5, 0, 16}},
+    {180,
+     "Two wild boars roam the meadow. Hunt them both.",
+     {1, 0.05f, 1},
+     0,
+     {},
+     3,
+     {1, 0, 15},
+     HuntLevels::BuildTwoKillHunt},
+    {200,
+     "A wolf pack hunts the meadow. Kick three wolves down.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {5, 0, 16},
+     HuntLevels::BuildThreeKillHunt},
     {120, "Jump along the course to the pen.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 18}},
     {140, "Drink at the lake before the sun sets.", {0, 0.05f, 0}, 0, {}, 3, {-2, 0, 17}},
-    {200, "Lead your family back to the farm.", {0, 0.05f, 0}, 0, {}, 3, {3, 0, 18}},
+    {200,
+     "Drive off the two wolves, then go into the pen.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {3, 0, 18},
+     HuntLevels::BuildPenLevel},
 }};
 
 constexpr std::array<LevelSetup, LevelTable::kRaceLevels> kRace{{

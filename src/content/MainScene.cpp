@@ -9,6 +9,7 @@
 #include "FollowCamera.h"
 #include "FoodSpot.h"
 #include "HorseAnimator.h"
+#include "HorseCombat.h"
 #include "HorseFigure.h"
 #include "HorseMover.h"
 #include "LevelFrame.h"
@@ -114,6 +115,7 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
     horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
     AttachHorseFigure(horse, figure, 1.0f, look.coat);
+    HorseCombat::AddStatus(horse, look);
     return horse;
 }
 

@@ -1,0 +1,22 @@
+#include "cagepencheck.h"
+
+#include "flow/QuestManager.h"
+#include "flow/Timer.h"
+#include "physics/Collider.h"
+
+namespace career {
+
+void cagepencheck::OnTriggerEnter(physics::Collider& other) {
+    if (!other.gameObject().CompareTag("Animal"))
+        return;
+    flow::QuestManager* outcome = flow::QuestManager::instance->get();
+    if (!outcome || outcome->deathcounts < kKillsNeeded)
+        return;
+    if (flow::Timer* clock = flow::Timer::Insatnce->get())
+        clock->timerIsRunning = false;
+    // Disarmed before the report: the pen fires once.
+    gameObject().SetActive(false);
+    outcome->ondestoycomplete();
+}
+
+}  // namespace career

@@ -1,0 +1,25 @@
+// The horse's side of combat: its status component (health, attack) and, on the level HUD, its
+// kick: the attack button opens the attack volume in front of the horse for a moment, hurting
+// the enemies it touches.
+#pragma once
+
+#include "WorldLook.h"
+#include "engine/GameObject.h"
+
+namespace flow {
+class GUIFunctions;
+}  // namespace flow
+
+namespace content {
+
+struct HorseCombat {
+    static constexpr int kHealth = 100;
+    static constexpr int kKick = 10;  // physical damage of a kick
+
+    // The status component; its remains lie where it dies.
+    static void AddStatus(engine::GameObject& horse, const WorldLook& look);
+    // The attack volume "attackVolume" in front of the horse, opened by the HUD's attack_btn.
+    static void AddKick(engine::GameObject& horse, flow::GUIFunctions& gui);
+};
+
+}  // namespace content

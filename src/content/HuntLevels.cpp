@@ -1,0 +1,112 @@
+#include "HuntLevels.h"
+
+#include <span>
+#include <string>
+
+#include "EnemyChase.h"
+#include "MeshShape.h"
+#include "SceneWidgets.h"
+#include "career/cagepencheck.h"
+#include "combat/Status.h"
+#include "graphics/Primitives.h"
+#include "physics/BoxCollider.h"
+#include "physics/CharacterController.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// Each enemy stands more than twice its sight away from the next, so the horse meets them one
+// at a time; the nearest one left is always the next along the way.
+constexpr Vec3 kFourKills[] = {{2, 0, 9}, {-3, 0, 18}, {4, 0, 26}, {-2, 0, 34}};
+constexpr Vec3 kTwoKills[] = {{0, 0, 10}, {-5, 0, 22}};
+constexpr Vec3 kThreeKills[] = {{3, 0, 10}, {-3, 0, 21}, {3, 0, 32}};
+// The pen lies north of the second enemy, so the horse comes to it from the south, through its
+// gate, once both are down.
+constexpr Vec3 kPenKills[] = {{0, 0, 8}, {7, 0, 13}};
+constexpr Vec3 kPen{7, 0, 25};
+constexpr float kPenSize = 4;
+
+struct EnemyLook {
+    graphics::MaterialRef fur = PlainMaterial("EnemyFur", {0.30f, 0.30f, 0.32f, 1});
+    graphics::MeshRef body = graphics::Primitives::Box({0.6f, 0.6f, 1.2f});
+    graphics::MeshRef head = graphics::Primitives::Box({0.4f, 0.4f, 0.5f});
+    engine::TemplateRef remains =
+        engine::MakeTemplate("EnemyRemains", [fur = fur, body = body](GameObject& root) {
+            AddShapeChild(root, "Body", {0, 0.15f, 0}, body, fur);
+            root.transform().SetLocalScale({1, 0.5f, 1});
+        });
+};
+
+void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
+    GameObject& enemy = AddChild(build.level, "Enemy");
+    enemy.SetTag("Enemy");
+    enemy.transform().SetPosition(spot + Vec3{0, 0.05f, 0});
+    // Facing the way the horse comes from.
+    enemy.transform().SetEulerAngles({0, 180, 0});
+    auto& body = enemy.AddComponent<physics::CharacterController>();
+    body.SetRadius(0.5f);
+    body.SetHeight(1.2f);
+    body.SetCenter({0, 0.6f, 0});
+    enemy.AddComponentWith<combat::Status>([&](combat::Status& s) {
+        s.maxHealth = HuntLevels::kEnemyHealth;
+        s.health = HuntLevels::kEnemyHealth;
+        s.atk = HuntLevels::kBite;
+        s.deathBody = look.remains;
+    });
+    enemy.AddComponentWith<EnemyChase>(
+        [&](EnemyChase& c) { c.target = engine::Handle<GameObject>(build.horse); });
+    AddShapeChild(enemy, "Body", {0, 0.7f, 0}, look.body, look.fur);
+    AddShapeChild(enemy, "Head", {0, 0.9f, 0.75f}, look.head, look.fur);
+}
+
+void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots) {
+    const EnemyLook look;
+    for (const Vec3 spot : spots)
+        PlaceEnemy(build, look, spot);
+}
+
+// The pen: a volume the horse walks into between four posts, and the gate, a sign on the grass
+// two metres south of its open side.
+void PlacePen(const LevelBuild& build) {
+    GameObject& pen = AddChild(build.level, "cagepencheck");
+    pen.transform().SetPosition(kPen);
+    auto& volume = pen.AddComponent<physics::BoxCollider>();
+    volume.SetSize({kPenSize, 2, kPenSize});
+    volume.SetCenter({0, 1, 0});
+    volume.SetIsTrigger(true);
+    pen.AddComponent<career::cagepencheck>();
+    const graphics::MeshRef post = graphics::Primitives::Cylinder(0.15f, 1.4f, 8);
+    const float corner = kPenSize / 2 + 0.2f;
+    for (const float x : {-corner, corner}) {
+        for (const float z : {-corner, corner})
+            AddShapeChild(pen, "PenPost", {x, 0.7f, z}, post, build.look.rock);
+    }
+    // The level object stands at the world's origin: its children's local places are world ones.
+    AddShapeChild(build.level, "PenGate", kPen + Vec3{0, 0.05f, -kPenSize / 2 - 2},
+                  graphics::Primitives::Box({1.2f, 0.1f, 0.6f}), build.look.marker);
+}
+
+}  // namespace
+
+void HuntLevels::BuildFourKillHunt(const LevelBuild& build) {
+    PlaceEnemies(build, kFourKills);
+}
+
+void HuntLevels::BuildTwoKillHunt(const LevelBuild& build) {
+    PlaceEnemies(build, kTwoKills);
+}
+
+void HuntLevels::BuildThreeKillHunt(const LevelBuild& build) {
+    PlaceEnemies(build, kThreeKills);
+}
+
+void HuntLevels::BuildPenLevel(const LevelBuild& build) {
+    PlaceEnemies(build, kPenKills);
+    PlacePen(build);
+}
+
+}  // namespace content
