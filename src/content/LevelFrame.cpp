@@ -11,9 +11,11 @@
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
 #include "SceneWidgets.h"
+#include "TaskPrompts.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/successCamScript.h"
 #include "extras/BackKey.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
@@ -347,6 +349,11 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.audisourse = outcomeObject.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
     outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
     Hud hud = BuildHud(engine, outcome);
+    AddTaskPrompts(hud.gui, world.horse);
+    successcam.AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
+        s.myMinimap = hud.gui.navigation_Canvs;
+        s.myPlayer = world.horse.GetComponent<animation::Animator>();
+    });
     BuildContents(engine, careerLevels, LevelTable::Career(), wiring, hud, outcome);
     BuildContents(engine, raceLevels, LevelTable::Race(), wiring, hud, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CareerLevels.h"
+
 namespace content {
 
 namespace {
@@ -11,19 +13,61 @@ using engine::Vec3;
 // The meadow's open grass lies south of the feeding spot and between the rocks; every start
 // and goal below stays on it, so that a straight walk reaches the goal.
 constexpr std::array<LevelSetup, LevelTable::kCareerLevels> kCareer{{
-    {120, "Learn to walk: follow the path to the marker.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 12}},
-    {90, "You are hungry. Find the grass and eat.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 13}},
+    {120,
+     "Learn to walk and look around, then find the hay and eat.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {0, 0, 12},
+     &CareerLevels::Tutorial},
+    {90,
+     "You are hungry. Find the mushroom and eat it.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {0, 0, 13},
+     &CareerLevels::Eating},
     {90, "Wait for the countdown, then reach the stable.", {0, 0.05f, -2}, 0, {}, 3, {-2, 0, 12}},
     {120, "Break ten fences on the farm.", {2, 0.05f, 0}, 0, {}, 3, {2, 0, 14}},
-    {100, "You are tired. Go home and sleep.", {0, 0.05f, 2}, 0, {}, 3, {4, 0, 15}},
+    {100,
+     "You are tired. Go into the stable and sleep.",
+     {0, 0.05f, 2},
+     0,
+     {},
+     3,
+     {4, 0, 15},
+     &CareerLevels::Sleeping},
     {150, "Hunt three wolves in the hills.", {-2, 0.05f, 0}, 0, {}, 3, {-3, 0, 13}},
     {150, "Break the boxes by the river.", {0, 0.05f, 0}, 90, {}, 3, {12, 0, 2}},
-    {120, "Find your mate and bring it home.", {0, 0.05f, 0}, 0, {}, 3, {1, 0, 16}},
+    {120,
+     "Find your mate and bring it home.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {1, 0, 16},
+     &CareerLevels::Mate},
     {180, "Hunt five wild boars in the jungle.", {0, 0.05f, 0}, 0, {}, 3, {-4, 0, 14}},
     {180, "Break the crates at the water.", {1, 0.05f, 1}, 0, {}, 3, {1, 0, 15}},
     {200, "Hunt the pack leader.", {0, 0.05f, 0}, 0, {}, 3, {5, 0, 16}},
-    {120, "Jump along the course to the pen.", {0, 0.05f, 0}, 0, {}, 3, {0, 0, 18}},
-    {140, "Drink at the lake before the sun sets.", {0, 0.05f, 0}, 0, {}, 3, {-2, 0, 17}},
+    {120,
+     "Jump along the course to the pen.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {0, 0, 18},
+     &CareerLevels::Jumping},
+    {140,
+     "You are thirsty. Drink at the lake.",
+     {0, 0.05f, 0},
+     0,
+     {},
+     3,
+     {-2, 0, 17},
+     &CareerLevels::Drinking},
     {200, "Lead your family back to the farm.", {0, 0.05f, 0}, 0, {}, 3, {3, 0, 18}},
 }};
 

@@ -59,7 +59,7 @@ const std::map<std::string, Layers>& Rules() {
             r[layer] = below;
         // The pairs of game folders that the game's rules join.
         r["flow"].insert({"ads", "horse"});  // screens call the ad layer; outcomes the horse
-        r["career"].insert({"flow", "horse"});
+        r["career"].insert({"flow", "horse", "extras"});  // the jump points' one-shot sound
         r["horse"].insert({"flow", "ads"});
         r["tutorial"].insert({"flow", "career"});
         r["freemode"].insert({"flow", "combat", "extras"});
