@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "animation/Animator.h"
+#include "audio/AudioSystem.h"
 #include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
@@ -43,6 +44,7 @@ TaskFixture::TaskFixture() {
     e.AddSubsystem<input::Input>(e);
     e.AddSubsystem<ui::Ui>(e);
     e.AddSubsystem<physics::PhysicsWorld>(e);
+    e.AddSubsystem<audio::AudioSystem>(e);
     e.prefs().SetInt("m", 1);
 
     engine::GameObject& canvas = e.CreateObject("LevelCanvas");
