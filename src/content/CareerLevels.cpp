@@ -13,6 +13,8 @@
 #include "MateStride.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
+#include "WorldLook.h"
 #include "animation/Animator.h"
 #include "audio/Synth.h"
 #include "career/arrow.h"
@@ -28,7 +30,6 @@
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "graphics/Primitives.h"
-#include "physics/BoxCollider.h"
 #include "ui/Image.h"
 
 namespace content {
@@ -47,17 +48,6 @@ using engine::Vec3;
 constexpr float kPassVolume = 3;
 constexpr float kGoalVolume = 2;
 
-GameObject& AddVolume(GameObject& parent, std::string name, Vec3 position, float across,
-                      bool active = true) {
-    GameObject& volume = AddChild(parent, std::move(name), active);
-    volume.transform().SetPosition(position);
-    auto& trigger = volume.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({across, 2, across});
-    trigger.SetCenter({0, 1, 0});
-    trigger.SetIsTrigger(true);
-    return volume;
-}
-
 // A spinning cone over a place, pointing down at it.
 GameObject& AddMarker(GameObject& parent, std::string name, Vec3 position,
                       const graphics::MaterialRef& look) {
@@ -68,13 +58,6 @@ GameObject& AddMarker(GameObject& parent, std::string name, Vec3 position,
     cone.transform().SetLocalEulerAngles({180, 0, 0});
     marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
     return marker;
-}
-
-graphics::MaterialRef Plain(std::string name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = std::move(name);
-    material->color = color;
-    return material;
 }
 
 career::playerTasks* HorseTasks(const LevelBuild& build) {
@@ -108,7 +91,7 @@ void ServeMeal(const LevelBuild& build, const Meal& meal) {
 // Food on the ground inside its "Food" volume; what the outcome controller hides as `mashroom`.
 GameObject& AddFood(const LevelBuild& build, Vec3 position, graphics::MeshRef mesh,
                     Vec3 meshOffset) {
-    GameObject& food = AddVolume(build.level, "mashroom", position, kPassVolume);
+    GameObject& food = AddTriggerVolume(build.level, "mashroom", position, kPassVolume);
     food.SetTag("Food");
     AddShapeChild(food, "Meal", meshOffset, std::move(mesh), build.look.hay);
     return food;
@@ -180,7 +163,7 @@ void CareerLevels::Sleeping(const LevelBuild& build) {
     fade.color = {0.02f, 0.02f, 0.08f, 0.6f};
     fade.gameObject().SetActive(false);
 
-    GameObject& bed = AddVolume(build.level, "horsesleep", kBed, kGoalVolume);
+    GameObject& bed = AddTriggerVolume(build.level, "horsesleep", kBed, kGoalVolume);
     bed.AddComponentWith<career::horsesleep>([&](career::horsesleep& s) {
         s.horseanim = build.horse.GetComponent<animation::Animator>();
         s.fadar = fade;
@@ -207,7 +190,7 @@ std::shared_ptr<const animation::AnimatorController> MateController() {
 void CareerLevels::Mate(const LevelBuild& build) {
     constexpr Vec3 kMate{3, 0, 8};
     constexpr Vec3 kHome{0, 0, 18};
-    const graphics::MaterialRef mateCoat = Plain("MateCoat", {0.92f, 0.90f, 0.86f, 1});
+    const graphics::MaterialRef mateCoat = PlainMaterial("MateCoat", {0.92f, 0.90f, 0.86f, 1});
 
     GameObject& mate = AddChild(build.level, "mate");
     mate.SetTag("Ally");
@@ -227,10 +210,10 @@ void CareerLevels::Mate(const LevelBuild& build) {
 
     GameObject& heartparticle =
         AddMarker(build.level, "heartparticle", kHome + Vec3{0, 3, 0}, build.look.marker);
-    GameObject& home = AddVolume(build.level, "homecheck", kHome, kGoalVolume, false);
+    GameObject& home = AddTriggerVolume(build.level, "homecheck", kHome, kGoalVolume, false);
     home.AddComponentWith<career::homesleep>(
         [&](career::homesleep& h) { h.heartparticle = heartparticle; });
-    AddVolume(build.level, "mateon", kMate, kPassVolume)
+    AddTriggerVolume(build.level, "mateon", kMate, kPassVolume)
         .AddComponentWith<career::mateon>([&](career::mateon& m) {
             m.homecheck = home;
             m.am = hearts;
@@ -255,7 +238,7 @@ void CareerLevels::Jumping(const LevelBuild& build) {
         audio::Synth(build.engine.log()).Tone("JumpChime", 660, 0.3f, 0.4f);
 
     GameObject& pen =
-        AddVolume(build.level, "pen", {0, 0, kStep * (kPoints + 1)}, kGoalVolume, false);
+        AddTriggerVolume(build.level, "pen", {0, 0, kStep * (kPoints + 1)}, kGoalVolume, false);
     GameObject& flag = AddMarker(pen, "penflag", {0, 3, kStep * (kPoints + 1)}, build.look.marker);
     pen.AddComponentWith<career::homesleep>([&](career::homesleep& h) { h.heartparticle = flag; });
 
@@ -264,7 +247,7 @@ void CareerLevels::Jumping(const LevelBuild& build) {
     for (int i = kPoints; i >= 1; --i) {
         const Vec3 at{0, 0, kStep * static_cast<float>(i)};
         GameObject& point =
-            AddVolume(build.level, "JumpPoint" + std::to_string(i), at, kPassVolume, i == 1);
+            AddTriggerVolume(build.level, "JumpPoint" + std::to_string(i), at, kPassVolume, i == 1);
         // The bar is for the eye: the horse's jump comes with its controls.
         AddShapeChild(point, "Bar", {0, 0.5f, 0}, graphics::Primitives::Box({2.5f, 0.15f, 0.15f}),
                       build.look.hay);
@@ -279,10 +262,10 @@ void CareerLevels::Jumping(const LevelBuild& build) {
 // A lake with its "Water" volume; the drink prompt ends the level like a meal. The lake stays.
 void CareerLevels::Drinking(const LevelBuild& build) {
     constexpr Vec3 kLake{-2, 0, 17};
-    GameObject& lake = AddVolume(build.level, "lake", kLake, 4);
+    GameObject& lake = AddTriggerVolume(build.level, "lake", kLake, 4);
     lake.SetTag("Water");
     AddShapeChild(lake, "Surface", {0, 0.03f, 0}, graphics::Primitives::Cylinder(2, 0.05f),
-                  Plain("Water", {0.25f, 0.45f, 0.80f, 1}));
+                  PlainMaterial("Water", {0.25f, 0.45f, 0.80f, 1}));
     GameObject& particle =
         AddMarker(build.level, "particle", kLake + Vec3{0, 3, 0}, build.look.marker);
     const career::playerTasks* tasks = HorseTasks(build);

@@ -12,6 +12,7 @@
 #include "PlaceholderGoal.h"
 #include "SceneWidgets.h"
 #include "TaskPrompts.h"
+#include "TriggerVolume.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
@@ -26,7 +27,6 @@
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
-#include "physics/BoxCollider.h"
 #include "tutorial/ShowTip.h"
 #include "tutorial/Tutorials.h"
 #include "tutorial/lvl1tut_camrotate.h"
@@ -209,28 +209,17 @@ GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float
     return point;
 }
 
-// A trigger volume standing on the ground at `position`, 3 m across.
-GameObject& AddVolume(GameObject& level, std::string name, Vec3 position) {
-    GameObject& volume = AddChild(level, std::move(name));
-    volume.transform().SetPosition(position);
-    auto& trigger = volume.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({3, 2, 3});
-    trigger.SetCenter({0, 1, 0});
-    trigger.SetIsTrigger(true);
-    return volume;
-}
-
 void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
-    GameObject& goal = AddVolume(level, "PlaceholderGoal", position);
+    GameObject& goal = AddTriggerVolume(level, "PlaceholderGoal", position, 3);
     goal.AddComponent<PlaceholderGoal>();
     AddShapeChild(goal, "GoalPost", {0, 1, 0}, graphics::Primitives::Cylinder(0.3f, 2),
                   look.marker);
 }
 
 // The first career level's camera hint: beside the way to the goal, for a player who looks
-// around (it blocks the joystick until the hint's own reveal exists).
+// around (it blocks the joystick until the reveal six seconds later, see CareerLevels).
 void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
-    GameObject& volume = AddVolume(level, "lvl1tut_camrotate", {-8, 0, 0});
+    GameObject& volume = AddTriggerVolume(level, "lvl1tut_camrotate", {-8, 0, 0}, 3);
     GameObject* guidance = gui.tutorial_info.get();
     volume.AddComponentWith<tutorial::lvl1tut_camrotate>([&](tutorial::lvl1tut_camrotate& c) {
         if (!guidance)

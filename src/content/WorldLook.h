@@ -2,6 +2,8 @@
 // world brings its textures.
 #pragma once
 
+#include <string>
+
 #include "graphics/Material.h"
 #include "graphics/RenderSettings.h"
 
@@ -21,6 +23,9 @@ struct WorldLook {
 };
 
 // A light blue sky, a soft linear haze from 40 m and a warm ambient light.
+// A material of one colour.
+graphics::MaterialRef PlainMaterial(std::string name, engine::Color color);
+
 void ApplySkyAndFog(graphics::RenderSettings& settings, const WorldLook& look);
 
 }  // namespace content
