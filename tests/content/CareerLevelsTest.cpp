@@ -7,10 +7,13 @@
 #include <string>
 
 #include "WorldFixture.h"
+#include "career/DestroyObjects.h"
 #include "career/mateattachdetach.h"
+#include "career/playerTasks.h"
 #include "content/LevelTable.h"
 #include "content/Scenes.h"
 #include "flow/GUIFunctions.h"
+#include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "support/NamedCase.h"
 #include "ui/Button.h"
@@ -35,6 +38,23 @@ protected:
     }
     bool ClockRuns() const { return flow::Timer::Insatnce->get()->timerIsRunning; }
 };
+
+// The horse is built before the level frame; its prompts and its breaker still find the HUD's
+// prompts and the outcome controller.
+TEST_F(CareerLevelPlay, TheHorseCarriesThePromptsAndTheBreaker) {
+    Enter(1);
+    engine::GameObject& horse = Get("Horse");
+    const auto* tasks = horse.GetComponent<career::playerTasks>();
+    ASSERT_NE(tasks, nullptr);
+    for (const auto* prompt : {&tasks->eat_Btn, &tasks->water}) {
+        ASSERT_TRUE(*prompt);
+        EXPECT_FALSE((*prompt)->activeSelf()) << (*prompt)->name() << " waits for food or water";
+        EXPECT_EQ((*prompt)->transform().parent()->gameObject().name(), "control");
+    }
+    const auto* breaker = horse.GetComponent<career::DestroyObjects>();
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_EQ(breaker->QM.get(), flow::QuestManager::instance->get());
+}
 
 struct EatCase {
     const char* name;
