@@ -102,9 +102,9 @@ ui::Button* EatButton(const LevelBuild& build) {
     return tasks ? Prompt(tasks->eat_Btn) : nullptr;
 }
 
-// [SECTION] the tutorial and eating levels ----------------------------------------------------
-
 }  // namespace
+
+// [SECTION] the tutorial and eating levels ----------------------------------------------------
 
 // The walk, the camera hint (its volume comes with the level frame), then the run button and
 // the way to the hay six seconds after the hint; eating ends the lesson.
