@@ -11,6 +11,7 @@ std::shared_ptr<const animation::AnimatorController> HorseAnim::MakeController()
         .AddState(std::string(kWalk), 1.0f)
         .AddState(std::string(kEat), 2.5f, false)
         .AddState(std::string(kCelebrate), 1.5f, false)
+        .AddState(std::string(kSleep), 2.0f, false)
         .AddParameter(std::string(kWalking), animation::ParameterType::Bool)
         .SetDefaultState(std::string(kIdle));
     controller->AddTransition(

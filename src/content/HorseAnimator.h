@@ -16,6 +16,7 @@ struct HorseAnim {
     static constexpr std::string_view kWalk = "Walk";
     static constexpr std::string_view kEat = "H_Eat";
     static constexpr std::string_view kCelebrate = "H_Attack_Front_Legs";
+    static constexpr std::string_view kSleep = "H_Death01";  // lies down to sleep, and stays
     static constexpr std::string_view kWalking = "walking";  // bool: Idle <-> Walk
 
     static std::shared_ptr<const animation::AnimatorController> MakeController();

@@ -13,9 +13,12 @@
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
 #include "SceneWidgets.h"
+#include "TaskPrompts.h"
+#include "TriggerVolume.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/successCamScript.h"
 #include "extras/BackKey.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
@@ -26,7 +29,6 @@
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
-#include "physics/BoxCollider.h"
 #include "tutorial/ShowTip.h"
 #include "tutorial/Tutorials.h"
 #include "tutorial/lvl1tut_camrotate.h"
@@ -210,28 +212,17 @@ GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float
     return point;
 }
 
-// A trigger volume standing on the ground at `position`, 3 m across.
-GameObject& AddVolume(GameObject& level, std::string name, Vec3 position) {
-    GameObject& volume = AddChild(level, std::move(name));
-    volume.transform().SetPosition(position);
-    auto& trigger = volume.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({3, 2, 3});
-    trigger.SetCenter({0, 1, 0});
-    trigger.SetIsTrigger(true);
-    return volume;
-}
-
 void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
-    GameObject& goal = AddVolume(level, "PlaceholderGoal", position);
+    GameObject& goal = AddTriggerVolume(level, "PlaceholderGoal", position, 3);
     goal.AddComponent<PlaceholderGoal>();
     AddShapeChild(goal, "GoalPost", {0, 1, 0}, graphics::Primitives::Cylinder(0.3f, 2),
                   look.marker);
 }
 
 // The first career level's camera hint: beside the way to the goal, for a player who looks
-// around (it blocks the joystick until the hint's own reveal exists).
+// around (it blocks the joystick until the reveal six seconds later, see CareerLevels).
 void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
-    GameObject& volume = AddVolume(level, "lvl1tut_camrotate", {-8, 0, 0});
+    GameObject& volume = AddTriggerVolume(level, "lvl1tut_camrotate", {-8, 0, 0}, 3);
     GameObject* guidance = gui.tutorial_info.get();
     volume.AddComponentWith<tutorial::lvl1tut_camrotate>([&](tutorial::lvl1tut_camrotate& c) {
         if (!guidance)
@@ -350,6 +341,11 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.audisourse = outcomeObject.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
     outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
     Hud hud = BuildHud(engine, outcome);
+    AddTaskPrompts(hud.gui, world.horse);
+    successcam.AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
+        s.myMinimap = hud.gui.navigation_Canvs;
+        s.myPlayer = world.horse.GetComponent<animation::Animator>();
+    });
     BuildContents(engine, careerLevels, LevelTable::Career(), wiring, hud, outcome);
     BuildContents(engine, raceLevels, LevelTable::Race(), wiring, hud, outcome);
     AddCameraHint(careerLevels.transform().GetChild(0)->gameObject(), hud.gui);

@@ -27,6 +27,8 @@
 #include "audio/AudioListener.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/DestroyObjects.h"
+#include "career/playerTasks.h"
 #include "engine/Engine.h"
 #include "extras/RotateObjectC.h"
 #include "graphics/Camera.h"
@@ -114,6 +116,9 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     controller.SetCenter({0, 1, 0});
     horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
     horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
+    // The food and drink prompts, and breaking what the horse runs into.
+    horse.AddComponent<career::playerTasks>();
+    horse.AddComponent<career::DestroyObjects>();
     AttachHorseFigure(horse, figure, 1.0f, look.coat);
     HorseCombat::AddStatus(horse, look);
     return horse;

@@ -59,7 +59,9 @@ const std::map<std::string, Layers>& Rules() {
             r[layer] = below;
         // The pairs of game folders that the game's rules join.
         r["flow"].insert({"ads", "horse"});  // screens call the ad layer; outcomes the horse
-        r["career"].insert({"flow", "horse", "extras"});  // the race cart spins RotateObjectC
+        // The race cart spins RotateObjectC; the jump points play their sound through the
+        // temporary sound player.
+        r["career"].insert({"flow", "horse", "extras"});
         r["horse"].insert({"flow", "ads"});
         r["tutorial"].insert({"flow", "career"});
         r["freemode"].insert({"flow", "combat", "extras"});

@@ -1,0 +1,24 @@
+#include "horsesleep.h"
+
+#include "LevelCalls.h"
+#include "flow/QuestManager.h"
+#include "physics/Collider.h"
+
+namespace career {
+
+void horsesleep::OnTriggerEnter(physics::Collider& other) {
+    if (!other.gameObject().CompareTag("Animal") || a)
+        return;
+    StopLevelClock();
+    a = true;
+    if (ui::Image* fade = fadar.get())
+        fade->gameObject().SetActive(true);
+    if (animation::Animator* anim = horseanim.get())
+        anim->Play(kSleepState);
+    HideHud();
+    if (flow::QuestManager* outcome = flow::QuestManager::instance->get())
+        outcome->onsleepcomplete();
+    gameObject().SetActive(false);
+}
+
+}  // namespace career

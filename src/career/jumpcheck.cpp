@@ -1,0 +1,18 @@
+#include "jumpcheck.h"
+
+#include "extras/TempAudioSoundPlayer.h"
+#include "flow/SetShown.h"
+#include "physics/Collider.h"
+
+namespace career {
+
+void jumpcheck::OnTriggerEnter(physics::Collider& other) {
+    if (!other.gameObject().CompareTag("Animal"))
+        return;
+    flow::SetShown(nextobj, true);
+    // The point switches itself off at once: the sound must outlive it.
+    extras::TempAudioSoundPlayer::PlayTempSound(*this, clip);
+    gameObject().SetActive(false);
+}
+
+}  // namespace career

@@ -1,0 +1,27 @@
+#include "nextwait.h"
+
+#include "engine/Engine.h"
+#include "flow/GUIFunctions.h"
+#include "flow/SetShown.h"
+
+namespace career {
+
+void nextwait::Start() {
+    StartCoroutine(Reveal());
+}
+
+engine::Routine nextwait::Reveal() {
+    co_await engine::WaitForSeconds{kDelay};
+    flow::SetShown(nextobj, true);
+    flow::SetShown(runbtn, true);
+    if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get()) {
+        if (input::VirtualJoystick* stick = gui->joystickk.get()) {
+            stick->blockHorizontal = false;
+            stick->blockVertical = false;
+        }
+    }
+    // Last: the routine belongs to this object.
+    gameObject().SetActive(false);
+}
+
+}  // namespace career

@@ -1,0 +1,17 @@
+#include "reposition.h"
+
+#include "engine/Engine.h"
+
+namespace career {
+
+void reposition::Start() {
+    if (prefs().GetInt("Quest") == kLevel)
+        StartCoroutine(Shift());
+}
+
+engine::Routine reposition::Shift() {
+    co_await engine::WaitForSeconds{kDelay};
+    transform().SetPosition(transform().position() + engine::Vec3{0, 0, kShift});
+}
+
+}  // namespace career

@@ -1,0 +1,59 @@
+// The orientation helpers: the pointer at the goal and the turner towards the player face their
+// object every frame; the panel hider keeps its panel hidden whatever shows it.
+#include <gtest/gtest.h>
+
+#include "career/Target.h"
+#include "career/arrow.h"
+#include "career/joghar.h"
+#include "engine/Engine.h"
+#include "engine/Statics.h"
+#include "support/VecNear.h"
+
+namespace career {
+namespace {
+
+using engine::Vec3;
+
+class Orientation : public ::testing::Test {
+protected:
+    Orientation() { engine::ResetAllStatics(); }
+    ~Orientation() override { engine::ResetAllStatics(); }
+    void Frame() { e.Frame(1.0f / 60); }
+
+    engine::Engine e;
+    engine::GameObject& goal = e.CreateObject("goal");
+    engine::GameObject& pointer = e.CreateObject("pointer");
+};
+
+TEST_F(Orientation, TheArrowFollowsItsDestination) {
+    pointer.AddComponent<arrow>().destination = goal;
+    goal.transform().SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_TRUE(VecNear(pointer.transform().forward(), {0, 0, 1}, 1e-4f));
+    goal.transform().SetPosition({-10, 0, 0});
+    Frame();
+    EXPECT_TRUE(VecNear(pointer.transform().forward(), {-1, 0, 0}, 1e-4f));
+}
+
+TEST_F(Orientation, TheTargetFacesThePlayerAndWaitsWithoutOne) {
+    auto& target = pointer.AddComponent<Target>();
+    goal.transform().SetPosition({10, 0, 0});
+    const Vec3 facing = pointer.transform().forward();
+    Frame();
+    EXPECT_TRUE(VecNear(pointer.transform().forward(), facing, 1e-6f)) << "no player yet";
+    target.player = goal;
+    Frame();
+    EXPECT_TRUE(VecNear(pointer.transform().forward(), {1, 0, 0}, 1e-4f));
+}
+
+TEST_F(Orientation, TheHiderKeepsItsPanelHidden) {
+    engine::GameObject& panel = e.CreateObject("myPanel");
+    pointer.AddComponentWith<joghar>([&](joghar& j) { j.myPanel = panel; });
+    EXPECT_FALSE(panel.activeSelf()) << "hidden when first activated";
+    panel.SetActive(true);
+    Frame();
+    EXPECT_FALSE(panel.activeSelf()) << "and again every frame";
+}
+
+}  // namespace
+}  // namespace career

@@ -1,0 +1,106 @@
+// The career levels with a task of the horse's own, played in the real world scene: the eat
+// button counts only on a level with a meal, and the mate, once met, follows the horse home.
+#include "content/CareerLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldFixture.h"
+#include "career/DestroyObjects.h"
+#include "career/mateattachdetach.h"
+#include "career/playerTasks.h"
+#include "content/LevelTable.h"
+#include "content/Scenes.h"
+#include "flow/GUIFunctions.h"
+#include "flow/QuestManager.h"
+#include "flow/Timer.h"
+#include "support/NamedCase.h"
+#include "ui/Button.h"
+
+namespace content::testing {
+namespace {
+
+using engine::Vec3;
+
+class CareerLevelPlay : public WorldFixture {
+protected:
+    // Into the career level, past the cut-scene and the start panel: the clock runs.
+    void Enter(int level) {
+        engine_.prefs().SetInt("m", 1);
+        engine_.prefs().SetInt("T", 1);
+        engine_.prefs().SetInt("Quest", level);
+        engine_.LoadScene(Scenes::kMainScene);
+        RunFrames(2);
+        RunFor(LevelTable::Career()[level].cutsceneTime + 0.2f);
+        flow::GUIFunctions::Instance->get()->startok();
+        RunFrames(1);
+    }
+    bool ClockRuns() const { return flow::Timer::Insatnce->get()->timerIsRunning; }
+};
+
+// The horse is built before the level frame; its prompts and its breaker still find the HUD's
+// prompts and the outcome controller.
+TEST_F(CareerLevelPlay, TheHorseCarriesThePromptsAndTheBreaker) {
+    Enter(1);
+    engine::GameObject& horse = Get("Horse");
+    const auto* tasks = horse.GetComponent<career::playerTasks>();
+    ASSERT_NE(tasks, nullptr);
+    for (const auto* prompt : {&tasks->eat_Btn, &tasks->water}) {
+        ASSERT_TRUE(*prompt);
+        EXPECT_FALSE((*prompt)->activeSelf()) << (*prompt)->name() << " waits for food or water";
+        EXPECT_EQ((*prompt)->transform().parent()->gameObject().name(), "control");
+    }
+    const auto* breaker = horse.GetComponent<career::DestroyObjects>();
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_EQ(breaker->QM.get(), flow::QuestManager::instance->get());
+}
+
+struct EatCase {
+    const char* name;
+    int level;
+    bool counts;
+};
+
+const EatCase kEatCases[] = {
+    {"OnTheEatingLevel", 1, true},
+    {"OnTheSleepingLevel", 4, false},
+};
+
+class EatButton : public CareerLevelPlay, public ::testing::WithParamInterface<EatCase> {};
+
+// The meadow's own feeding spot is food on every level; its eat button ends only a meal level.
+TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
+    Enter(GetParam().level);
+    ASSERT_TRUE(WalkHorseUntil(
+        Get("FoodSpot").transform().position(), [this] { return engine_.Find("eat_Btn"); }, 10));
+    Get("eat_Btn").GetComponent<ui::Button>()->Press();
+    RunFrames(2);
+    EXPECT_EQ(ClockRuns(), !GetParam().counts);
+    RunFor(14);
+    EXPECT_EQ(engine_.Find("scuccessPopup") != nullptr, GetParam().counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EatButton, ::testing::ValuesIn(kEatCases), CaseName<EatCase>);
+
+TEST_F(CareerLevelPlay, TheMateFollowsTheHorseHome) {
+    Enter(7);
+    const engine::Handle<engine::GameObject> mate(&Get("mate"));
+    const Vec3 mateStart = mate->transform().position();
+    career::mateattachdetach* follower = career::mateattachdetach::instance->get();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_TRUE(WalkHorseUntil(
+        mateStart, [&] { return follower->atachted; }, 10));
+    RunFor(2.5f);  // the HUD comes back after the meeting
+    ASSERT_TRUE(WalkHorseTo(Get("homecheck").transform().position(), 2.5f, 15));
+    RunFor(1);
+    const Vec3 horse = Get("Horse").transform().position();
+    ASSERT_GT(engine::GroundDistance(horse, mateStart), 8) << "the horse went home";
+    EXPECT_GT(engine::GroundDistance(mate->transform().position(), mateStart), 2)
+        << "the mate left its place";
+    EXPECT_LE(engine::GroundDistance(mate->transform().position(), horse), 5.5f)
+        << "and keeps close to the horse";
+}
+
+}  // namespace
+}  // namespace content::testing
