@@ -1,5 +1,6 @@
 #include "DesktopInput.h"
 
+#include <algorithm>
 #include <string>
 
 #include "KeyNames.h"
@@ -74,11 +75,19 @@ WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) 
             TypeText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            in.SetPointer(fit.ToLayout(WindowPoint(event.motion.x, event.motion.y)));
+            // SDL also reports a touch as the mouse; the finger has its own number already.
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                in.SetPointer(fit.ToLayout(WindowPoint(event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            MouseButton(event.button, fit);
+            if (event.button.which != SDL_TOUCH_MOUSEID)
+                MouseButton(event.button, fit);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            Finger(event.tfinger, fit);
             break;
         default:
             break;
@@ -131,6 +140,32 @@ void DesktopInput::MouseButton(const SDL_MouseButtonEvent& button, const LayoutF
     } else {
         in.QueueMouseUp(gameButton);
     }
+}
+
+void DesktopInput::Finger(const SDL_TouchFingerEvent& finger, const LayoutFit& fit) {
+    // The mouse as a touch (when SDL is asked to report it so) is finger 0 already.
+    if (finger.touchId == SDL_MOUSE_TOUCHID)
+        return;
+    const auto key = std::make_pair(finger.touchId, finger.fingerId);
+    auto it = fingers_.find(key);
+    if (it == fingers_.end()) {
+        if (finger.type != SDL_FINGERDOWN)
+            return;  // a finger that was down before the window had it
+        int number = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [&](const auto& f) { return f.second == number; }))
+            ++number;
+        it = fingers_.emplace(key, number).first;
+    }
+    input::Touch touch{it->second, fit.ShareToLayout({finger.x, finger.y}),
+                       input::TouchPhase::Moved};
+    if (finger.type == SDL_FINGERDOWN) {
+        touch.phase = input::TouchPhase::Began;
+    } else if (finger.type == SDL_FINGERUP) {
+        touch.phase = input::TouchPhase::Ended;
+        fingers_.erase(it);
+    }
+    engine_.Get<input::Input>().QueueTouch(touch);
 }
 
 void DesktopInput::TypeText(const char* text) {

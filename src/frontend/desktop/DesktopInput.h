@@ -1,12 +1,16 @@
-// Everything the window feeds into the game: the mouse as the finger (button 0 presses the
-// widgets and holds the HUD joystick, through the input layer's pointer), the keyboard as keys,
+// Everything the window feeds into the game: the mouse as finger 0 (button 0 presses the
+// widgets and holds the HUD joystick, through the input layer's pointer), the fingers of a
+// touch screen as fingers 1, 2, ... (so one thumb holds the stick while another presses jump),
+// the keyboard as keys,
 // WASD and the arrows as the HUD joystick, Space as jump, Shift as run, Escape as the back key,
 // typed text into the input field being edited. The game reads it all from input::Input.
 #pragma once
 
 #include <SDL_events.h>
 
+#include <map>
 #include <set>
+#include <utility>
 
 #include "LayoutFit.h"
 #include "engine/Engine.h"
@@ -37,12 +41,16 @@ public:
 private:
     void Key(const SDL_KeyboardEvent& key);
     void MouseButton(const SDL_MouseButtonEvent& button, const LayoutFit& fit);
+    void Finger(const SDL_TouchFingerEvent& finger, const LayoutFit& fit);
     void TypeText(const char* text);
     ui::InputField* EditedField() const;
     engine::Vec2 KeyStick() const;
 
     engine::Engine& engine_;
     std::set<SDL_Keycode> directionKeys_;
+    // The game's finger number of each finger on a touch device; a lifted finger's number is
+    // free for the next one, as on a phone.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     engine::Handle<input::VirtualJoystick> keyStick_;  // the stick the keys are holding
 };
 

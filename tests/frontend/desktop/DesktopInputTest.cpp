@@ -40,6 +40,18 @@ SDL_Event MouseEvent(engine::Vec2 window, bool down) {
     return e;
 }
 
+// A finger of a touch device, at a point given as shares of the window.
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger, engine::Vec2 share,
+                      SDL_TouchID device = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = share.x;
+    e.tfinger.y = share.y;
+    return e;
+}
+
 SDL_Event TextEvent(const char* text) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
@@ -72,6 +84,17 @@ protected:
     }
 
     WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
+    // A finger event on a layout point.
+    void Touch(Uint32 type, SDL_FingerID finger, engine::Vec2 layout) {
+        const engine::Vec2 window = fit.ToWindow(layout);
+        Send(FingerEvent(type, finger, {window.x / fit.window.x, window.y / fit.window.y}));
+    }
+    std::vector<int> FingerNumbers() const {
+        std::vector<int> numbers;
+        for (const input::Touch& t : in.touches())
+            numbers.push_back(t.fingerId);
+        return numbers;
+    }
     void Keys(std::initializer_list<SDL_Keycode> keys, bool down) {
         for (const SDL_Keycode k : keys)
             Send(KeyEvent(k, down));
@@ -177,6 +200,73 @@ TEST_F(DesktopInputTest, ClickInALetterboxedWindowPressesTheButtonItShows) {
     Send(MouseEvent({play.rect.Center().x * fit.scale, play.rect.Center().y * fit.scale}, true));
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// The stick's right edge and left edge, where a finger pushes it fully.
+constexpr engine::Vec2 kStickRight{259, 560};
+constexpr engine::Vec2 kStickLeft{61, 560};
+
+TEST_F(DesktopInputTest, AFingerHoldsTheStickWhileTheMousePressesAButton) {
+    Touch(SDL_FINGERDOWN, 11, kStickRight);
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    ClickAt(play.rect.Center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(stick.held()) << "the finger still holds it";
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Touch(SDL_FINGERUP, 11, kStickRight);
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
+TEST_F(DesktopInputTest, TwoFingersHoldTheStickAndPressAButtonAtOnce) {
+    Touch(SDL_FINGERDOWN, 3, kStickLeft);
+    Touch(SDL_FINGERDOWN, 4, play.rect.Center());
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(in.GetAxis("Horizontal"), -0.9f);
+    // The thumb on the stick slides to the other edge while the other one stays.
+    Touch(SDL_FINGERMOTION, 3, kStickRight);
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Touch(SDL_FINGERUP, 4, play.rect.Center());
+    Frame();
+    EXPECT_TRUE(stick.held());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopInputTest, FingersAreNumberedFromOneAndALiftedFingersNumberIsReused) {
+    Touch(SDL_FINGERDOWN, 100, {10, 10});
+    Touch(SDL_FINGERDOWN, 200, {20, 20});
+    Frame();
+    EXPECT_EQ(FingerNumbers(), (std::vector<int>{1, 2})) << "0 is the mouse's";
+    Touch(SDL_FINGERUP, 100, {10, 10});
+    Frame();
+    Frame();
+    Touch(SDL_FINGERDOWN, 300, {30, 30});
+    Frame();
+    EXPECT_EQ(FingerNumbers(), (std::vector<int>{2, 1}));
+    const engine::Vec2 at = in.touches().back().position;
+    EXPECT_NEAR(at.x, 30, 0.01f) << "a touch lands on the layout point the window shows";
+    EXPECT_NEAR(at.y, 30, 0.01f);
+}
+
+TEST_F(DesktopInputTest, ATouchThatSdlAlsoReportsAsTheMouseIsOnePressNotTwo) {
+    Touch(SDL_FINGERDOWN, 5, play.rect.Center());
+    SDL_Event mouse = MouseEvent(fit.ToWindow(play.rect.Center()), true);
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    Send(mouse);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(in.GetMouseButton(0));
+}
+
+TEST_F(DesktopInputTest, AFingerThatWasDownBeforeTheWindowHadItIsIgnoredUntilItLifts) {
+    Touch(SDL_FINGERMOTION, 9, kStickRight);
+    Touch(SDL_FINGERUP, 9, kStickRight);
+    Frame();
+    EXPECT_TRUE(in.touches().empty());
+    EXPECT_FALSE(stick.held());
 }
 
 struct KeyToGame {
