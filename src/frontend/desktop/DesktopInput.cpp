@@ -53,13 +53,15 @@ engine::Vec2 WindowPoint(int x, int y) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine) {
+DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine), controller_(engine) {
     input::Input& in = engine_.Get<input::Input>();
     in.AddBinding({"Run", "LeftShift", -1});
     in.AddBinding({"Run", "RightShift", -1});
 }
 
 WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) {
+    if (controller_.Handle(event))
+        return WindowAction::None;
     input::Input& in = engine_.Get<input::Input>();
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -186,11 +188,18 @@ engine::Vec2 DesktopInput::KeyStick() const {
     return {engine::Clamp(stick.x, -1.0f, 1.0f), engine::Clamp(stick.y, -1.0f, 1.0f)};
 }
 
-void DesktopInput::BeforeFrame() {
+void DesktopInput::BeforeFrame(float seconds) {
+    controller_.BeforeFrame(seconds);
+    const engine::Vec2 pad = controller_.leftStick();
+    // Steering the horse: the controller's A jumps again rather than pressing a button.
+    if (pad.x != 0 || pad.y != 0)
+        controller_.focus().Clear();
     // A stick the mouse holds stays the mouse's: its drag comes later in the frame (when the
     // input hands the pointer to the widgets) and puts the stick back where the mouse is.
     input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
-    const engine::Vec2 push = KeyStick();
+    const engine::Vec2 keys = KeyStick();
+    const engine::Vec2 push{engine::Clamp(keys.x + pad.x, -1.0f, 1.0f),
+                            engine::Clamp(keys.y + pad.y, -1.0f, 1.0f)};
     if (stick && (push.x != 0 || push.y != 0)) {
         stick->Hold(push.x, push.y);
         keyStick_ = engine::Handle<input::VirtualJoystick>(*stick);

@@ -3,7 +3,8 @@
 // touch screen as fingers 1, 2, ... (so one thumb holds the stick while another presses jump),
 // the keyboard as keys,
 // WASD and the arrows as the HUD joystick, Space as jump, Shift as run, Escape as the back key,
-// typed text into the input field being edited. The game reads it all from input::Input.
+// typed text into the input field being edited, a game controller (ControllerInput). The game
+// reads it all from input::Input.
 #pragma once
 
 #include <SDL_events.h>
@@ -12,6 +13,7 @@
 #include <set>
 #include <utility>
 
+#include "ControllerInput.h"
 #include "LayoutFit.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
@@ -34,9 +36,12 @@ public:
 
     // One event from the window; `fit` turns window pixels into the game's layout pixels.
     WindowAction Handle(const SDL_Event& event, const LayoutFit& fit);
-    // Before each frame: the held direction keys hold the HUD joystick, and let go of it when
-    // the last of them comes up. A stick the mouse holds stays where the mouse holds it.
-    void BeforeFrame();
+    // Before each frame (`seconds` since the last): the held direction keys and a
+    // controller's left stick hold the HUD joystick, and let go of it when the last of them
+    // rests. A stick the mouse holds stays where the mouse holds it.
+    void BeforeFrame(float seconds);
+    // The button a controller's D-pad points at, for the painter to ring.
+    const ui::Widget* focusedByController() const { return controller_.focus().target(); }
 
 private:
     void Key(const SDL_KeyboardEvent& key);
@@ -47,11 +52,12 @@ private:
     engine::Vec2 KeyStick() const;
 
     engine::Engine& engine_;
+    ControllerInput controller_;
     std::set<SDL_Keycode> directionKeys_;
     // The game's finger number of each finger on a touch device; a lifted finger's number is
     // free for the next one, as on a phone.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
-    engine::Handle<input::VirtualJoystick> keyStick_;  // the stick the keys are holding
+    engine::Handle<input::VirtualJoystick> keyStick_;  // the stick the keys or a pad hold
 };
 
 }  // namespace frontend::desktop

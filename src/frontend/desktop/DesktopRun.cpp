@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ControllerPorts.h"
 #include "DesktopInput.h"
 #include "Gl.h"
 #include "ImGuiLayer.h"
@@ -53,17 +54,20 @@ Viewport ViewportOf(const LayoutFit& fit, engine::Vec2 drawable) {
 
 class FrontEnd {
 public:
-    FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer)
+    FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer,
+             ControllerPorts& controllers)
         : engine_(engine),
           window_(window),
           imgui_(imgui),
           renderer_(renderer),
+          controllers_(controllers),
           input_(engine),
           painter_(imgui.font()) {}
 
     // One frame of the window, in this order:
-    //   1. window events; what the player does goes to the game's input (DesktopInput)
-    //   2. the held direction keys hold the HUD joystick
+    //   1. window events; what the player does goes to the game's input (DesktopInput),
+    //      controllers come and go (ControllerPorts)
+    //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
     //   3. the game's frame (input latched, simulation, OnGUI)
     //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
     //   5. drawing: the scene from the current camera, then the interface on top
@@ -71,7 +75,7 @@ public:
     bool Frame(float seconds) {
         if (!PumpEvents())
             return false;
-        input_.BeforeFrame();
+        input_.BeforeFrame(seconds);
         engine_.Frame(seconds);
         FollowGame();
         Draw();
@@ -90,6 +94,8 @@ private:
         const LayoutFit fit = WindowFit();
         while (SDL_PollEvent(&event)) {
             imgui_.ProcessEvent(event);
+            if (const std::string line = controllers_.Handle(event); !line.empty())
+                engine_.log().Info(line);
             if (event.type == SDL_QUIT)
                 open = false;
             if (input_.Handle(event, fit) == WindowAction::ToggleFullScreen) {
@@ -119,6 +125,7 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
         renderer_.Draw(engine_, ViewportOf(LayoutFit::For(drawable), drawable));
         imgui_.BeginFrame();
+        painter_.SetHighlighted(input_.focusedByController());
         painter_.Paint(engine_, WindowFit());
         imgui_.EndFrame();
     }
@@ -127,6 +134,7 @@ private:
     Window& window_;
     ImGuiLayer& imgui_;
     SceneRenderer& renderer_;
+    ControllerPorts& controllers_;
     DesktopInput input_;
     UiPainter painter_;
     std::size_t linksOpened_ = 0;
@@ -211,7 +219,10 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     engine.Get<app::Application>().SetDisplayResolution(display.width, display.height);
     engine.StartIn(options.firstScene);
 
-    FrontEnd frontEnd(engine, window, imgui, renderer);
+    ControllerPorts controllers;
+    if (!controllers.started())
+        engine.log().Info("desktop: no game controllers: " + std::string(SDL_GetError()));
+    FrontEnd frontEnd(engine, window, imgui, renderer, controllers);
     if (screenshot) {
         frontEnd.SetOpensLinks(false);
         return Screenshot(frontEnd, window, options, errors);

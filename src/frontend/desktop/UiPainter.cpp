@@ -27,6 +27,7 @@ constexpr engine::Color kField{0.97f, 0.96f, 0.92f, 1};
 constexpr engine::Color kFieldText{0.15f, 0.13f, 0.10f, 1};
 constexpr engine::Color kStick{1, 1, 1, 0.22f};
 constexpr engine::Color kKnob{1, 1, 1, 0.65f};
+constexpr engine::Color kFocusRing{1, 0.97f, 0.55f, 1};
 constexpr float kRounding = 14;
 // Placeholder screens leave texts at the default size, which would be unreadable at a
 // distance; a text is drawn at least this share of its rectangle's height.
@@ -49,8 +50,11 @@ void UiPainter::Paint(const engine::Engine& engine, const LayoutFit& fit) {
     focused_ = ui->focused();
     if (font_)
         list_->PushTextureID(font_->ContainerAtlas->TexID);
-    for (const ui::Widget* widget : ui->VisibleWidgets())
+    for (const ui::Widget* widget : ui->VisibleWidgets()) {
         Widget(*widget);
+        if (widget == highlighted_)
+            Highlight(widget->rect);
+    }
     for (const ui::DrawCommand& command : ui->drawn())
         Command(command);
     if (font_)
@@ -107,6 +111,13 @@ void UiPainter::Widget(const ui::Widget& widget) {
                                Rgba(touch->held() ? kKnob : kStick), 40);
         Label(r, touch->buttonName, {16, {1, 1, 1, 1}}, Align::Center);
     }
+}
+
+void UiPainter::Highlight(engine::Rect r) {
+    const float s = fit_.scale, grow = 6;
+    const engine::Rect ring{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    list_->AddRect(Corner(ring), FarCorner(ring), Rgba(kFocusRing), (kRounding + grow) * s, 0,
+                   4 * s);
 }
 
 void UiPainter::ButtonShape(engine::Rect r, bool operable) {

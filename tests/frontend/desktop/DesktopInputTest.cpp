@@ -100,7 +100,7 @@ protected:
             Send(KeyEvent(k, down));
     }
     void Frame() {
-        desktop.BeforeFrame();
+        desktop.BeforeFrame(kFrame);
         e.Frame(kFrame);
     }
     // Mouse button 0 down and up on a layout point, one frame each.
