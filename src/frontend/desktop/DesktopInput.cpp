@@ -65,9 +65,14 @@ WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) 
     input::Input& in = engine_.Get<input::Input>();
     switch (event.type) {
         case SDL_KEYDOWN:
+            // The game hears these keys too.
             if (event.key.keysym.sym == kFullScreenKey && !event.key.repeat) {
                 Key(event.key);
                 return WindowAction::ToggleFullScreen;
+            }
+            if (event.key.keysym.sym == kScreenshotKey && !event.key.repeat) {
+                Key(event.key);
+                return WindowAction::SaveScreenshot;
             }
             [[fallthrough]];
         case SDL_KEYUP:

@@ -26,11 +26,12 @@ class InputField;
 namespace frontend::desktop {
 
 // What a key asks of the window rather than of the game.
-enum class WindowAction { None, ToggleFullScreen };
+enum class WindowAction { None, ToggleFullScreen, SaveScreenshot };
 
 class DesktopInput {
 public:
     static constexpr SDL_Keycode kFullScreenKey = SDLK_F5;
+    static constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
 
     explicit DesktopInput(engine::Engine& engine);
 

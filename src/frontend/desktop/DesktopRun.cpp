@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "ControllerPorts.h"
 #include "DesktopInput.h"
 #include "Gl.h"
 #include "ImGuiLayer.h"
 #include "LayoutFit.h"
+#include "PicturesFolder.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiPainter.h"
@@ -79,6 +82,10 @@ public:
         engine_.Frame(seconds);
         FollowGame();
         Draw();
+        if (screenshotAsked_) {
+            screenshotAsked_ = false;
+            SaveToPictures();
+        }
         return !engine_.Get<app::Application>().quitRequested();
     }
 
@@ -98,9 +105,17 @@ private:
                 engine_.log().Info(line);
             if (event.type == SDL_QUIT)
                 open = false;
-            if (input_.Handle(event, fit) == WindowAction::ToggleFullScreen) {
-                app::Application& app = engine_.Get<app::Application>();
-                app.SetFullScreen(!app.fullScreen());
+            switch (input_.Handle(event, fit)) {
+                case WindowAction::ToggleFullScreen: {
+                    app::Application& app = engine_.Get<app::Application>();
+                    app.SetFullScreen(!app.fullScreen());
+                    break;
+                }
+                case WindowAction::SaveScreenshot:
+                    screenshotAsked_ = true;
+                    break;
+                case WindowAction::None:
+                    break;
             }
         }
         return open;
@@ -114,6 +129,25 @@ private:
         for (; linksOpened_ < urls.size(); ++linksOpened_) {
             if (opensLinks_)
                 SDL_OpenURL(urls[linksOpened_].c_str());
+        }
+    }
+
+    // F12: the picture as drawn, before it is shown, into the player's pictures folder.
+    void SaveToPictures() {
+        const std::filesystem::path folder = UserPicturesFolder();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const std::filesystem::path path = FreeScreenshotPath(folder, local);
+        const engine::Vec2 size = window_.drawableSize();
+        if (SaveScreenshot(path.string(), static_cast<int>(size.x), static_cast<int>(size.y))) {
+            engine_.log().Info(fmt::format("desktop: screenshot saved to {}", path.string()));
+        } else {
+            engine_.log().Error(fmt::format("desktop: cannot save a screenshot in {}{}",
+                                            folder.string(),
+                                            error ? ": " + error.message() : std::string()));
         }
     }
 
@@ -139,6 +173,7 @@ private:
     UiPainter painter_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
+    bool screenshotAsked_ = false;
 };
 
 int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& options,

@@ -303,10 +303,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysForTheGame,
                                            KeyToGame{SDLK_RSHIFT, "RightShift", "Run"},
                                            KeyToGame{SDLK_e, "e", ""}, KeyToGame{SDLK_w, "w", ""}));
 
-TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreen) {
+TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreenAndF12ForAScreenshot) {
     EXPECT_EQ(Send(KeyEvent(SDLK_F5, true)), WindowAction::ToggleFullScreen);
     EXPECT_EQ(Send(KeyEvent(SDLK_F5, false)), WindowAction::None);
     EXPECT_EQ(Send(KeyEvent(SDLK_F6, true)), WindowAction::None);
+    EXPECT_EQ(Send(KeyEvent(SDLK_F12, true)), WindowAction::SaveScreenshot);
+    SDL_Event held = KeyEvent(SDLK_F12, true);
+    held.key.repeat = 1;
+    EXPECT_EQ(Send(held), WindowAction::None) << "one picture for a held key";
+    Frame();
+    EXPECT_TRUE(in.GetKeyDown("F12")) << "the game hears the key too";
 }
 
 TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {
