@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "SpriteIcons.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
@@ -92,8 +93,13 @@ void UiPainter::Widget(const ui::Widget& widget) {
         const engine::Rect inner{r.x + 12, r.y, r.width - 24, r.height};
         Label(inner, field->text() + (editing ? "|" : ""), {18, kFieldText}, Align::Left);
     } else if (const auto* image = dynamic_cast<const ui::Image*>(&widget)) {
-        const engine::Rect filled{r.x, r.y, r.width * image->fillAmount(), r.height};
-        list_->AddRectFilled(Corner(filled), FarCorner(filled), Rgba(image->color));
+        if (!PaintSprite(
+                *list_, image->sprite,
+                {Corner(r), FarCorner(r), image->color, image->fillAmount(), fit_.scale})) {
+            // A sprite without an icon: its colour, as far as it is filled.
+            const engine::Rect filled{r.x, r.y, r.width * image->fillAmount(), r.height};
+            list_->AddRectFilled(Corner(filled), FarCorner(filled), Rgba(image->color));
+        }
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&widget)) {
         Label(r, text->text, text->style, Align::Center);
     } else if (const auto* stick = dynamic_cast<const input::VirtualJoystick*>(&widget)) {
@@ -180,8 +186,12 @@ void UiPainter::Command(const ui::DrawCommand& command) {
             Label(r, command.text, command.style, Align::Center);
             break;
         case ui::DrawCommand::Kind::Texture:
-            // Textures by name come with the real art; until then a plain tile marks the spot.
-            list_->AddRectFilled(Corner(r), FarCorner(r), Rgba({0.85f, 0.85f, 0.80f, 0.9f}));
+            // A texture by name is drawn as the sprite of that name; a plain tile marks the
+            // spot of one without an icon.
+            if (!PaintSprite(*list_, command.text,
+                             {Corner(r), FarCorner(r), {1, 1, 1, 1}, 1, fit_.scale})) {
+                list_->AddRectFilled(Corner(r), FarCorner(r), Rgba({0.85f, 0.85f, 0.80f, 0.9f}));
+            }
             break;
     }
 }
