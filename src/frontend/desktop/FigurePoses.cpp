@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FigureMeshes.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "graphics/Renderer.h"
@@ -64,8 +65,7 @@ const engine::Vec3 kRight{1, 0, 0};
 
 }  // namespace
 
-// [SECTION] what the animator says
-// -----------------------------------------------------------------
+// [SECTION] what the animator says ----------------------------------------------------------------
 
 PoseState PoseStateOf(const animation::Animator& animator, const animation::Animation* clips,
                       float speed, double clock) {
@@ -106,8 +106,7 @@ PoseState PoseStateOf(const animation::Animator& animator, const animation::Anim
     return s;
 }
 
-// [SECTION] parts
-// -----------------------------------------------------------------------------------
+// [SECTION] parts ---------------------------------------------------------------------------------
 
 void Box3::Add(engine::Vec3 p) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
@@ -131,8 +130,7 @@ PartRole RoleOf(const Box3& part, const Box3& figure) {
     return PartRole::Body;
 }
 
-// [SECTION] poses
-// -----------------------------------------------------------------------------------
+// [SECTION] poses ---------------------------------------------------------------------------------
 
 graphics::Mat4 PartPose(PartRole role, const Box3& part, const Box3& figure, const Box3& head,
                         float legTop, const PoseState& state) {
@@ -191,18 +189,9 @@ graphics::Mat4 PartPose(PartRole role, const Box3& part, const Box3& figure, con
     return whole * local;
 }
 
-// [SECTION] the scene
-// -------------------------------------------------------------------------------
+// [SECTION] the scene -----------------------------------------------------------------------------
 
 namespace {
-
-bool Below(const engine::Transform& t, const engine::Transform& root) {
-    for (const engine::Transform* at = &t; at; at = at->parent()) {
-        if (at == &root)
-            return true;
-    }
-    return false;
-}
 
 struct Part {
     const graphics::Renderer* renderer;
@@ -235,18 +224,15 @@ void FigurePoses::Update(const engine::Engine& engine) {
         Box3 figure;
         for (const graphics::Renderer* r : renderers) {
             const graphics::MeshRef mesh = r->DrawnMesh();
-            if (!r->enabled() || !mesh || mesh->vertices().empty() || !Below(r->transform(), root))
+            if (!r->enabled() || !mesh || mesh->vertices().empty() ||
+                !IsBelow(r->transform(), root))
                 continue;
             const engine::Transform& t = r->transform();
             const graphics::Mat4 model =
                 toFigure * graphics::Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
-            const engine::Vec3 lo = mesh->bounds().min(), hi = mesh->bounds().max();
             Part part{r, {}};
-            for (int corner = 0; corner < 8; ++corner) {
-                part.box.Add(
-                    model.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                                            corner & 4 ? hi.z : lo.z}));
-            }
+            for (const engine::Vec3 corner : Corners(mesh->bounds(), model))
+                part.box.Add(corner);
             figure.Merge(part.box);
             parts.push_back(part);
         }

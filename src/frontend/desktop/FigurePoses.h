@@ -32,8 +32,7 @@ class Renderer;
 
 namespace frontend::desktop {
 
-// [SECTION] what the animator says
-// -----------------------------------------------------------------
+// [SECTION] what the animator says ----------------------------------------------------------------
 
 enum class Gait { Stand, Walk, Run };
 enum class Action { None, Eat, LieDown, Rear, Bite };
@@ -50,8 +49,7 @@ struct PoseState {
 PoseState PoseStateOf(const animation::Animator& animator, const animation::Animation* clips,
                       float speed, double clock);
 
-// [SECTION] parts
-// -----------------------------------------------------------------------------------
+// [SECTION] parts ---------------------------------------------------------------------------------
 
 enum class PartRole { Body, Head, FrontLeg, HindLeg };
 
@@ -70,8 +68,7 @@ struct Box3 {
 
 PartRole RoleOf(const Box3& part, const Box3& figure);
 
-// [SECTION] poses
-// -----------------------------------------------------------------------------------
+// [SECTION] poses ---------------------------------------------------------------------------------
 
 // The correction of one part, in the figure's own frame. `head` is the box around all head
 // parts (their shared pivot is at its back and bottom), `legTop` the height the legs hang from.

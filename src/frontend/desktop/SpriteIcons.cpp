@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// [SECTION] drawing helpers ----------------------------------------------------------------------
+// [SECTION] drawing helpers -----------------------------------------------------------------------
 
 // One icon being drawn: points given as shares (0..1) of its rectangle, sizes as shares of its
 // shorter side, colours tinted.
@@ -78,7 +78,7 @@ private:
     float side_ = 0;
 };
 
-// [SECTION] small icons --------------------------------------------------------------------------
+// [SECTION] small icons ---------------------------------------------------------------------------
 
 void Coin(Icon& i) {
     i.Disc(0.5f, 0.53f, 0.46f, i.Color(0.62f, 0.40f, 0.05f));  // the edge below
@@ -136,7 +136,7 @@ void Mute(Icon& i) {
     i.list().AddLine(i.Sq(0.62f, 0.65f), i.Sq(0.90f, 0.35f), red, i.Line(5));
 }
 
-// [SECTION] level tiles --------------------------------------------------------------------------
+// [SECTION] level tiles ---------------------------------------------------------------------------
 
 enum class Emblem { None, Horseshoe, Flag, Book };
 
@@ -167,7 +167,7 @@ void Tile(Icon& i, float r, float g, float b, Emblem emblem) {
     }
 }
 
-// [SECTION] panels and backdrops -----------------------------------------------------------------
+// [SECTION] panels and backdrops ------------------------------------------------------------------
 
 void Panel(Icon& i, float r, float g, float b) {
     const float round = i.Side(0.05f) + 8;
@@ -200,7 +200,7 @@ void Backdrop(Icon& i) {
     Hill(i, 0.1f, 1, 0.35f, near);
 }
 
-// [SECTION] bars, pads and maps ------------------------------------------------------------------
+// [SECTION] bars, pads and maps -------------------------------------------------------------------
 
 void BarFrame(Icon& i) {
     const float round = i.Side(0.5f);
@@ -235,7 +235,7 @@ void Minimap(Icon& i) {
                                i.Color(1, 1, 1));
 }
 
-// [SECTION] the table ----------------------------------------------------------------------------
+// [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowInputFixture.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/DesktopInput.h"
 #include "input/Input.h"
@@ -19,7 +20,6 @@
 namespace frontend::desktop::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr SDL_JoystickID kPad = 3;
 
 SDL_Event PadButton(SDL_GameControllerButton button, bool down, SDL_JoystickID pad = kPad) {
@@ -40,27 +40,8 @@ SDL_Event PadAxis(SDL_GameControllerAxis axis, float share, SDL_JoystickID pad =
     return e;
 }
 
-class ControllerInputTest : public ::testing::Test {
+class ControllerInputTest : public WindowInputFixture {
 protected:
-    engine::Engine e;
-    input::Input& in = e.AddSubsystem<input::Input>(e);
-    ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
-    engine::GameObject& canvas = e.CreateObject("Canvas");
-    input::VirtualJoystick& stick =
-        e.CreateObject("Joystick", &canvas.transform()).AddComponent<input::VirtualJoystick>();
-    DesktopInput desktop{e};
-    LayoutFit fit = LayoutFit::For({1280, 720});
-
-    ControllerInputTest() {
-        canvas.AddComponent<ui::Canvas>();
-        stick.rect = {60, 460, 200, 200};
-    }
-
-    void Send(const SDL_Event& event) { desktop.Handle(event, fit); }
-    void Frame() {
-        desktop.BeforeFrame(kFrame);
-        e.Frame(kFrame);
-    }
     void LeftStick(float x, float y, SDL_JoystickID pad = kPad) {
         Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, x, pad));
         Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, y, pad));

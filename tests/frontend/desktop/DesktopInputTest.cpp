@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowInputFixture.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/DesktopInput.h"
 #include "input/Input.h"
@@ -19,8 +20,6 @@
 
 namespace frontend::desktop::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 SDL_Event KeyEvent(SDL_Keycode key, bool down) {
     SDL_Event e{};
@@ -59,31 +58,19 @@ SDL_Event TextEvent(const char* text) {
     return e;
 }
 
-class DesktopInputTest : public ::testing::Test {
+class DesktopInputTest : public WindowInputFixture {
 protected:
-    engine::Engine e;
-    input::Input& in = e.AddSubsystem<input::Input>(e);
-    ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
-    engine::GameObject& canvas = e.CreateObject("Canvas");
-    input::VirtualJoystick& stick =
-        e.CreateObject("Joystick", &canvas.transform()).AddComponent<input::VirtualJoystick>();
     ui::Button& play = e.CreateObject("PlayButton", &canvas.transform()).AddComponent<ui::Button>();
     ui::InputField& name =
         e.CreateObject("NameField", &canvas.transform()).AddComponent<ui::InputField>();
-    DesktopInput desktop{e};
-    // A window of another shape than the layout: scale 0.78125, bars above and below.
-    LayoutFit fit = LayoutFit::For({1000, 800});
     int clicks = 0;
 
     DesktopInputTest() {
-        canvas.AddComponent<ui::Canvas>();
-        stick.rect = {60, 460, 200, 200};
         play.rect = {520, 300, 240, 60};
         name.rect = {440, 420, 400, 60};
         play.onClick.AddListener(ui::kNoOwner, [this] { ++clicks; });
     }
 
-    WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
     // A finger event on a layout point.
     void Touch(Uint32 type, SDL_FingerID finger, engine::Vec2 layout) {
         const engine::Vec2 window = fit.ToWindow(layout);
@@ -98,10 +85,6 @@ protected:
     void Keys(std::initializer_list<SDL_Keycode> keys, bool down) {
         for (const SDL_Keycode k : keys)
             Send(KeyEvent(k, down));
-    }
-    void Frame() {
-        desktop.BeforeFrame(kFrame);
-        e.Frame(kFrame);
     }
     // Mouse button 0 down and up on a layout point, one frame each.
     void ClickAt(engine::Vec2 layout) {
