@@ -105,7 +105,7 @@ void Lock(Icon& i) {
     // A locked level: a greyed tile with the padlock in its corner.
     i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.45f, 0.47f, 0.50f), i.Side(0.16f));
     i.Frame(i.At(0, 0), i.At(1, 1), i.Color(0.25f, 0.26f, 0.28f), i.Side(0.16f), 3);
-    Padlock(i, 0.78f, 0.2f, 0.32f);
+    Padlock(i, 0.84f, 0.15f, 0.24f);
 }
 
 void Star(Icon& i) {
@@ -148,8 +148,9 @@ void Tile(Icon& i, float r, float g, float b, Emblem emblem) {
     const ImU32 mark = i.Color(1, 1, 1, 0.35f);
     switch (emblem) {
         case Emblem::Horseshoe:
-            i.list().PathArcTo(i.Sq(0.5f, 0.78f), i.Side(0.12f), kPi * 0.1f, kPi * 0.9f, 12);
-            i.list().PathStroke(mark, 0, i.Line(4));
+            // Hung the lucky way round would read as a smile under the number: open side down.
+            i.list().PathArcTo(i.Sq(0.5f, 0.9f), i.Side(0.13f), kPi * 1.05f, kPi * 1.95f, 12);
+            i.list().PathStroke(mark, 0, i.Line(6));
             break;
         case Emblem::Flag:
             i.list().AddLine(i.Sq(0.42f, 0.66f), i.Sq(0.42f, 0.92f), mark, i.Line(3));
