@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "FigureMeshes.h"
 #include "graphics/Mat4.h"
 #include "graphics/Renderer.h"
 
@@ -15,14 +16,6 @@ constexpr std::string_view kShadowTags[] = {"Animal", "Player", "Ally"};
 // A little wider than the figure, as the light is soft; just above the ground it stands on.
 constexpr float kMargin = 1.15f;
 constexpr float kLift = 0.02f;
-
-bool Below(const engine::Transform& t, const engine::Transform& root) {
-    for (const engine::Transform* at = &t; at; at = at->parent()) {
-        if (at == &root)
-            return true;
-    }
-    return false;
-}
 
 // The figure's extent along its own right (x) and forward (y) axes, from its origin.
 struct Extent {
@@ -44,11 +37,8 @@ void AddRenderer(const graphics::Renderer& r, engine::Vec3 origin, engine::Vec3 
         return;
     const engine::Transform& t = r.transform();
     const graphics::Mat4 model = graphics::Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
-    const engine::Vec3 lo = mesh->bounds().min(), hi = mesh->bounds().max();
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 local{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                                 corner & 4 ? hi.z : lo.z};
-        const engine::Vec3 offset = model.MultiplyPoint3x4(local) - origin;
+    for (const engine::Vec3 corner : Corners(mesh->bounds(), model)) {
+        const engine::Vec3 offset = corner - origin;
         extent.Add(engine::Dot(offset, right), engine::Dot(offset, forward));
     }
 }
@@ -79,7 +69,7 @@ std::vector<BlobShadow> FindBlobShadows(const engine::Engine& engine) {
         const engine::Vec3 origin = t.position();
         Extent extent;
         for (const graphics::Renderer* r : renderers) {
-            if (r->enabled() && Below(r->transform(), t))
+            if (r->enabled() && IsBelow(r->transform(), t))
                 AddRenderer(*r, origin, right, ahead, extent);
         }
         if (extent.empty())

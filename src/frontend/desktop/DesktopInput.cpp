@@ -1,5 +1,6 @@
 #include "DesktopInput.h"
 
+#include <algorithm>
 #include <string>
 
 #include "KeyNames.h"
@@ -52,19 +53,26 @@ engine::Vec2 WindowPoint(int x, int y) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine) {
+DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine), controller_(engine) {
     input::Input& in = engine_.Get<input::Input>();
     in.AddBinding({"Run", "LeftShift", -1});
     in.AddBinding({"Run", "RightShift", -1});
 }
 
 WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) {
+    if (controller_.Handle(event))
+        return WindowAction::None;
     input::Input& in = engine_.Get<input::Input>();
     switch (event.type) {
         case SDL_KEYDOWN:
+            // The game hears these keys too.
             if (event.key.keysym.sym == kFullScreenKey && !event.key.repeat) {
                 Key(event.key);
                 return WindowAction::ToggleFullScreen;
+            }
+            if (event.key.keysym.sym == kScreenshotKey && !event.key.repeat) {
+                Key(event.key);
+                return WindowAction::SaveScreenshot;
             }
             [[fallthrough]];
         case SDL_KEYUP:
@@ -74,11 +82,19 @@ WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) 
             TypeText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            in.SetPointer(fit.ToLayout(WindowPoint(event.motion.x, event.motion.y)));
+            // SDL also reports a touch as the mouse; the finger has its own number already.
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                in.SetPointer(fit.ToLayout(WindowPoint(event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            MouseButton(event.button, fit);
+            if (event.button.which != SDL_TOUCH_MOUSEID)
+                MouseButton(event.button, fit);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            Finger(event.tfinger, fit);
             break;
         default:
             break;
@@ -133,6 +149,32 @@ void DesktopInput::MouseButton(const SDL_MouseButtonEvent& button, const LayoutF
     }
 }
 
+void DesktopInput::Finger(const SDL_TouchFingerEvent& finger, const LayoutFit& fit) {
+    // The mouse as a touch (when SDL is asked to report it so) is finger 0 already.
+    if (finger.touchId == SDL_MOUSE_TOUCHID)
+        return;
+    const auto key = std::make_pair(finger.touchId, finger.fingerId);
+    auto it = fingers_.find(key);
+    if (it == fingers_.end()) {
+        if (finger.type != SDL_FINGERDOWN)
+            return;  // a finger that was down before the window had it
+        int number = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [&](const auto& f) { return f.second == number; }))
+            ++number;
+        it = fingers_.emplace(key, number).first;
+    }
+    input::Touch touch{it->second, fit.ShareToLayout({finger.x, finger.y}),
+                       input::TouchPhase::Moved};
+    if (finger.type == SDL_FINGERDOWN) {
+        touch.phase = input::TouchPhase::Began;
+    } else if (finger.type == SDL_FINGERUP) {
+        touch.phase = input::TouchPhase::Ended;
+        fingers_.erase(it);
+    }
+    engine_.Get<input::Input>().QueueTouch(touch);
+}
+
 void DesktopInput::TypeText(const char* text) {
     if (ui::InputField* field = EditedField())
         field->SetText(field->text() + text);
@@ -151,11 +193,18 @@ engine::Vec2 DesktopInput::KeyStick() const {
     return {engine::Clamp(stick.x, -1.0f, 1.0f), engine::Clamp(stick.y, -1.0f, 1.0f)};
 }
 
-void DesktopInput::BeforeFrame() {
+void DesktopInput::BeforeFrame(float seconds) {
+    controller_.BeforeFrame(seconds);
+    const engine::Vec2 pad = controller_.leftStick();
+    // Steering the horse: the controller's A jumps again rather than pressing a button.
+    if (pad.x != 0 || pad.y != 0)
+        controller_.focus().Clear();
     // A stick the mouse holds stays the mouse's: its drag comes later in the frame (when the
     // input hands the pointer to the widgets) and puts the stick back where the mouse is.
     input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
-    const engine::Vec2 push = KeyStick();
+    const engine::Vec2 keys = KeyStick();
+    const engine::Vec2 push{engine::Clamp(keys.x + pad.x, -1.0f, 1.0f),
+                            engine::Clamp(keys.y + pad.y, -1.0f, 1.0f)};
     if (stick && (push.x != 0 || push.y != 0)) {
         stick->Hold(push.x, push.y);
         keyStick_ = engine::Handle<input::VirtualJoystick>(*stick);

@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
+#include "ControllerPorts.h"
 #include "DesktopInput.h"
 #include "Gl.h"
 #include "ImGuiLayer.h"
 #include "LayoutFit.h"
+#include "PicturesFolder.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiPainter.h"
@@ -53,17 +57,20 @@ Viewport ViewportOf(const LayoutFit& fit, engine::Vec2 drawable) {
 
 class FrontEnd {
 public:
-    FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer)
+    FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer,
+             ControllerPorts& controllers)
         : engine_(engine),
           window_(window),
           imgui_(imgui),
           renderer_(renderer),
+          controllers_(controllers),
           input_(engine),
           painter_(imgui.font()) {}
 
     // One frame of the window, in this order:
-    //   1. window events; what the player does goes to the game's input (DesktopInput)
-    //   2. the held direction keys hold the HUD joystick
+    //   1. window events; what the player does goes to the game's input (DesktopInput),
+    //      controllers come and go (ControllerPorts)
+    //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
     //   3. the game's frame (input latched, simulation, OnGUI)
     //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
     //   5. drawing: the scene from the current camera, then the interface on top
@@ -71,10 +78,14 @@ public:
     bool Frame(float seconds) {
         if (!PumpEvents())
             return false;
-        input_.BeforeFrame();
+        input_.BeforeFrame(seconds);
         engine_.Frame(seconds);
         FollowGame();
         Draw();
+        if (screenshotAsked_) {
+            screenshotAsked_ = false;
+            SaveToPictures();
+        }
         return !engine_.Get<app::Application>().quitRequested();
     }
 
@@ -90,11 +101,21 @@ private:
         const LayoutFit fit = WindowFit();
         while (SDL_PollEvent(&event)) {
             imgui_.ProcessEvent(event);
+            if (const std::string line = controllers_.Handle(event); !line.empty())
+                engine_.log().Info(line);
             if (event.type == SDL_QUIT)
                 open = false;
-            if (input_.Handle(event, fit) == WindowAction::ToggleFullScreen) {
-                app::Application& app = engine_.Get<app::Application>();
-                app.SetFullScreen(!app.fullScreen());
+            switch (input_.Handle(event, fit)) {
+                case WindowAction::ToggleFullScreen: {
+                    app::Application& app = engine_.Get<app::Application>();
+                    app.SetFullScreen(!app.fullScreen());
+                    break;
+                }
+                case WindowAction::SaveScreenshot:
+                    screenshotAsked_ = true;
+                    break;
+                case WindowAction::None:
+                    break;
             }
         }
         return open;
@@ -111,6 +132,25 @@ private:
         }
     }
 
+    // F12: the picture as drawn, before it is shown, into the player's pictures folder.
+    void SaveToPictures() {
+        const std::filesystem::path folder = UserPicturesFolder();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const std::filesystem::path path = FreeScreenshotPath(folder, local);
+        const engine::Vec2 size = window_.drawableSize();
+        if (SaveScreenshot(path.string(), static_cast<int>(size.x), static_cast<int>(size.y))) {
+            engine_.log().Info(fmt::format("desktop: screenshot saved to {}", path.string()));
+        } else {
+            engine_.log().Error(fmt::format("desktop: cannot save a screenshot in {}{}",
+                                            folder.string(),
+                                            error ? ": " + error.message() : std::string()));
+        }
+    }
+
     void Draw() {
         const engine::Vec2 drawable = window_.drawableSize();
         glViewport(0, 0, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
@@ -119,6 +159,7 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
         renderer_.Draw(engine_, ViewportOf(LayoutFit::For(drawable), drawable));
         imgui_.BeginFrame();
+        painter_.SetHighlighted(input_.focusedByController());
         painter_.Paint(engine_, WindowFit());
         imgui_.EndFrame();
     }
@@ -127,10 +168,12 @@ private:
     Window& window_;
     ImGuiLayer& imgui_;
     SceneRenderer& renderer_;
+    ControllerPorts& controllers_;
     DesktopInput input_;
     UiPainter painter_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
+    bool screenshotAsked_ = false;
 };
 
 int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& options,
@@ -211,7 +254,10 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     engine.Get<app::Application>().SetDisplayResolution(display.width, display.height);
     engine.StartIn(options.firstScene);
 
-    FrontEnd frontEnd(engine, window, imgui, renderer);
+    ControllerPorts controllers;
+    if (!controllers.started())
+        engine.log().Info("desktop: no game controllers: " + std::string(SDL_GetError()));
+    FrontEnd frontEnd(engine, window, imgui, renderer, controllers);
     if (screenshot) {
         frontEnd.SetOpensLinks(false);
         return Screenshot(frontEnd, window, options, errors);

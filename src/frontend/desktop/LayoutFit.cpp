@@ -10,11 +10,15 @@ LayoutFit LayoutFit::For(engine::Vec2 size) {
         return {};
     const float scale = std::min(size.x / kReference.x, size.y / kReference.y);
     const engine::Vec2 used = kReference * scale;
-    return {{(size.x - used.x) / 2, (size.y - used.y) / 2}, scale};
+    return {{(size.x - used.x) / 2, (size.y - used.y) / 2}, scale, size};
 }
 
-engine::Vec2 LayoutFit::ToLayout(engine::Vec2 window) const {
-    return (window - offset) * (1 / scale);
+engine::Vec2 LayoutFit::ToLayout(engine::Vec2 point) const {
+    return (point - offset) * (1 / scale);
+}
+
+engine::Vec2 LayoutFit::ShareToLayout(engine::Vec2 share) const {
+    return ToLayout({share.x * window.x, share.y * window.y});
 }
 
 engine::Vec2 LayoutFit::ToWindow(engine::Vec2 layout) const {

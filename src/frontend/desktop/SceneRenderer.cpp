@@ -159,13 +159,15 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
     const GLint model = lit_.Uniform("model");
     const GLint albedo = lit_.Uniform("albedo");
     drawList_.Gather(engine);
+    poses_.Update(engine);
     for (const graphics::DrawItem& item : drawList_.items()) {
         const GLsizei count = meshes_.Bind(item.mesh, item.subMesh);
         if (count == 0)
             continue;
         const engine::Color c = item.material ? item.material->color : kFallbackColor;
         glUniform4f(albedo, c.r, c.g, c.b, c.a);
-        SetMatrix(model, item.model);
+        const graphics::Mat4* pose = poses_.For(item.renderer.get());
+        SetMatrix(model, pose ? *pose * item.model : item.model);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_CULL_FACE);

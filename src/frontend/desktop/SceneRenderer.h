@@ -1,16 +1,19 @@
 // Draws the 3D scene from the active camera (graphics::Camera::Current): the sky, every mesh
-// renderer lit and flat-shaded in its material's colour with the scene's fog, and the blob
-// shadows under the animals. Needs a current OpenGL 3.3 context.
+// renderer lit and flat-shaded in its material's colour with the scene's fog (the animals'
+// figures in the poses of their animators, FigurePoses), and the blob shadows under them. Needs a
+// current OpenGL 3.3 context.
 #pragma once
 
 #include <string>
 
+#include "FigurePoses.h"
 #include "MeshCache.h"
 #include "ShaderProgram.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawList.h"
+#include "graphics/Renderer.h"
 
 namespace frontend::desktop {
 
@@ -49,6 +52,7 @@ private:
     graphics::MeshRef shadowQuad_;
     MeshCache meshes_;
     graphics::DrawList drawList_;
+    FigurePoses poses_;
     std::string error_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "SpriteIcons.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
@@ -27,6 +28,7 @@ constexpr engine::Color kField{0.97f, 0.96f, 0.92f, 1};
 constexpr engine::Color kFieldText{0.15f, 0.13f, 0.10f, 1};
 constexpr engine::Color kStick{1, 1, 1, 0.22f};
 constexpr engine::Color kKnob{1, 1, 1, 0.65f};
+constexpr engine::Color kFocusRing{1, 0.97f, 0.55f, 1};
 constexpr float kRounding = 14;
 // Placeholder screens leave texts at the default size, which would be unreadable at a
 // distance; a text is drawn at least this share of its rectangle's height.
@@ -49,8 +51,11 @@ void UiPainter::Paint(const engine::Engine& engine, const LayoutFit& fit) {
     focused_ = ui->focused();
     if (font_)
         list_->PushTextureID(font_->ContainerAtlas->TexID);
-    for (const ui::Widget* widget : ui->VisibleWidgets())
+    for (const ui::Widget* widget : ui->VisibleWidgets()) {
         Widget(*widget);
+        if (widget == highlighted_)
+            Highlight(widget->rect);
+    }
     for (const ui::DrawCommand& command : ui->drawn())
         Command(command);
     if (font_)
@@ -88,8 +93,13 @@ void UiPainter::Widget(const ui::Widget& widget) {
         const engine::Rect inner{r.x + 12, r.y, r.width - 24, r.height};
         Label(inner, field->text() + (editing ? "|" : ""), {18, kFieldText}, Align::Left);
     } else if (const auto* image = dynamic_cast<const ui::Image*>(&widget)) {
-        const engine::Rect filled{r.x, r.y, r.width * image->fillAmount(), r.height};
-        list_->AddRectFilled(Corner(filled), FarCorner(filled), Rgba(image->color));
+        if (!PaintSprite(
+                *list_, image->sprite,
+                {Corner(r), FarCorner(r), image->color, image->fillAmount(), fit_.scale})) {
+            // A sprite without an icon: its colour, as far as it is filled.
+            const engine::Rect filled{r.x, r.y, r.width * image->fillAmount(), r.height};
+            list_->AddRectFilled(Corner(filled), FarCorner(filled), Rgba(image->color));
+        }
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&widget)) {
         Label(r, text->text, text->style, Align::Center);
     } else if (const auto* stick = dynamic_cast<const input::VirtualJoystick*>(&widget)) {
@@ -107,6 +117,13 @@ void UiPainter::Widget(const ui::Widget& widget) {
                                Rgba(touch->held() ? kKnob : kStick), 40);
         Label(r, touch->buttonName, {16, {1, 1, 1, 1}}, Align::Center);
     }
+}
+
+void UiPainter::Highlight(engine::Rect r) {
+    const float s = fit_.scale, grow = 6;
+    const engine::Rect ring{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    list_->AddRect(Corner(ring), FarCorner(ring), Rgba(kFocusRing), (kRounding + grow) * s, 0,
+                   4 * s);
 }
 
 void UiPainter::ButtonShape(engine::Rect r, bool operable) {
@@ -169,8 +186,12 @@ void UiPainter::Command(const ui::DrawCommand& command) {
             Label(r, command.text, command.style, Align::Center);
             break;
         case ui::DrawCommand::Kind::Texture:
-            // Textures by name come with the real art; until then a plain tile marks the spot.
-            list_->AddRectFilled(Corner(r), FarCorner(r), Rgba({0.85f, 0.85f, 0.80f, 0.9f}));
+            // A texture by name is drawn as the sprite of that name; a plain tile marks the
+            // spot of one without an icon.
+            if (!PaintSprite(*list_, command.text,
+                             {Corner(r), FarCorner(r), {1, 1, 1, 1}, 1, fit_.scale})) {
+                list_->AddRectFilled(Corner(r), FarCorner(r), Rgba({0.85f, 0.85f, 0.80f, 0.9f}));
+            }
             break;
     }
 }

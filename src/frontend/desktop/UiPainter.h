@@ -26,6 +26,8 @@ public:
 
     // Between ImGui::NewFrame and ImGui::Render.
     void Paint(const engine::Engine& engine, const LayoutFit& fit);
+    // The widget a game controller points at gets a ring in the next paints; nullptr: none.
+    void SetHighlighted(const ui::Widget* widget) { highlighted_ = widget; }
 
 private:
     enum class Align { Left, Center };
@@ -33,6 +35,7 @@ private:
     void Widget(const ui::Widget& widget);
     void Command(const ui::DrawCommand& command);
     void ButtonShape(engine::Rect rect, bool operable);
+    void Highlight(engine::Rect rect);
     void Label(engine::Rect rect, std::string_view text, const ui::TextStyle& style, Align align);
     ImVec2 Point(engine::Vec2 layout) const;
     ImVec2 Corner(engine::Rect rect) const { return Point({rect.x, rect.y}); }
@@ -46,6 +49,7 @@ private:
     engine::Vec2 pointer_;
     bool pointerHeld_ = false;
     const ui::Widget* focused_ = nullptr;
+    const ui::Widget* highlighted_ = nullptr;
 };
 
 }  // namespace frontend::desktop

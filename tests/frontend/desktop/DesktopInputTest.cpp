@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowInputFixture.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/DesktopInput.h"
 #include "input/Input.h"
@@ -19,8 +20,6 @@
 
 namespace frontend::desktop::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 SDL_Event KeyEvent(SDL_Keycode key, bool down) {
     SDL_Event e{};
@@ -40,6 +39,18 @@ SDL_Event MouseEvent(engine::Vec2 window, bool down) {
     return e;
 }
 
+// A finger of a touch device, at a point given as shares of the window.
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger, engine::Vec2 share,
+                      SDL_TouchID device = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = share.x;
+    e.tfinger.y = share.y;
+    return e;
+}
+
 SDL_Event TextEvent(const char* text) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
@@ -47,38 +58,33 @@ SDL_Event TextEvent(const char* text) {
     return e;
 }
 
-class DesktopInputTest : public ::testing::Test {
+class DesktopInputTest : public WindowInputFixture {
 protected:
-    engine::Engine e;
-    input::Input& in = e.AddSubsystem<input::Input>(e);
-    ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
-    engine::GameObject& canvas = e.CreateObject("Canvas");
-    input::VirtualJoystick& stick =
-        e.CreateObject("Joystick", &canvas.transform()).AddComponent<input::VirtualJoystick>();
     ui::Button& play = e.CreateObject("PlayButton", &canvas.transform()).AddComponent<ui::Button>();
     ui::InputField& name =
         e.CreateObject("NameField", &canvas.transform()).AddComponent<ui::InputField>();
-    DesktopInput desktop{e};
-    // A window of another shape than the layout: scale 0.78125, bars above and below.
-    LayoutFit fit = LayoutFit::For({1000, 800});
     int clicks = 0;
 
     DesktopInputTest() {
-        canvas.AddComponent<ui::Canvas>();
-        stick.rect = {60, 460, 200, 200};
         play.rect = {520, 300, 240, 60};
         name.rect = {440, 420, 400, 60};
         play.onClick.AddListener(ui::kNoOwner, [this] { ++clicks; });
     }
 
-    WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
+    // A finger event on a layout point.
+    void Touch(Uint32 type, SDL_FingerID finger, engine::Vec2 layout) {
+        const engine::Vec2 window = fit.ToWindow(layout);
+        Send(FingerEvent(type, finger, {window.x / fit.window.x, window.y / fit.window.y}));
+    }
+    std::vector<int> FingerNumbers() const {
+        std::vector<int> numbers;
+        for (const input::Touch& t : in.touches())
+            numbers.push_back(t.fingerId);
+        return numbers;
+    }
     void Keys(std::initializer_list<SDL_Keycode> keys, bool down) {
         for (const SDL_Keycode k : keys)
             Send(KeyEvent(k, down));
-    }
-    void Frame() {
-        desktop.BeforeFrame();
-        e.Frame(kFrame);
     }
     // Mouse button 0 down and up on a layout point, one frame each.
     void ClickAt(engine::Vec2 layout) {
@@ -179,6 +185,73 @@ TEST_F(DesktopInputTest, ClickInALetterboxedWindowPressesTheButtonItShows) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The stick's right edge and left edge, where a finger pushes it fully.
+constexpr engine::Vec2 kStickRight{259, 560};
+constexpr engine::Vec2 kStickLeft{61, 560};
+
+TEST_F(DesktopInputTest, AFingerHoldsTheStickWhileTheMousePressesAButton) {
+    Touch(SDL_FINGERDOWN, 11, kStickRight);
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    ClickAt(play.rect.Center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(stick.held()) << "the finger still holds it";
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Touch(SDL_FINGERUP, 11, kStickRight);
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
+TEST_F(DesktopInputTest, TwoFingersHoldTheStickAndPressAButtonAtOnce) {
+    Touch(SDL_FINGERDOWN, 3, kStickLeft);
+    Touch(SDL_FINGERDOWN, 4, play.rect.Center());
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(in.GetAxis("Horizontal"), -0.9f);
+    // The thumb on the stick slides to the other edge while the other one stays.
+    Touch(SDL_FINGERMOTION, 3, kStickRight);
+    Frame();
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.9f);
+    Touch(SDL_FINGERUP, 4, play.rect.Center());
+    Frame();
+    EXPECT_TRUE(stick.held());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopInputTest, FingersAreNumberedFromOneAndALiftedFingersNumberIsReused) {
+    Touch(SDL_FINGERDOWN, 100, {10, 10});
+    Touch(SDL_FINGERDOWN, 200, {20, 20});
+    Frame();
+    EXPECT_EQ(FingerNumbers(), (std::vector<int>{1, 2})) << "0 is the mouse's";
+    Touch(SDL_FINGERUP, 100, {10, 10});
+    Frame();
+    Frame();
+    Touch(SDL_FINGERDOWN, 300, {30, 30});
+    Frame();
+    EXPECT_EQ(FingerNumbers(), (std::vector<int>{2, 1}));
+    const engine::Vec2 at = in.touches().back().position;
+    EXPECT_NEAR(at.x, 30, 0.01f) << "a touch lands on the layout point the window shows";
+    EXPECT_NEAR(at.y, 30, 0.01f);
+}
+
+TEST_F(DesktopInputTest, ATouchThatSdlAlsoReportsAsTheMouseIsOnePressNotTwo) {
+    Touch(SDL_FINGERDOWN, 5, play.rect.Center());
+    SDL_Event mouse = MouseEvent(fit.ToWindow(play.rect.Center()), true);
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    Send(mouse);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(in.GetMouseButton(0));
+}
+
+TEST_F(DesktopInputTest, AFingerThatWasDownBeforeTheWindowHadItIsIgnoredUntilItLifts) {
+    Touch(SDL_FINGERMOTION, 9, kStickRight);
+    Touch(SDL_FINGERUP, 9, kStickRight);
+    Frame();
+    EXPECT_TRUE(in.touches().empty());
+    EXPECT_FALSE(stick.held());
+}
+
 struct KeyToGame {
     SDL_Keycode key;
     std::string keyName;
@@ -213,10 +286,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysForTheGame,
                                            KeyToGame{SDLK_RSHIFT, "RightShift", "Run"},
                                            KeyToGame{SDLK_e, "e", ""}, KeyToGame{SDLK_w, "w", ""}));
 
-TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreen) {
+TEST_F(DesktopInputTest, F5AsksTheWindowForFullScreenAndF12ForAScreenshot) {
     EXPECT_EQ(Send(KeyEvent(SDLK_F5, true)), WindowAction::ToggleFullScreen);
     EXPECT_EQ(Send(KeyEvent(SDLK_F5, false)), WindowAction::None);
     EXPECT_EQ(Send(KeyEvent(SDLK_F6, true)), WindowAction::None);
+    EXPECT_EQ(Send(KeyEvent(SDLK_F12, true)), WindowAction::SaveScreenshot);
+    SDL_Event held = KeyEvent(SDLK_F12, true);
+    held.key.repeat = 1;
+    EXPECT_EQ(Send(held), WindowAction::None) << "one picture for a held key";
+    Frame();
+    EXPECT_TRUE(in.GetKeyDown("F12")) << "the game hears the key too";
 }
 
 TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {

@@ -60,11 +60,13 @@ protected:
     ~UiPainterTest() override { ImGui::DestroyContext(); }
 
     // Runs a frame, paints it for a window of `size` and returns where the paint went.
-    Box Paint(engine::Vec2 size) {
+    Box Paint(engine::Vec2 size, const ui::Widget* highlighted = nullptr) {
         e.Frame(1.0f / 60);
         ImGui::GetIO().DisplaySize = {size.x, size.y};
         ImGui::NewFrame();
-        UiPainter(nullptr).Paint(e, LayoutFit::For(size));
+        UiPainter painter(nullptr);
+        painter.SetHighlighted(highlighted);
+        painter.Paint(e, LayoutFit::For(size));
         Box box;
         for (const ImDrawVert& v : ImGui::GetForegroundDrawList()->VtxBuffer) {
             box.x0 = std::min(box.x0, v.pos.x);
@@ -119,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Button", Add<ui::Button>(), 0.95f}, KindCase{"Toggle", Add<ui::Toggle>(), 0.1f},
         KindCase{"InputField", Add<ui::InputField>(), 0.95f},
         KindCase{"Image", Add<ui::Image>(), 0.95f},
+        KindCase{"ImageWithAnIcon",
+                 [](engine::GameObject& o) { o.AddComponent<ui::Image>("lock").rect = kRect; },
+                 0.95f},
         KindCase{
             "Text",
             [](engine::GameObject& o) { o.AddComponent<ui::Text>("Walked 12 m").rect = kRect; },
@@ -157,6 +162,16 @@ TEST_F(UiPainterTest, AnImageShowsOnlyItsFill) {
     const Box box = Paint({1280, 720});
     ASSERT_FALSE(box.empty());
     EXPECT_NEAR(box.x1 - box.x0, kRect.width * 0.25f, 1);
+}
+
+TEST_F(UiPainterTest, TheButtonAControllerPointsAtGetsARingAroundIt) {
+    auto& button = item.AddComponent<ui::Button>();
+    button.rect = kRect;
+    const Box plain = Paint({1280, 720});
+    const Box ringed = Paint({1280, 720}, &button);
+    EXPECT_LT(ringed.x0, plain.x0 - 3);
+    EXPECT_GT(ringed.x1, plain.x1 + 3);
+    EXPECT_LT(ringed.y0, plain.y0 - 3);
 }
 
 TEST_F(UiPainterTest, HiddenWidgetsPaintNothing) {

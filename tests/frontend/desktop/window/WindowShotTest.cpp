@@ -1,6 +1,7 @@
 // The window itself, under a virtual X server: build/meadow renders the main menu and the world
 // and saves screenshots, and the pictures show what a player would see there. Each case starts
 // its own Xvfb on a free display (Xvfb picks it: -displayfd) and skips when Xvfb cannot start.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace frontend::desktop::testing {
@@ -270,6 +272,115 @@ TEST_F(WindowShot, PlaysUntilTheWindowIsAskedToClose) {
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900))
         << "it played on until asked";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Presses a key on the virtual display through the X test extension, as a player's keyboard
+// would; loaded at run time, so that the test needs no X development files.
+class FakeKeyboard {
+public:
+    explicit FakeKeyboard(const std::string& display) {
+        x11_ = dlopen("libX11.so.6", RTLD_NOW);
+        xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11_ || !xtst_)
+            return;
+        open_ = reinterpret_cast<OpenDisplay>(dlsym(x11_, "XOpenDisplay"));
+        close_ = reinterpret_cast<CloseDisplay>(dlsym(x11_, "XCloseDisplay"));
+        flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
+        keycode_ = reinterpret_cast<KeysymToKeycode>(dlsym(x11_, "XKeysymToKeycode"));
+        key_ = reinterpret_cast<FakeKey>(dlsym(xtst_, "XTestFakeKeyEvent"));
+        if (open_ && close_ && flush_ && keycode_ && key_)
+            display_ = open_(display.c_str());
+    }
+    ~FakeKeyboard() {
+        if (display_)
+            close_(display_);
+        if (xtst_)
+            dlclose(xtst_);
+        if (x11_)
+            dlclose(x11_);
+    }
+    FakeKeyboard(const FakeKeyboard&) = delete;
+    FakeKeyboard& operator=(const FakeKeyboard&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    void Press(unsigned long keysym) {
+        const unsigned int code = keycode_(display_, keysym);
+        key_(display_, code, 1, 0);
+        flush_(display_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        key_(display_, code, 0, 0);
+        flush_(display_);
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using Flush = int (*)(void*);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+    using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
+
+    void* x11_ = nullptr;
+    void* xtst_ = nullptr;
+    void* display_ = nullptr;
+    OpenDisplay open_ = nullptr;
+    CloseDisplay close_ = nullptr;
+    Flush flush_ = nullptr;
+    KeysymToKeycode keycode_ = nullptr;
+    FakeKey key_ = nullptr;
+};
+
+constexpr unsigned long kF12 = 0xffc9;  // the X key symbol
+
+TEST_F(WindowShot, F12SavesAPictureInThePicturesFolderAndSaysWhere) {
+    FakeKeyboard keyboard(x->display());
+    if (!keyboard.ok())
+        GTEST_SKIP() << "no X test extension to press a key with";
+    const std::filesystem::path home = folder / "home";
+    std::filesystem::create_directories(home);
+    const std::string log = (folder / "play.log").string();
+    // A home without a pictures folder: the game makes ~/Pictures.
+    const std::string command = "DISPLAY=" + x->display() + " HOME='" + home.string() +
+                                "' XDG_CONFIG_HOME= ASAN_OPTIONS=detect_leaks=0 exec '" +
+                                MEADOW_BINARY_DIR + "/meadow' --prefs '" +
+                                (folder / "save.sqlite3").string() + "' >'" + log + "' 2>&1";
+    const pid_t game = fork();
+    if (game == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    const std::filesystem::path pictures = home / "Pictures";
+    std::vector<std::filesystem::path> saved;
+    // The window takes a moment to open; a press before that goes nowhere, so press again.
+    for (int attempt = 0; attempt < 20 && saved.empty(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        keyboard.Press(kF12);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::error_code none;
+        if (std::filesystem::is_directory(pictures, none)) {
+            for (const auto& entry : std::filesystem::directory_iterator(pictures))
+                saved.push_back(entry.path());
+        }
+    }
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    ASSERT_FALSE(saved.empty()) << "nothing in " << pictures;
+    const std::string name = saved.front().filename().string();
+    EXPECT_TRUE(name.starts_with("meadow-20") && name.ends_with(".png")) << name;
+    const std::optional<Picture> picture = ReadPng(saved.front().string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1280);
+    EXPECT_EQ(picture->height, 720);
+    const Picture::Pixel corner = picture->At(0, 0);
+    EXPECT_GT(picture->Count(0, 0, picture->width, picture->height,
+                             [&](Picture::Pixel p) { return Difference(p, corner) > 30; }),
+              picture->width * picture->height / 50)
+        << "the picture shows something";
+    std::ifstream in(log);
+    std::stringstream said;
+    said << in.rdbuf();
+    EXPECT_NE(said.str().find("screenshot saved to " + saved.front().string()), std::string::npos)
+        << said.str();
 }
 
 }  // namespace

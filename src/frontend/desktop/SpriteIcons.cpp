@@ -1,0 +1,324 @@
+#include "SpriteIcons.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace frontend::desktop {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// [SECTION] drawing helpers -----------------------------------------------------------------------
+
+// One icon being drawn: points given as shares (0..1) of its rectangle, sizes as shares of its
+// shorter side, colours tinted.
+class Icon {
+public:
+    Icon(ImDrawList& list, const SpritePaint& p) : list_(list), p_(p) {
+        size_ = {p.max.x - p.min.x, p.max.y - p.min.y};
+        side_ = std::min(size_.x, size_.y);
+    }
+
+    ImVec2 At(float u, float v) const { return {p_.min.x + u * size_.x, p_.min.y + v * size_.y}; }
+    // A point off the centre of the square that fits the rectangle: icons keep their shape.
+    ImVec2 Sq(float u, float v) const {
+        return {p_.min.x + size_.x / 2 + (u - 0.5f) * side_,
+                p_.min.y + size_.y / 2 + (v - 0.5f) * side_};
+    }
+    float Side(float share) const { return share * side_; }
+    float Line(float layoutPixels) const { return std::max(1.0f, layoutPixels * p_.scale); }
+    ImU32 Color(float r, float g, float b, float a = 1) const {
+        return ImGui::ColorConvertFloat4ToU32(
+            {r * p_.tint.r, g * p_.tint.g, b * p_.tint.b, a * p_.tint.a});
+    }
+    bool wide() const { return size_.x > size_.y * 2.5f; }
+    bool large() const { return side_ > 160 * p_.scale; }
+    ImDrawList& list() { return list_; }
+
+    void Disc(float u, float v, float radius, ImU32 c) {
+        list_.AddCircleFilled(Sq(u, v), Side(radius), c, 40);
+    }
+    void Ring(float u, float v, float radius, ImU32 c, float width) {
+        list_.AddCircle(Sq(u, v), Side(radius), c, 40, Line(width));
+    }
+    void Box(ImVec2 a, ImVec2 b, ImU32 c, float rounding, ImDrawFlags flags = 0) {
+        list_.AddRectFilled(a, b, c, rounding, flags);
+    }
+    // A rounded slab of colour, lighter in its upper half, so that it reads as raised.
+    void Slab(ImVec2 a, ImVec2 b, float r, float g, float bl, float rounding, float shine) {
+        list_.AddRectFilled(a, b, Color(r, g, bl), rounding);
+        list_.AddRectFilled(a, {b.x, (a.y + b.y) / 2}, Color(1, 1, 1, shine), rounding,
+                            ImDrawFlags_RoundCornersTop);
+    }
+    void Frame(ImVec2 a, ImVec2 b, ImU32 c, float rounding, float width) {
+        list_.AddRect(a, b, c, rounding, 0, Line(width));
+    }
+    // A five-pointed star about (u, v) of the square, as triangles from its middle (ImGui
+    // fills only convex shapes).
+    void Star(float u, float v, float outer, float inner, ImU32 c) {
+        const ImVec2 mid = Sq(u, v);
+        std::array<ImVec2, 10> rim;
+        for (int i = 0; i < 10; ++i) {
+            const float r = Side(i % 2 == 0 ? outer : inner);
+            const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+            rim[static_cast<std::size_t>(i)] = {mid.x + r * std::cos(a), mid.y + r * std::sin(a)};
+        }
+        for (std::size_t i = 0; i < rim.size(); ++i)
+            list_.AddTriangleFilled(mid, rim[(i + 1) % rim.size()], rim[i], c);
+    }
+
+private:
+    ImDrawList& list_;
+    SpritePaint p_;
+    ImVec2 size_;
+    float side_ = 0;
+};
+
+// [SECTION] small icons ---------------------------------------------------------------------------
+
+void Coin(Icon& i) {
+    i.Disc(0.5f, 0.53f, 0.46f, i.Color(0.62f, 0.40f, 0.05f));  // the edge below
+    i.Disc(0.5f, 0.5f, 0.46f, i.Color(0.98f, 0.78f, 0.18f));
+    i.Ring(0.5f, 0.5f, 0.33f, i.Color(0.80f, 0.55f, 0.08f), 3);
+    i.Disc(0.38f, 0.36f, 0.09f, i.Color(1, 0.95f, 0.70f, 0.9f));  // the shine
+}
+
+// A padlock; on a level tile it sits in the corner, so that the level's number stays legible.
+void Padlock(Icon& i, float u, float v, float size) {
+    const ImU32 metal = i.Color(0.93f, 0.93f, 0.90f), dark = i.Color(0.25f, 0.25f, 0.28f);
+    const ImVec2 mid = i.Sq(u, v);
+    const float s = i.Side(size);
+    i.list().PathArcTo({mid.x, mid.y - s * 0.05f}, s * 0.28f, kPi, 2 * kPi, 16);
+    i.list().PathStroke(metal, 0, std::max(1.5f, s * 0.12f));
+    i.Box({mid.x - s * 0.40f, mid.y - s * 0.05f}, {mid.x + s * 0.40f, mid.y + s * 0.50f}, metal,
+          s * 0.08f);
+    i.list().AddCircleFilled({mid.x, mid.y + s * 0.17f}, s * 0.08f, dark, 12);
+    i.list().AddRectFilled({mid.x - s * 0.03f, mid.y + s * 0.2f},
+                           {mid.x + s * 0.03f, mid.y + s * 0.36f}, dark);
+}
+
+void Lock(Icon& i) {
+    // A locked level: a greyed tile with the padlock in its corner.
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.45f, 0.47f, 0.50f), i.Side(0.16f));
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(0.25f, 0.26f, 0.28f), i.Side(0.16f), 3);
+    Padlock(i, 0.84f, 0.15f, 0.24f);
+}
+
+void Star(Icon& i) {
+    i.Star(0.5f, 0.54f, 0.48f, 0.21f, i.Color(0.65f, 0.42f, 0.05f));
+    i.Star(0.5f, 0.52f, 0.45f, 0.19f, i.Color(1, 0.82f, 0.20f));
+}
+
+void Speaker(Icon& i) {
+    const ImU32 c = i.Color(1, 1, 1, 0.95f);
+    i.Box(i.Sq(0.12f, 0.38f), i.Sq(0.30f, 0.62f), c, 0);
+    i.list().AddQuadFilled(i.Sq(0.30f, 0.38f), i.Sq(0.52f, 0.18f), i.Sq(0.52f, 0.82f),
+                           i.Sq(0.30f, 0.62f), c);
+}
+
+void Unmute(Icon& i) {
+    Speaker(i);
+    const ImVec2 mid = i.Sq(0.52f, 0.5f);
+    for (const float r : {0.16f, 0.30f}) {
+        i.list().PathArcTo(mid, i.Side(r), -kPi / 4, kPi / 4, 12);
+        i.list().PathStroke(i.Color(1, 1, 1, 0.95f), 0, i.Line(4));
+    }
+}
+
+void Mute(Icon& i) {
+    Speaker(i);
+    const ImU32 red = i.Color(0.90f, 0.18f, 0.15f);
+    i.list().AddLine(i.Sq(0.62f, 0.35f), i.Sq(0.90f, 0.65f), red, i.Line(5));
+    i.list().AddLine(i.Sq(0.62f, 0.65f), i.Sq(0.90f, 0.35f), red, i.Line(5));
+}
+
+// [SECTION] level tiles ---------------------------------------------------------------------------
+
+enum class Emblem { None, Horseshoe, Flag, Book };
+
+void Tile(Icon& i, float r, float g, float b, Emblem emblem) {
+    const float round = i.Side(0.16f);
+    i.Box(i.At(0, 0.04f), i.At(1, 1.04f), i.Color(0, 0, 0, 0.3f), round);
+    i.Slab(i.At(0, 0), i.At(1, 1), r, g, b, round, 0.12f);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(r * 0.5f, g * 0.5f, b * 0.5f), round, 3);
+    const ImU32 mark = i.Color(1, 1, 1, 0.35f);
+    switch (emblem) {
+        case Emblem::Horseshoe:
+            // Hung the lucky way round would read as a smile under the number: open side down.
+            i.list().PathArcTo(i.Sq(0.5f, 0.9f), i.Side(0.13f), kPi * 1.05f, kPi * 1.95f, 12);
+            i.list().PathStroke(mark, 0, i.Line(6));
+            break;
+        case Emblem::Flag:
+            i.list().AddLine(i.Sq(0.42f, 0.66f), i.Sq(0.42f, 0.92f), mark, i.Line(3));
+            i.list().AddTriangleFilled(i.Sq(0.42f, 0.66f), i.Sq(0.62f, 0.72f), i.Sq(0.42f, 0.78f),
+                                       mark);
+            break;
+        case Emblem::Book:
+            i.list().AddQuadFilled(i.Sq(0.34f, 0.70f), i.Sq(0.5f, 0.74f), i.Sq(0.5f, 0.9f),
+                                   i.Sq(0.34f, 0.86f), mark);
+            i.list().AddQuadFilled(i.Sq(0.5f, 0.74f), i.Sq(0.66f, 0.70f), i.Sq(0.66f, 0.86f),
+                                   i.Sq(0.5f, 0.9f), mark);
+            break;
+        case Emblem::None:
+            break;
+    }
+}
+
+// [SECTION] panels and backdrops ------------------------------------------------------------------
+
+void Panel(Icon& i, float r, float g, float b) {
+    const float round = i.Side(0.05f) + 8;
+    i.Box(i.At(0.01f, 0.02f), i.At(1.01f, 1.02f), i.Color(0, 0, 0, 0.35f), round);
+    i.Slab(i.At(0, 0), i.At(1, 1), r, g, b, round, 0.04f);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(r * 0.5f, g * 0.45f, b * 0.4f), round, 5);
+    i.Frame(i.At(0.012f, 0.018f), i.At(0.988f, 0.982f), i.Color(1, 0.9f, 0.7f, 0.35f), round, 2);
+}
+
+// A hill standing on the bottom edge: the upper half of an ellipse from `left` to `right`
+// (shares of the width) rising `height` (a share of the height).
+void Hill(Icon& i, float left, float right, float height, ImU32 c) {
+    constexpr int kSteps = 24;
+    const float mid = (left + right) / 2, half = (right - left) / 2;
+    for (int k = 0; k <= kSteps; ++k) {
+        const float a = kPi * static_cast<float>(k) / kSteps;  // from the left foot over the top
+        i.list().PathLineTo(i.At(mid - half * std::cos(a), 1 - height * std::sin(a)));
+    }
+    i.list().PathFillConvex(c);
+}
+
+void Backdrop(Icon& i) {
+    // The tint is the scene's backdrop colour: a soft gradient of it with rolling hills.
+    i.list().AddRectFilledMultiColor(i.At(0, 0), i.At(1, 1), i.Color(1.25f, 1.25f, 1.2f),
+                                     i.Color(1.25f, 1.25f, 1.2f), i.Color(0.85f, 0.85f, 0.85f),
+                                     i.Color(0.85f, 0.85f, 0.85f));
+    const ImU32 far = i.Color(0.92f, 0.95f, 0.9f), near = i.Color(0.72f, 0.76f, 0.7f);
+    Hill(i, 0, 0.6f, 0.5f, far);
+    Hill(i, 0.45f, 1, 0.45f, far);
+    Hill(i, 0.1f, 1, 0.35f, near);
+}
+
+// [SECTION] bars, pads and maps -------------------------------------------------------------------
+
+void BarFrame(Icon& i) {
+    const float round = i.Side(0.5f);
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.12f, 0.12f, 0.12f, 0.6f), round);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(0.05f, 0.05f, 0.05f, 0.9f), round, 2);
+}
+
+void Bar(Icon& i, float r, float g, float b) {
+    const float round = i.Side(0.5f);
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(r, g, b), round);
+    i.Box(i.At(0, 0.1f), i.At(1, 0.45f), i.Color(1, 1, 1, 0.3f), round);
+}
+
+void Pad(Icon& i) {
+    const float round = i.Side(0.2f);
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(1, 1, 1, 0.12f), round);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(1, 1, 1, 0.45f), round, 3);
+    const ImU32 arrow = i.Color(1, 1, 1, 0.55f);
+    // Four chevrons: the pad turns the camera every way.
+    i.list().AddTriangleFilled(i.Sq(0.5f, 0.1f), i.Sq(0.58f, 0.2f), i.Sq(0.42f, 0.2f), arrow);
+    i.list().AddTriangleFilled(i.Sq(0.5f, 0.9f), i.Sq(0.42f, 0.8f), i.Sq(0.58f, 0.8f), arrow);
+    i.list().AddTriangleFilled(i.Sq(0.1f, 0.5f), i.Sq(0.2f, 0.42f), i.Sq(0.2f, 0.58f), arrow);
+    i.list().AddTriangleFilled(i.Sq(0.9f, 0.5f), i.Sq(0.8f, 0.58f), i.Sq(0.8f, 0.42f), arrow);
+    i.Ring(0.5f, 0.5f, 0.12f, arrow, 3);
+}
+
+void Minimap(Icon& i) {
+    i.Disc(0.5f, 0.5f, 0.49f, i.Color(0.10f, 0.10f, 0.10f, 0.7f));
+    i.Disc(0.5f, 0.5f, 0.45f, i.Color(0.42f, 0.66f, 0.32f, 0.9f));
+    i.Disc(0.35f, 0.62f, 0.1f, i.Color(0.30f, 0.55f, 0.80f, 0.9f));  // the pond
+    i.list().AddTriangleFilled(i.Sq(0.5f, 0.38f), i.Sq(0.58f, 0.6f), i.Sq(0.42f, 0.6f),
+                               i.Color(1, 1, 1));
+}
+
+// [SECTION] the table -----------------------------------------------------------------------------
+
+using Painter = void (*)(Icon&);
+
+struct Entry {
+    std::string_view name;
+    Painter paint;
+};
+
+const Entry kIcons[] = {
+    {"coin", Coin},
+    {"lock", Lock},
+    {"star", Star},
+    {"mute", Mute},
+    {"unmute", Unmute},
+    {"level", [](Icon& i) { Tile(i, 0.36f, 0.62f, 0.25f, Emblem::None); }},
+    {"tutorial",
+     [](Icon& i) {
+         if (i.large()) {
+             Panel(i, 0.56f, 0.38f, 0.22f);
+         } else {
+             Tile(i, 0.25f, 0.55f, 0.75f, Emblem::Book);
+         }
+     }},
+    // Wooden boards: the menus' white texts stay legible on them.
+    {"panel", [](Icon& i) { Panel(i, 0.56f, 0.38f, 0.22f); }},
+    {"shop", [](Icon& i) { Panel(i, 0.50f, 0.33f, 0.20f); }},
+    {"menu", Backdrop},
+    {"splash", Backdrop},
+    {"loading", Backdrop},
+    {"barframe", BarFrame},
+    {"bar", [](Icon& i) { Bar(i, 0.98f, 0.72f, 0.18f); }},
+    {"health", [](Icon& i) { Bar(i, 0.85f, 0.18f, 0.15f); }},
+    {"cammove", Pad},
+    {"touchpad", Pad},
+    {"minimap", Minimap},
+};
+
+// "career3", "race12": the level tiles of the two grids.
+Painter LevelTile(std::string_view sprite) {
+    const auto numbered = [&](std::string_view stem) {
+        if (!sprite.starts_with(stem) || sprite.size() == stem.size())
+            return false;
+        return std::all_of(sprite.begin() + static_cast<std::ptrdiff_t>(stem.size()), sprite.end(),
+                           [](char c) { return std::isdigit(c) != 0; });
+    };
+    if (numbered("career"))
+        return [](Icon& i) { Tile(i, 0.92f, 0.55f, 0.18f, Emblem::Horseshoe); };
+    if (numbered("race"))
+        return [](Icon& i) { Tile(i, 0.78f, 0.25f, 0.22f, Emblem::Flag); };
+    return nullptr;
+}
+
+Painter Find(std::string_view sprite) {
+    for (const Entry& e : kIcons) {
+        if (e.name == sprite)
+            return e.paint;
+    }
+    return LevelTile(sprite);
+}
+
+}  // namespace
+
+bool HasSpriteIcon(std::string_view sprite) {
+    return Find(sprite) != nullptr;
+}
+
+bool PaintSprite(ImDrawList& list, std::string_view sprite, const SpritePaint& paint) {
+    const Painter painter = Find(sprite);
+    if (!painter || paint.fill <= 0 || paint.max.x <= paint.min.x || paint.max.y <= paint.min.y)
+        return painter != nullptr;
+    // The fill cuts the icon from the right, as a bar empties.
+    const float fill = std::min(paint.fill, 1.0f);
+    const bool cut = fill < 1;
+    if (cut) {
+        const float right = paint.min.x + (paint.max.x - paint.min.x) * fill;
+        list.PushClipRect(paint.min, {right, paint.max.y + 8 * paint.scale}, true);
+    }
+    Icon icon(list, paint);
+    painter(icon);
+    if (cut)
+        list.PopClipRect();
+    return true;
+}
+
+}  // namespace frontend::desktop
