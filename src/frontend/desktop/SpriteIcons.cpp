@@ -236,6 +236,11 @@ void Minimap(Icon& i) {
                                i.Color(1, 1, 1));
 }
 
+// A full-screen veil (falling asleep); its colour's alpha says how dark.
+void Fade(Icon& i) {
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.02f, 0.02f, 0.05f), 0);
+}
+
 // [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
@@ -272,6 +277,7 @@ const Entry kIcons[] = {
     {"cammove", Pad},
     {"touchpad", Pad},
     {"minimap", Minimap},
+    {"fade", Fade},
 };
 
 // "career3", "race12": the level tiles of the two grids.
