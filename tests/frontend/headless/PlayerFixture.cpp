@@ -1,5 +1,7 @@
 #include "PlayerFixture.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 
 namespace frontend::headless::testing {
 
+// The process id keeps runs of the same test in other build folders from sharing a file.
 TempFile::TempFile(std::string_view suffix) {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -20,7 +23,8 @@ TempFile::TempFile(std::string_view suffix) {
             c = '_';
     }
     path_ = (std::filesystem::temp_directory_path() /
-             ("meadow-headless-" + name + "-" + std::to_string(counter++) + std::string(suffix)))
+             ("meadow-headless-" + name + "-" + std::to_string(::getpid()) + "-" +
+              std::to_string(counter++) + std::string(suffix)))
                 .string();
     std::filesystem::remove(path_);
 }
