@@ -1,6 +1,6 @@
 #include "FoodSpot.h"
 
-#include "HorseAnimator.h"
+#include "kit/AnimalAnim.h"
 #include "animation/Animator.h"
 #include "engine/Engine.h"
 #include "extras/TempAudioSoundPlayer.h"
@@ -15,7 +15,7 @@ void FoodSpot::OnTriggerEnter(physics::Collider& other) {
     log().Info(kEatingLine);
     extras::TempAudioSoundPlayer::PlayTempSound(*this, eatSound);
     if (animation::Animator* animator = visitor.GetComponentInParent<animation::Animator>())
-        animator->Play(HorseAnim::kEat);
+        animator->Play(kit::AnimalAnim::kEat);
 }
 
 }  // namespace content
