@@ -1,9 +1,9 @@
 #include "FoodSpot.h"
 
-#include "kit/AnimalAnim.h"
 #include "animation/Animator.h"
 #include "engine/Engine.h"
 #include "extras/TempAudioSoundPlayer.h"
+#include "kit/AnimalAnim.h"
 #include "physics/Collider.h"
 
 namespace content {

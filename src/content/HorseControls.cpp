@@ -11,8 +11,8 @@ namespace content {
 
 namespace {
 
-engine::GameObject& AddHeldButton(engine::GameObject& parent, std::string name,
-                                  std::string drives, engine::Rect rect) {
+engine::GameObject& AddHeldButton(engine::GameObject& parent, std::string name, std::string drives,
+                                  engine::Rect rect) {
     engine::GameObject& object = AddChild(parent, std::move(name));
     object.AddComponent<input::TouchButton>(std::move(drives)).rect = rect;
     return object;
@@ -28,12 +28,11 @@ HorseControls AddHorseControls(engine::GameObject& controls, engine::GameObject&
     ui::Button& sprintButton = AddButton(controls, "sprint_btn", "Sprint", {1010, 420, 110, 110});
     engine::GameObject& sprintObject = sprintButton.gameObject();
     sprintObject.AddComponent<ui::Image>("sprint").rect = sprintButton.rect;
-    auto& toggle =
-        sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {
-            b.EventToInvoke = sprint;
-            b.normalSprite = "sprint";
-            b.pressedSprite = "sprint_on";
-        });
+    auto& toggle = sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {
+        b.EventToInvoke = sprint;
+        b.normalSprite = "sprint";
+        b.pressedSprite = "sprint_on";
+    });
     sprintButton.onClick.AddListener(toggle, [&toggle] { toggle.OnPressedDown(); });
 
     engine::GameObject& pad = AddChild(controls, "cammove");

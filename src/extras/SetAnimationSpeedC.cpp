@@ -18,7 +18,8 @@ void SetAnimationSpeedC::Start() {
         return;
     // An empty entry, or a clip the model does not have, names no state: nothing to speed up.
     for (const animation::AnimationClip& clip : animations) {
-        if (animation::AnimationState* state = clip.name.empty() ? nullptr : clips->State(clip.name))
+        if (animation::AnimationState* state =
+                clip.name.empty() ? nullptr : clips->State(clip.name))
             state->speed = speed;
     }
 }

@@ -14,17 +14,17 @@ void CameraScript::Update() {
     const engine::Vec3 at = target->transform().position();
     const float dt = time().deltaTime();
     switch (CamProperty) {
-    case CameraProperty::RotateAround:
-        kit::RotateAround(transform(), at, engine::Vec3::Up(), Speed * dt);
-        break;
-    case CameraProperty::Lerp:
-        if (engine::Distance(transform().position(), at) > StopDistance) {
-            transform().SetPosition(
-                engine::Lerp(transform().position(), at, std::clamp(Speed * dt, 0.0f, 1.0f)));
-        }
-        break;
-    case CameraProperty::none:
-        break;
+        case CameraProperty::RotateAround:
+            kit::RotateAround(transform(), at, engine::Vec3::Up(), Speed * dt);
+            break;
+        case CameraProperty::Lerp:
+            if (engine::Distance(transform().position(), at) > StopDistance) {
+                transform().SetPosition(
+                    engine::Lerp(transform().position(), at, std::clamp(Speed * dt, 0.0f, 1.0f)));
+            }
+            break;
+        case CameraProperty::none:
+            break;
     }
 }
 

@@ -108,10 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         Piece{"PickUp", "Untagged",
               [](const GameObject& o) {
                   return Has<physics::SphereCollider>(o) &&
-                         Has<extras::DestroyOnPlayerTrigger>(o) &&
-                         Has<extras::UpDownObjectC>(o) && Drawn(o);
+                         Has<extras::DestroyOnPlayerTrigger>(o) && Has<extras::UpDownObjectC>(o) &&
+                         Drawn(o);
               }},
-        Piece{"run_btn", "Untagged", [](const GameObject& o) { return Has<input::TouchButton>(o); }},
+        Piece{"run_btn", "Untagged",
+              [](const GameObject& o) { return Has<input::TouchButton>(o); }},
         Piece{"jump_btn", "Untagged",
               [](const GameObject& o) { return Has<input::TouchButton>(o); }},
         Piece{"cammove", "Untagged",

@@ -75,7 +75,8 @@ void FollowCamera::Shake() {
     const float fade = shakeLeft_ / shakeDuration_;
     engine::Random& dice = random();
     const float reach = shakeStrength_ * fade;
-    shakeOffset_ = {dice.Range(-reach, reach), dice.Range(-reach, reach), dice.Range(-reach, reach)};
+    shakeOffset_ = {dice.Range(-reach, reach), dice.Range(-reach, reach),
+                    dice.Range(-reach, reach)};
     transform().SetPosition(resting_ + shakeOffset_);
 }
 
