@@ -25,7 +25,9 @@ HorseControls AddHorseControls(engine::GameObject& controls, engine::GameObject&
     engine::GameObject& run = AddHeldButton(controls, "run_btn", "Run", {1140, 420, 110, 110});
     engine::GameObject& jump = AddHeldButton(controls, "jump_btn", "Jump", {1010, 560, 110, 110});
 
-    ui::Button& sprintButton = AddButton(controls, "sprint_btn", "Sprint", {1010, 420, 110, 110});
+    // The sprint rides with the run button: where the HUD hides the action buttons (race mode,
+    // the tutorial level) it goes too.
+    ui::Button& sprintButton = AddButton(run, "sprint_btn", "Sprint", {1010, 420, 110, 110});
     engine::GameObject& sprintObject = sprintButton.gameObject();
     sprintObject.AddComponent<ui::Image>("sprint").rect = sprintButton.rect;
     auto& toggle = sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {

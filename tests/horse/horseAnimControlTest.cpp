@@ -6,6 +6,7 @@
 
 #include "animation/Animator.h"
 #include "engine/Engine.h"
+#include "flow/GUIFunctions.h"
 #include "kit/AnimalAnim.h"
 
 namespace horse {
@@ -37,6 +38,17 @@ TEST_F(horseAnimControlTest, RegistersAndPlaysTheMealAndTheCelebration) {
     horseAnimControl::instance->get()->Celebrate();
     e.Frame(0.1f);
     EXPECT_TRUE(animator.IsInState(kit::AnimalAnim::kCelebrate));
+}
+
+TEST_F(horseAnimControlTest, EatingHidesTheHud) {
+    engine::GameObject& hud = e.CreateObject("hud");
+    e.CreateObject("LevelCanvas").AddComponentWith<flow::GUIFunctions>([&](flow::GUIFunctions& g) {
+        g.hud = engine::Handle<engine::GameObject>(hud);
+    });
+    e.Frame(0.1f);
+    hud.SetActive(true);
+    control->eat();
+    EXPECT_FALSE(hud.activeSelf());
 }
 
 TEST_F(horseAnimControlTest, NothingIsPlayedOnAHorseThatWasDestroyed) {
