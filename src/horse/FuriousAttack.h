@@ -29,8 +29,8 @@ public:
 
     std::vector<Object> Enemies;
     Object ActionCamera;
-    std::vector<Object> Cams{3};
-    std::vector<Object> players{3};
+    std::vector<Object> Cams = std::vector<Object>(3);
+    std::vector<Object> players = std::vector<Object>(3);
     Object player;
     Object MainCam;
     Object mainModel;
