@@ -1,9 +1,9 @@
 #include "FoodSpot.h"
 
-#include "HorseAnimator.h"
 #include "animation/Animator.h"
 #include "engine/Engine.h"
 #include "extras/TempAudioSoundPlayer.h"
+#include "kit/AnimalAnim.h"
 #include "physics/Collider.h"
 
 namespace content {
@@ -15,7 +15,7 @@ void FoodSpot::OnTriggerEnter(physics::Collider& other) {
     log().Info(kEatingLine);
     extras::TempAudioSoundPlayer::PlayTempSound(*this, eatSound);
     if (animation::Animator* animator = visitor.GetComponentInParent<animation::Animator>())
-        animator->Play(HorseAnim::kEat);
+        animator->Play(kit::AnimalAnim::kEat);
 }
 
 }  // namespace content

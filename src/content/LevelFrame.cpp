@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HorseCombat.h"
+#include "HorseControls.h"
 #include "LevelCoins.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
@@ -28,6 +29,7 @@
 #include "flow/levels1.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
+#include "horse/FuriousAttack.h"
 #include "input/VirtualJoystick.h"
 #include "tutorial/ShowTip.h"
 #include "tutorial/Tutorials.h"
@@ -79,7 +81,7 @@ struct Hud {
     GameObject& loadingScreen;
 };
 
-Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
+Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome, const LevelFrameWorld& world) {
     GameObject& canvas = engine.CreateObject("LevelCanvas");
     canvas.AddComponent<ui::Canvas>();
     auto& gui = canvas.AddComponent<flow::GUIFunctions>();
@@ -93,14 +95,15 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome) {
     auto& joystick = stick.AddComponent<input::VirtualJoystick>();
     joystick.rect = {60, 460, 200, 200};
     g.joystickk = joystick;
-    // The horse's actions come with the horse's controls; until then the buttons stand there.
-    g.run_btn = AddButton(control, "run_btn", "Run", {1140, 420, 110, 110}, {}).gameObject();
-    g.jump_btn = AddButton(control, "jump_btn", "Jump", {1010, 560, 110, 110}, {}).gameObject();
+    const HorseControls horseControls = AddHorseControls(control, canvas, world.sprint);
+    g.run_btn = horseControls.run_btn;
+    g.jump_btn = horseControls.jump_btn;
     g.attack_btn =
         AddButton(control, "attack_btn", "Attack", {1140, 560, 110, 110}, {}).gameObject();
-    GameObject& cammove = AddChild(control, "cammove");
-    cammove.AddComponent<ui::Image>("cammove").rect = {700, 400, 280, 280};
-    g.cammove = cammove;
+    g.cammove = horseControls.cammove.gameObject();
+    ConnectCameraPad(world.mainCamera, horseControls.cammove);
+    if (auto* attack = world.horse.GetComponent<horse::FuriousAttack>())
+        attack->biteImage = horseControls.biteImage;
 
     GameObject& mount = AddChild(hud, "mountcontrols");
     g.mountcontrols = mount.AddComponent<ui::Canvas>();
@@ -293,6 +296,21 @@ void BuildContents(engine::Engine& engine, GameObject& container,
     }
 }
 
+// The opening sequence points the camera pad's target at the start point during the cut-scene.
+void GiveLevelsTheCameraPad(GameObject& careerLevels, GameObject& raceLevels,
+                            const flow::GUIFunctions& gui) {
+    const GameObject* pad = gui.cammove.get();
+    auto* mapper = pad ? pad->GetComponent<kit::CameraInputMapper>() : nullptr;
+    if (!mapper)
+        return;
+    for (GameObject* container : {&careerLevels, &raceLevels}) {
+        for (engine::Transform* level : container->transform().children()) {
+            if (auto* manager = level->gameObject().GetComponent<flow::LevelManager>())
+                manager->InputMapper = Handle<kit::CameraInputMapper>(*mapper);
+        }
+    }
+}
+
 // [SECTION] cameras, rider, outcome controller ------------------------------------------------
 
 GameObject& BuildCamera(engine::Engine& engine, std::string name, float depth, Vec3 position,
@@ -340,7 +358,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     // The shatter sound of the destroy levels plays through the controller's own source.
     outcome.audisourse = outcomeObject.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
     outcome.destroysound = audio::Synth(engine.log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
-    Hud hud = BuildHud(engine, outcome);
+    Hud hud = BuildHud(engine, outcome, world);
     AddTaskPrompts(hud.gui, world.horse);
     successcam.AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
         s.myMinimap = hud.gui.navigation_Canvs;
@@ -352,6 +370,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     AddControlsTip(careerLevels.transform().GetChild(0)->gameObject());
     AddBackKey(hud.gui.gameObject(), hud.gui);
     HorseCombat::AddKick(world.horse, hud.gui);
+    GiveLevelsTheCameraPad(careerLevels, raceLevels, hud.gui);
 
     outcome.mode = mode;
     outcome.carermode = career;

@@ -6,6 +6,7 @@
 
 #include "WorldLook.h"
 #include "engine/Engine.h"
+#include "kit/BoolEvent.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ struct LevelFrameWorld {
     engine::GameObject& horse;
     engine::GameObject& mainCamera;
     const WorldLook& look;
+    kit::BoolEventRef sprint;  // the horse's sprint switch, raised by the HUD's sprint toggle
 };
 
 // `mode` is the saved mode number: it decides which object group starts shown.

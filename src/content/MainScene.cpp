@@ -1,17 +1,17 @@
 // The world, for all three modes. Until the real world is built it is a small placeholder
-// meadow: a ground, a few rocks, a feeding spot with a spinning marker, a ball to tap, the
-// horse on the HUD joystick with a camera behind it, and a foal pacing around a rock. In career
-// and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD with the
-// walked distance and Home, back to the main menu.
+// meadow: a ground, a few rocks, a feeding spot with a spinning marker, a ball to tap-to-attack,
+// the horse on the HUD controls with a camera behind it, and a foal pacing around a rock. In
+// career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
+// with the walked distance, the horse's controls and Home, back to the main menu, and a
+// bobbing pick-up that chimes and vanishes when the horse touches it.
 #include <string>
 
+#include "CamMoveOrbit.h"
 #include "FoalPatrol.h"
-#include "FollowCamera.h"
 #include "FoodSpot.h"
-#include "HorseAnimator.h"
 #include "HorseCombat.h"
+#include "HorseControls.h"
 #include "HorseFigure.h"
-#include "HorseMover.h"
 #include "LevelFrame.h"
 #include "MeshShape.h"
 #include "Obstacle.h"
@@ -19,7 +19,7 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "Scenes.h"
-#include "TapKick.h"
+#include "WalkedDistance.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "animation/Animation.h"
@@ -30,10 +30,22 @@
 #include "career/DestroyObjects.h"
 #include "career/playerTasks.h"
 #include "engine/Engine.h"
+#include "extras/DestroyObjectC.h"
+#include "extras/DestroyOnPlayerTrigger.h"
+#include "extras/Rotate.h"
 #include "extras/RotateObjectC.h"
+#include "extras/ShakeCameraC.h"
+#include "extras/UpDownObjectC.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
+#include "horse/CameraScript.h"
+#include "horse/FuriousAttack.h"
+#include "horse/horseAnimControl.h"
 #include "input/VirtualJoystick.h"
+#include "kit/Animal.h"
+#include "kit/AnimalAnim.h"
+#include "kit/AnimalController.h"
+#include "kit/FollowCamera.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavSurface.h"
 #include "physics/BoxCollider.h"
@@ -58,6 +70,9 @@ constexpr Vec3 kFoalPointB{-10, 0, 5};
 // In view of the camera at the start, off the horse's first walks and the foal's path.
 constexpr Vec3 kBallStart{-4, 0.5f, 6};
 constexpr float kBallRadius = 0.5f;
+// Behind the start, off the walks to the food and the foal's path: the horse meets it by
+// turning round.
+constexpr Vec3 kPickUpStart{0, 1, -7};
 
 struct RockPlace {
     const char* name;
@@ -104,22 +119,43 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
 }
 
+// The horse: the animal controller's marker and controller on the HUD controls, its animator
+// handle, and the tap-to-attack with its action camera and the model it animates (children
+// "ActionCamera" and "Horse", which the attack looks up).
 engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
-                               const engine::TemplateRef& figure, ui::Text* distance) {
+                               const engine::TemplateRef& figure, const kit::BoolEventRef& sprint) {
     engine::GameObject& horse = engine.CreateObject("Horse");
     horse.SetTag("Animal");
     horse.transform().SetPosition(kHorseStart);
+    horse.AddComponent<kit::Animal>();
     // Origin at the hooves: the capsule stands on it.
     auto& controller = horse.AddComponent<physics::CharacterController>();
     controller.SetRadius(0.6f);
     controller.SetHeight(2.0f);
     controller.SetCenter({0, 1, 0});
-    horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
-    horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
+    auto& animator = horse.AddComponent<animation::Animator>(kit::AnimalAnim::MakeController());
+    horse.AddComponentWith<kit::AnimalController>(
+        [&](kit::AnimalController& c) { c.sprintEvent = sprint; });
+    horse.AddComponentWith<horse::horseAnimControl>([&](horse::horseAnimControl& c) {
+        c.playerAnimator = engine::Handle<animation::Animator>(animator);
+    });
+
+    engine::GameObject& model = AttachHorseFigure(horse, figure, 1.0f, look.coat);
+    model.SetName("Horse");
+    model
+        .AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{
+            {"run", 0.6f, animation::WrapMode::Loop}, {"runBite", 0.3f}})
+        .SetPlayAutomatically(false);
+
+    engine::GameObject& action = engine.CreateObject("ActionCamera", &horse.transform());
+    action.transform().SetLocalPosition({4, 3, -4});
+    action.AddComponent<graphics::Camera>().depth = 3;
+    action.SetActive(false);
+    horse.AddComponentWith<horse::FuriousAttack>(
+        [&](horse::FuriousAttack& a) { a.players[0] = engine::Handle<engine::GameObject>(horse); });
     // The food and drink prompts, and breaking what the horse runs into.
     horse.AddComponent<career::playerTasks>();
     horse.AddComponent<career::DestroyObjects>();
-    AttachHorseFigure(horse, figure, 1.0f, look.coat);
     HorseCombat::AddStatus(horse, look);
     return horse;
 }
@@ -142,7 +178,7 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
 }
 
-// A ball to tap: the tap casts a ray through the camera and kicks it.
+// A ball to tap: the horse charges at it and bites it.
 void BuildBall(engine::Engine& engine, const WorldLook& look) {
     engine::GameObject& ball = engine.CreateObject("Ball");
     ball.SetTag("Target");
@@ -154,27 +190,62 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
+// The camera behind the horse; the camera pad orbits it through the camera mover.
 engine::GameObject& BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
+    const engine::Handle<engine::GameObject> target(horse);
     engine::GameObject& camera = engine.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     camera.AddComponent<graphics::Camera>();
-    camera.AddComponent<TapKick>();
     camera.AddComponent<audio::AudioListener>();
-    camera.AddComponent<FollowCamera>().target = engine::Handle<engine::GameObject>(horse);
+    camera.AddComponent<kit::FollowCamera>().target = target;
+    camera.AddComponent<CamMoveOrbit>().mover =
+        engine::Handle<horse::CameraScript>(camera.AddComponentWith<horse::CameraScript>(
+            [&](horse::CameraScript& c) { c.Target = target; }));
+    horse.GetComponent<horse::FuriousAttack>()->Cams[0] =
+        engine::Handle<engine::GameObject>(camera);
     return camera;
 }
 
-// Free mode's HUD: the placeholder title, the walked distance, the joystick and Home. Returns
-// the distance line for the horse's mover.
-ui::Text& BuildFreeModeHud(engine::Engine& engine) {
+// Free mode's pick-up: it spins and bobs over the grass; the horse's touch makes it chime and
+// vanish, and a shine comes on that jolts the camera and clears itself away.
+void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
+    engine::GameObject& shine = engine.CreateObject("PickUpShine");
+    shine.transform().SetPosition(kPickUpStart);
+    shine.AddComponent<extras::ShakeCameraC>();
+    shine.AddComponent<extras::DestroyObjectC>();
+    AddMeshShape(shine, graphics::Primitives::Sphere(1.2f), look.marker);
+    shine.SetActive(false);
+
+    engine::GameObject& pickUp = engine.CreateObject("PickUp");
+    pickUp.transform().SetPosition(kPickUpStart);
+    pickUp.AddComponent<physics::SphereCollider>().SetRadius(0.8f);
+    pickUp.AddComponent<extras::Rotate>();
+    auto& bob = pickUp.AddComponent<extras::UpDownObjectC>();
+    bob.moveY = 0.4f;
+    pickUp.AddComponentWith<extras::DestroyOnPlayerTrigger>([&](extras::DestroyOnPlayerTrigger& d) {
+        d.Clip = audio::Synth(engine.log()).Tone("Chime", 880, 0.4f, 0.3f);
+        d.Next = engine::Handle<engine::GameObject>(shine);
+    });
+    AddMeshShape(pickUp, graphics::Primitives::Box({0.6f, 0.6f, 0.6f}), look.hay);
+}
+
+// Free mode's HUD: the placeholder title, the walked distance, the joystick, the horse's
+// controls and Home.
+HorseControls BuildFreeModeHud(engine::Engine& engine, const kit::BoolEventRef& sprint,
+                               engine::GameObject& horse) {
     engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
     ui::Text& distance =
-        AddTextAt(canvas, "Distance", HorseMover::DistanceLine(0), {20, 20, 320, 40});
+        AddTextAt(canvas, "Distance", WalkedDistance::DistanceLine(0), {20, 20, 320, 40});
+    canvas.AddComponentWith<WalkedDistance>([&](WalkedDistance& w) {
+        w.horse =
+            engine::Handle<kit::AnimalController>(*horse.GetComponent<kit::AnimalController>());
+        w.text = engine::Handle<ui::Text>(distance);
+    });
     engine.CreateObject("Joystick", &canvas.transform())
         .AddComponent<input::VirtualJoystick>()
         .rect = {60, 460, 200, 200};
     AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu, {1080, 20, 180, 60});
-    return distance;
+    return AddHorseControls(canvas, canvas, sprint);
 }
 
 }  // namespace
@@ -192,13 +263,20 @@ void BuildMainScene(engine::Engine& engine) {
     // Career 1, race 3; anything else is free mode.
     const int mode = engine.prefs().GetInt("m");
     const bool level = mode == 1 || mode == 3;
-    ui::Text* distance = level ? nullptr : &BuildFreeModeHud(engine);
+    const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
-    engine::GameObject& horse = BuildHorse(engine, look, figure, distance);
+    engine::GameObject& horse = BuildHorse(engine, look, figure, sprint);
     BuildFoal(engine, look, figure);
     engine::GameObject& camera = BuildCamera(engine, horse);
-    if (level)
-        BuildLevelFrame(engine, {horse, camera, look}, mode);
+    if (level) {
+        BuildLevelFrame(engine, {horse, camera, look, sprint}, mode);
+        return;
+    }
+    BuildPickUp(engine, look);
+    const HorseControls controls = BuildFreeModeHud(engine, sprint, horse);
+    ConnectCameraPad(camera, controls.cammove);
+    horse.GetComponent<horse::FuriousAttack>()->biteImage =
+        engine::Handle<ui::Image>(controls.biteImage);
 }
 
 }  // namespace content

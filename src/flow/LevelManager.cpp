@@ -42,6 +42,8 @@ void LevelManager::Start() {
         log().Info("starttt");
         GiveClockItsLimit();
         PlaceAt(Player.get(), playerpos.get(), playerpos.get());
+        if (kit::CameraInputMapper* mapper = InputMapper.get())
+            mapper->target = playerpos;
         WriteTaskText();
         StartCoroutine(StartSequence());
     } else if (mode == 3) {
@@ -77,6 +79,8 @@ engine::Routine LevelManager::StartSequence() {
         cam->SetActive(true);
     co_await engine::WaitForSeconds{CutsceneTime};
 
+    if (kit::CameraInputMapper* mapper = InputMapper.get())
+        mapper->target = {};
     if (engine::GameObject* cam = cutscene_Cam.get())
         cam->SetActive(false);
     if (GUIFunctions* gui = GUIFunctions::Instance->get(); gui && gui->startinfo)

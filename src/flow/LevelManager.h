@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "kit/CameraInputMapper.h"
 
 namespace flow {
 
@@ -24,6 +25,8 @@ public:
     float time = 0;  // the level's time limit, in seconds
     int tut = 0;
     int mode = 0;
+    // The camera's input mapper: its target is the start point while the career cut-scene plays.
+    engine::Handle<kit::CameraInputMapper> InputMapper;
 
 protected:
     void Awake() override;

@@ -6,7 +6,7 @@
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/HorseAnimator.h"
+#include "kit/AnimalAnim.h"
 #include "physics/CharacterController.h"
 
 namespace content::testing {
@@ -40,7 +40,7 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
         Spot(), [this] { return Meals() > 0; }, 10));
     ASSERT_EQ(Meals(), 1);
     const auto* animator = Get("Horse").GetComponent<animation::Animator>();
-    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kEat));
+    EXPECT_TRUE(animator->IsInState(kit::AnimalAnim::kEat));
 
     const engine::Handle<engine::GameObject> carrier(engine_.Find("TempAudio"));
     ASSERT_TRUE(carrier) << "no sound";
@@ -53,7 +53,7 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
     EXPECT_FALSE(carrier) << "the sound's object stays after its clip";
     // The meal ends and the horse stands again.
     RunFor(2.5f);
-    EXPECT_TRUE(animator->IsInState(content::HorseAnim::kIdle));
+    EXPECT_TRUE(animator->IsInState(kit::AnimalAnim::kIdle));
 }
 
 // Something else with a controller that turns up inside the spot: only the horse eats.

@@ -16,6 +16,7 @@
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/Timer.h"
+#include "kit/CameraInputMapper.h"
 #include "support/VecNear.h"
 
 namespace content::testing {
@@ -83,6 +84,19 @@ TEST_F(LevelFrameTest, TheStartPanelFollowsTheCutScene) {
     RunFor(LevelTable::Career()[4].cutsceneTime + 0.1f);
     EXPECT_EQ(e.Find("cutscene_Cam"), nullptr);
     EXPECT_NE(e.Find("startinfo"), nullptr);
+}
+
+// The camera pad's input mapper frames the start point while the career cut-scene plays; the
+// follow camera is back on the horse after it.
+TEST_F(LevelFrameTest, TheCameraPadsTargetIsTheStartPointDuringTheCutScene) {
+    Enter(1, 4);
+    const auto* manager = Get("carermode/CareerLevels/Level4").GetComponent<flow::LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    const kit::CameraInputMapper* mapper = manager->InputMapper.get();
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_EQ(mapper->target.get(), manager->playerpos.get());
+    RunFor(LevelTable::Career()[4].cutsceneTime + 0.1f);
+    EXPECT_EQ(mapper->target.get(), nullptr);
 }
 
 TEST_F(LevelFrameTest, RaceModeShowsTheRiderAtItsStartFacingLikeTheHorse) {

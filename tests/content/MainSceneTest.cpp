@@ -8,22 +8,31 @@
 #include "WorldFixture.h"
 #include "animation/Animator.h"
 #include "content/FoalPatrol.h"
-#include "content/FollowCamera.h"
 #include "content/FoodSpot.h"
-#include "content/HorseMover.h"
 #include "content/Scenes.h"
+#include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
+#include "extras/UpDownObjectC.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/RenderSettings.h"
+#include "horse/CameraScript.h"
+#include "horse/FuriousAttack.h"
+#include "horse/horseAnimControl.h"
 #include "input/Input.h"
+#include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
+#include "kit/Animal.h"
+#include "kit/AnimalController.h"
+#include "kit/CameraInputMapper.h"
+#include "kit/FollowCamera.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavObstacle.h"
 #include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
+#include "physics/SphereCollider.h"
 #include "ui/Button.h"
 
 namespace content::testing {
@@ -80,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         Piece{"Horse", "Animal",
               [](const GameObject& o) {
-                  return Has<physics::CharacterController>(o) && Has<animation::Animator>(o) &&
-                         Has<content::HorseMover>(o) && Drawn(o);
+                  return Has<kit::Animal>(o) && Has<physics::CharacterController>(o) &&
+                         Has<animation::Animator>(o) && Has<kit::AnimalController>(o) &&
+                         Has<horse::horseAnimControl>(o) && Has<horse::FuriousAttack>(o) &&
+                         Drawn(o);
               }},
         Piece{"FoodSpot", "Food",
               [](const GameObject& o) {
@@ -94,8 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
               [](const GameObject& o) {
                   return Has<nav::NavMeshAgent>(o) && Has<content::FoalPatrol>(o) && Drawn(o);
               }},
+        Piece{"PickUp", "Untagged",
+              [](const GameObject& o) {
+                  return Has<physics::SphereCollider>(o) &&
+                         Has<extras::DestroyOnPlayerTrigger>(o) && Has<extras::UpDownObjectC>(o) &&
+                         Drawn(o);
+              }},
+        Piece{"run_btn", "Untagged",
+              [](const GameObject& o) { return Has<input::TouchButton>(o); }},
+        Piece{"jump_btn", "Untagged",
+              [](const GameObject& o) { return Has<input::TouchButton>(o); }},
+        Piece{"cammove", "Untagged",
+              [](const GameObject& o) { return Has<kit::CameraInputMapper>(o); }},
         Piece{"MainCamera", "MainCamera", [](const GameObject& o) {
-                  return Has<graphics::Camera>(o) && Has<content::FollowCamera>(o);
+                  return Has<graphics::Camera>(o) && Has<kit::FollowCamera>(o) &&
+                         Has<horse::CameraScript>(o);
               }}));
 
 class MainSceneTest : public WorldFixture {};

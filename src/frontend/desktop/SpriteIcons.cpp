@@ -241,6 +241,27 @@ void Fade(Icon& i) {
     i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.02f, 0.02f, 0.05f), 0);
 }
 
+// The tap-to-attack's flash: two rows of teeth closing.
+void Bite(Icon& i) {
+    const ImU32 tooth = i.Color(1, 1, 1, 0.9f);
+    for (int k = 0; k < 5; ++k) {
+        const float x = 0.1f + 0.16f * static_cast<float>(k);
+        i.list().AddTriangleFilled(i.Sq(x, 0.2f), i.Sq(x + 0.16f, 0.2f), i.Sq(x + 0.08f, 0.45f),
+                                   tooth);
+        i.list().AddTriangleFilled(i.Sq(x + 0.08f, 0.55f), i.Sq(x + 0.16f, 0.8f), i.Sq(x, 0.8f),
+                                   tooth);
+    }
+}
+
+// The sprint button: a round button with a double chevron, lit while sprinting.
+void Sprint(Icon& i, bool on) {
+    i.Disc(0.5f, 0.5f, 0.48f, on ? i.Color(0.98f, 0.72f, 0.18f) : i.Color(0.2f, 0.2f, 0.2f, 0.6f));
+    const ImU32 arrow = i.Color(1, 1, 1, 0.9f);
+    for (const float x : {0.3f, 0.5f}) {
+        i.list().AddTriangleFilled(i.Sq(x, 0.3f), i.Sq(x + 0.2f, 0.5f), i.Sq(x, 0.7f), arrow);
+    }
+}
+
 // [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
@@ -278,6 +299,9 @@ const Entry kIcons[] = {
     {"touchpad", Pad},
     {"minimap", Minimap},
     {"fade", Fade},
+    {"bite", Bite},
+    {"sprint", [](Icon& i) { Sprint(i, false); }},
+    {"sprint_on", [](Icon& i) { Sprint(i, true); }},
 };
 
 // "career3", "race12": the level tiles of the two grids.

@@ -1,9 +1,15 @@
-// joystick X Y SECONDS, hold-joystick X Y, release-joystick, walk-to NAME [TIMEOUT]
+// joystick X Y SECONDS, hold-joystick X Y, release-joystick, walk-to NAME [TIMEOUT],
+// hold NAME SECONDS, drag NAME X Y SECONDS
 //
 // `joystick` and `walk-to` hold the stick directly for as long as they run. `hold-joystick`
 // puts a finger on it instead, as a player's thumb, and keeps it there across later steps,
-// so a script can walk while it taps or clicks (those use finger 0, the mouse).
+// so a script can walk while it taps or clicks (those use finger 0, the mouse). `hold` and
+// `drag` put a third finger on a touch control (a held button, the camera pad), so they work
+// while the hold-joystick thumb walks the horse.
 #include <fmt/format.h>
+
+#include <limits>
+#include <vector>
 
 #include "Autopilot.h"
 #include "CoreSteps.h"
@@ -14,6 +20,9 @@
 #include "input/Input.h"
 #include "input/Touch.h"
 #include "input/VirtualJoystick.h"
+#include "physics/Collider.h"
+#include "ui/Ui.h"
+#include "ui/Widget.h"
 
 namespace frontend::headless {
 
@@ -135,8 +144,63 @@ engine::GameObject* FindHorse(const engine::Engine& engine) {
     return engine.FindWithTag("Player");
 }
 
-// Holds the stick towards the target once a frame; stops when there, or when something the
-// walk needs has gone.
+// The nearest active object of that name (or path) to the horse, on the ground.
+engine::GameObject* NearestNamed(const engine::Engine& engine, std::string_view name,
+                                 engine::Vec3 from) {
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (engine::GameObject* o : FindAllNamed(engine, name)) {
+        if (!o->activeInHierarchy())
+            continue;
+        const float d = engine::GroundDistance(from, o->transform().position());
+        if (d < best) {
+            best = d;
+            nearest = o;
+        }
+    }
+    return nearest;
+}
+
+// The colliders a walk can touch on an object: its own and its children's, trigger volumes too.
+std::vector<physics::Collider*> CollidersOf(const engine::GameObject& object) {
+    std::vector<physics::Collider*> out;
+    for (physics::Collider* c : object.GetComponentsInChildren<physics::Collider>()) {
+        if (c->isActiveAndEnabled())
+            out.push_back(c);
+    }
+    return out;
+}
+
+// How far the horse's colliders are, on the ground, from the nearest point of the target's
+// colliders (0 or less when they touch); infinity when either has none or they are at other
+// heights.
+float Gap(const engine::GameObject& horse, const engine::GameObject& target) {
+    float gap = std::numeric_limits<float>::infinity();
+    for (const physics::Collider* h : CollidersOf(horse)) {
+        const physics::Aabb a = h->bounds();
+        const engine::Vec3 centre = a.center();
+        const float radius = std::min(a.extents().x, a.extents().z);
+        for (const physics::Collider* t : CollidersOf(target)) {
+            const physics::Aabb b = t->bounds();
+            if (a.max.y < b.min.y || b.max.y < a.min.y)
+                continue;
+            const engine::Vec3 nearest = t->ClosestPoint(centre);
+            gap = std::min(gap, engine::GroundDistance(nearest, centre) - radius);
+        }
+    }
+    return gap;
+}
+
+// Closer than this to a target's volume in one frame, the horse reaches it in the next even at
+// a sprint: a pick-up that takes itself away on that touch has been reached.
+constexpr float kStride = 1.0f;
+
+// Long enough for a fixed step at any frame rate the player runs.
+constexpr double kSettleTimeout = 0.25;
+
+// Holds the stick towards the target once a frame; stops when there (within the arrival
+// distance, or touching the target's collider or trigger volume), or when something the walk
+// needs has gone.
 class Walk {
 public:
     Walk(engine::Engine& engine, engine::GameObject& horse, engine::GameObject& target,
@@ -148,6 +212,8 @@ public:
         const engine::GameObject* horse = horse_.get();
         const engine::GameObject* target = target_.get();
         input::VirtualJoystick* stick = stick_.get();
+        if (horse && !target && gap_ <= kStride)
+            return true;  // it went as the horse touched it
         if (!horse || !target || !stick) {
             broken_ = !horse ? "the horse is gone" : !target ? "the target is gone" : kNoJoystick;
             return true;
@@ -155,7 +221,8 @@ public:
         const engine::Vec3 from = horse->transform().position();
         const engine::Vec3 to = target->transform().position();
         distance_ = engine::GroundDistance(from, to);
-        if (distance_ <= kArrivalDistance)
+        gap_ = Gap(*horse, *target);
+        if (distance_ <= kArrivalDistance || gap_ <= 0)
             return true;
         const engine::Vec2 axes =
             graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine_)).Stick(to - from);
@@ -179,8 +246,19 @@ private:
     engine::Handle<engine::GameObject> target_;
     engine::Handle<input::VirtualJoystick> stick_;
     float distance_ = 0;
+    float gap_ = std::numeric_limits<float>::infinity();
     std::string broken_;
 };
+
+// A walk that ends at the first touch of a trigger volume ends before the world has heard of
+// it: the volume reacts in the next fixed step. The walk lets that step come (it never comes
+// while the world is held), so the step after the walk sees what a player would.
+void Settle(ScriptPlayer& player) {
+    const engine::Time& time = player.engine().time();
+    const double arrived = time.fixedTime();
+    player.RunUntil([&] { return time.fixedTime() > arrived || time.timeScale() == 0; },
+                    kSettleTimeout);
+}
 
 StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
     engine::Engine& engine = player.engine();
@@ -193,19 +271,61 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
         return StepResult::Fail(kNoJoystick);
     if (std::string why = FingerInTheWay(engine); !why.empty())
         return StepResult::Fail(why);
-    engine::GameObject* target = FindNamed(engine, name);
+    engine::GameObject* target = NearestNamed(engine, name, horse->transform().position());
     if (!target)
-        return StepResult::Fail(fmt::format("there is no object \"{}\"", name));
+        return StepResult::Fail(fmt::format("there is no active object \"{}\"", name));
 
-    const HeldStick held(*stick);
     Walk walk(engine, *horse, *target, *stick);
     const double timeout = args.NumberOr(1, kDefaultTimeout);
-    const bool over = player.RunUntil([&walk] { return walk.Over(); }, timeout);
+    bool over = false;
+    {
+        const HeldStick held(*stick);
+        over = player.RunUntil([&walk] { return walk.Over(); }, timeout);
+    }
     if (!over)
         return StepResult::Fail(walk.TimedOut(name, timeout));
     if (!walk.broken().empty())
         return StepResult::Fail(walk.broken());
+    Settle(player);
     return StepResult::Pass();
+}
+
+// The finger of hold and drag: not the mouse (taps), not the hold-joystick thumb.
+constexpr int kControlFinger = 2;
+
+// A finger on the visible touch control NAME: down on its centre, slid by (x, y) of its half
+// size (right and up positive), held for `seconds`, lifted.
+StepResult FingerOn(ScriptPlayer& player, const std::string& name, float x, float y,
+                    double seconds) {
+    input::Input* input = player.engine().TryGet<input::Input>();
+    const ui::Ui* ui = player.engine().TryGet<ui::Ui>();
+    if (!input || !ui)
+        return StepResult::Fail("the game has no input or widget subsystem");
+    const ui::Widget* widget = ui->FindByName<ui::Widget>(name, ui::Scope::Visible);
+    if (!widget)
+        return StepResult::Fail(fmt::format("there is no visible control \"{}\"", name));
+    const engine::Vec2 centre = widget->rect.Center();
+    const engine::Vec2 to{centre.x + x * widget->rect.width / 2,
+                          centre.y - y * widget->rect.height / 2};
+    input->QueueTouch({kControlFinger, centre, input::TouchPhase::Began});
+    player.RunFrame();
+    if (to.x != centre.x || to.y != centre.y) {
+        input->QueueTouch({kControlFinger, to, input::TouchPhase::Moved});
+        player.RunFrame();
+    }
+    player.RunFor(seconds);
+    input->QueueTouch({kControlFinger, to, input::TouchPhase::Ended});
+    player.RunFrame();
+    return StepResult::Pass();
+}
+
+StepResult Hold(ScriptPlayer& player, const StepArgs& args) {
+    return FingerOn(player, args.Text(0), 0, 0, args.Number(1));
+}
+
+StepResult Drag(ScriptPlayer& player, const StepArgs& args) {
+    return FingerOn(player, args.Text(0), static_cast<float>(args.Number(1)),
+                    static_cast<float>(args.Number(2)), args.Number(3));
 }
 
 }  // namespace
@@ -216,6 +336,11 @@ void AddJoystickSteps(StepTable& table) {
     table.Add({"hold-joystick", {Arg::Axis("X"), Arg::Axis("Y")}, HoldJoystick, {}});
     table.Add({"release-joystick", {}, ReleaseJoystick, {}});
     table.Add({"walk-to", {Arg::Text("NAME"), Arg::Optional(Arg::Seconds("TIMEOUT"))}, WalkTo, {}});
+    table.Add({"hold", {Arg::Text("NAME"), Arg::Seconds("SECONDS")}, Hold, {}});
+    table.Add({"drag",
+               {Arg::Text("NAME"), Arg::Axis("X"), Arg::Axis("Y"), Arg::Seconds("SECONDS")},
+               Drag,
+               {}});
 }
 
 }  // namespace frontend::headless

@@ -146,9 +146,62 @@ TEST_F(FieldTest, WalkToTimesOutWhenTheStickIsBlocked) {
 
 TEST_F(FieldTest, WalkToFailsWithoutTargetOrJoystick) {
     Start(kField);
-    ExpectFails("walk-to Nowhere", 1, R"(there is no object "Nowhere")");
+    ExpectFails("walk-to Nowhere", 1, R"(there is no active object "Nowhere")");
     engine_.Find("Stick")->SetActive(false);
     ExpectFails("walk-to Barn", 1, "there is no active joystick");
+}
+
+// Where a walk ends: near the target, or at the edge of its volume, whichever comes first.
+struct WalkEnd {
+    const char* target;
+    engine::Vec3 reached;  // where the horse should end up, on the ground
+    float tolerance;
+    friend void PrintTo(const WalkEnd& w, std::ostream* os) { *os << w.target; }
+};
+
+class FieldWalkEnds : public FieldTest, public ::testing::WithParamInterface<WalkEnd> {};
+
+TEST_P(FieldWalkEnds, StopWhereTheHorseMeetsTheTarget) {
+    Start(kField);
+    const WalkEnd& end = GetParam();
+    ExpectPasses(std::string("walk-to ") + end.target + " 10");
+    EXPECT_LE(engine::GroundDistance(HorsePosition(), end.reached), end.tolerance);
+    EXPECT_FALSE(Stick().held());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FieldWalkEnds,
+    ::testing::Values(
+        // The nearer of the two posts, 2 m short of it.
+        WalkEnd{"Post", {-6, 0, 0}, 0.15f},
+        // The pond's edge is at x = -15; the horse's sphere touches it 0.5 m before.
+        WalkEnd{"Pond", {-14.5f, 0, 0}, 0.15f},
+        // The coin goes as the horse touches it: reached, not lost.
+        WalkEnd{"Coin", {0, 0, -16.5f}, 0.15f}));
+
+TEST_F(FieldTest, WalkToAnInactiveObjectFails) {
+    Start(kField);
+    engine_.Find("Pond")->SetActive(false);
+    ExpectFails("walk-to Pond", 1, R"(there is no active object "Pond")");
+}
+
+// hold and drag: a third finger on a touch control while the thumb holds the joystick.
+TEST_F(FieldTest, HoldPressesATouchButtonWhileTheStickIsHeld) {
+    Start(kField);
+    ExpectPasses(R"(hold-joystick 1 0
+hold JumpButton 0.5
+expect log jump
+release-joystick)");
+    // The thumb walked the horse on through the hold: about 0.5 s at 6 m/s and a few frames.
+    EXPECT_GT(HorsePosition().x, 3.0f);
+    EXPECT_FALSE(Stick().held());
+}
+
+TEST_F(FieldTest, HoldAndDragNeedAVisibleControl) {
+    Start(kField);
+    ExpectFails("hold Nothing 1", 1, R"(there is no visible control "Nothing")");
+    engine_.Find("Hud")->GetComponent<ui::Canvas>()->SetEnabled(false);
+    ExpectFails("drag JumpButton 1 0 1", 1, R"(there is no visible control "JumpButton")");
 }
 
 }  // namespace

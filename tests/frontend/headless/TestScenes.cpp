@@ -11,6 +11,8 @@
 #include "input/Input.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
+#include "physics/BoxCollider.h"
+#include "physics/SphereCollider.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -79,6 +81,21 @@ public:
     }
 };
 
+// Takes itself away when the horse comes within `reach` of it: a pick-up.
+class Vanisher final : public engine::Component {
+public:
+    explicit Vanisher(float reach) : reach_(reach) {}
+    void Update() override {
+        const engine::GameObject* horse = engine().FindWithTag("Animal");
+        if (horse &&
+            engine::GroundDistance(horse->transform().position(), transform().position()) < reach_)
+            engine().Destroy(&gameObject());
+    }
+
+private:
+    float reach_;
+};
+
 }  // namespace
 
 void PrintTo(const FieldView& view, std::ostream* os) {
@@ -132,6 +149,7 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
     engine::GameObject& horse = engine.CreateObject("Horse");
     horse.SetTag("Animal");
     horse.AddComponent<StickWalker>();
+    horse.AddComponent<physics::SphereCollider>().SetRadius(0.5f);
 
     engine::GameObject& canvas = engine.CreateObject("Hud");
     canvas.AddComponent<ui::Canvas>();
@@ -142,6 +160,18 @@ void BuildFieldScene(engine::Engine& engine, FieldView view) {
     engine.CreateObject("Barn").transform().SetPosition({20, 0, 10});
     engine.CreateObject("Lamp").transform().SetPosition({0, 0, 10});
     engine.CreateObject("Behind").transform().SetPosition({0, 0, -10});
+    engine::GameObject& pond = engine.CreateObject("Pond");
+    pond.transform().SetPosition({-20, 0, 0});
+    auto& water = pond.AddComponent<physics::BoxCollider>();
+    water.SetSize({10, 2, 10});
+    water.SetIsTrigger(true);
+    engine.CreateObject("Post").transform().SetPosition({30, 0, 0});
+    engine.CreateObject("Post").transform().SetPosition({-8, 0, 0});
+    engine::GameObject& coin = engine.CreateObject("Coin");
+    coin.transform().SetPosition({0, 0, -20});
+    coin.AddComponent<physics::SphereCollider>().SetRadius(3);
+    coin.GetComponent<physics::SphereCollider>()->SetIsTrigger(true);
+    coin.AddComponent<Vanisher>(3.5f);
     if (view.camera) {
         engine::GameObject& camera = engine.CreateObject("Camera");
         camera.AddComponent<graphics::Camera>();

@@ -18,7 +18,10 @@
 // "Field": a horse (tag "Animal") that walks along the joystick's axes relative to the
 // camera, 6 m/s, a HUD joystick "Stick" (centre 120, 600), a touch button "JumpButton" that
 // drives "Jump", a "Barn" at (20, 0, 10), a "Lamp" at (0, 0, 10) and "Behind" at
-// (0, 0, -10); the camera sits at the origin; the same listener as in Tiny.
+// (0, 0, -10), a "Pond" (a 10 m trigger box) centred on (-20, 0, 0), two "Post"s at (30, 0, 0)
+// and (-8, 0, 0), and a "Coin" (a trigger sphere of 3 m) at (0, 0, -20) that takes itself away
+// when the horse (a sphere of 0.5 m) touches it; the camera sits at the origin; the same
+// listener as in Tiny.
 #pragma once
 
 #include <ostream>

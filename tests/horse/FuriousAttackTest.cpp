@@ -1,0 +1,189 @@
+// The tap-to-attack: what a tap starts, where the charge ends and the bite begins (3.5 m, with
+// exactly 3.5 doing neither), the bite's course in slow motion, and an attack whose prey is
+// destroyed during the charge.
+#include "horse/FuriousAttack.h"
+
+#include <gtest/gtest.h>
+
+#include "animation/Animation.h"
+#include "engine/Engine.h"
+#include "graphics/Camera.h"
+#include "input/Input.h"
+#include "physics/BoxCollider.h"
+#include "physics/CharacterController.h"
+#include "physics/PhysicsWorld.h"
+#include "support/PlatformEngine.h"
+#include "ui/Image.h"
+
+namespace horse {
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Vec3;
+
+constexpr float kFrame = 1.0f / 60;
+
+class FuriousAttackTest : public ::testing::Test {
+protected:
+    FuriousAttackTest() {
+        player.AddComponent<physics::CharacterController>();
+        action.AddComponent<graphics::Camera>().fieldOfView = 31;
+        action.SetActive(false);
+        model
+            .AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{
+                {"run", 0.6f, animation::WrapMode::Loop}, {"runBite", 0.3f}})
+            .SetPlayAutomatically(false);
+        picture.gameObject().SetActive(false);
+        main.AddComponent<graphics::Camera>();
+        attack = &player.AddComponentWith<FuriousAttack>([&](FuriousAttack& a) {
+            a.players[0] = Handle<GameObject>(player);
+            a.Cams[0] = Handle<GameObject>(main);
+            a.biteImage = Handle<ui::Image>(picture);
+            a.Enemies = {Handle<GameObject>(prey)};
+        });
+        marker.transform().SetParent(&prey.transform());
+        e.Frame(kFrame);  // everything comes on; the attack does its start lookup
+    }
+
+    // An enemy `distance` ahead of the horse, seen from the side by the main camera so that
+    // the screen's centre is on it.
+    void PlacePrey(float distance) {
+        prey.transform().SetPosition({0, 0, distance});
+        main.transform().SetPosition({6, 0, distance});
+        main.transform().LookAt({0, 0, distance});
+        e.Get<physics::PhysicsWorld>().SyncTransforms();
+    }
+    void TapAt(engine::Vec2 point) {
+        auto& input = e.Get<input::Input>();
+        input.SetPointer(point);
+        input.QueueMouseDown(0);
+        input.QueueMouseUp(0);
+        e.Frame(kFrame);
+    }
+    void TapThePrey() { TapAt({640, 360}); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.Frame(kFrame);
+    }
+    float ActionFieldOfView() const { return action.GetComponent<graphics::Camera>()->fieldOfView; }
+
+    engine::Engine e;
+    // The subsystems come before any object: colliders join the physics world as they are added.
+    const bool platform = (AddTestPlatform(e), true);
+    GameObject& player = e.CreateObject("Player");
+    GameObject& action = e.CreateObject("ActionCamera", &player.transform());
+    GameObject& model = e.CreateObject("Horse", &player.transform());
+    GameObject& main = e.CreateObject("MainCam");
+    GameObject& prey = [this]() -> GameObject& {
+        GameObject& wolf = e.CreateObject("Wolf");
+        wolf.SetTag("Enemy");
+        wolf.AddComponent<physics::BoxCollider>().SetSize({1, 1, 1});
+        return wolf;
+    }();
+    GameObject& marker = e.CreateObject("target");
+    ui::Image& picture = e.CreateObject("biteImage").AddComponent<ui::Image>("bite");
+    FuriousAttack* attack = nullptr;
+};
+
+// Where the prey stands when tapped, and what the tap's own frame does.
+struct DistanceCase {
+    const char* name;
+    float distance;
+    bool moves;  // the horse charged in the tap's frame
+    bool bites;  // the bite began in the tap's frame
+};
+
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FuriousAttackDistances : public FuriousAttackTest,
+                               public ::testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(FuriousAttackDistances, DecideBetweenChargeAndBite) {
+    const DistanceCase& c = GetParam();
+    PlacePrey(c.distance);
+    TapThePrey();
+    EXPECT_TRUE(attack->rotate);
+    EXPECT_FALSE(attack->enableAttack);
+    EXPECT_EQ(attack->PreyObject.get(), &prey);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 0.5f);
+    EXPECT_TRUE(action.activeSelf());
+    EXPECT_FALSE(main.activeSelf());
+    EXPECT_FALSE(marker.activeSelf());
+    EXPECT_EQ(player.transform().position().z > 0.01f, c.moves);
+    EXPECT_EQ(attack->run, !c.bites);
+    EXPECT_FLOAT_EQ(ActionFieldOfView(), c.bites ? 16.0f : 31.0f);
+    EXPECT_EQ(model.GetComponent<animation::Animation>()->IsPlaying("runBite"), c.bites);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tap, FuriousAttackDistances,
+    ::testing::Values(DistanceCase{"far: charges", 10, true, false},
+                      DistanceCase{"exactly 3.5: neither", FuriousAttack::kBiteDistance, false,
+                                   false},
+                      // run is true from creation: the bite begins without a charge.
+                      DistanceCase{"already close: bites at once", 2, false, true}));
+
+TEST_F(FuriousAttackTest, TheChargeReachesThePreyAndTheBiteRunsItsCourseInSlowMotion) {
+    PlacePrey(10);
+    TapThePrey();
+    // 6.5 m at 14 m/s of half-speed time: about a second of real time.
+    Run(1.0f);
+    EXPECT_FALSE(attack->run);
+    EXPECT_NEAR(player.transform().position().z, 10 - FuriousAttack::kBiteDistance, 0.3f);
+    EXPECT_FLOAT_EQ(ActionFieldOfView(), 16.0f);
+    // The bite's 0.6 s of scaled time last 1.2 s of real time.
+    Run(1.0f);
+    EXPECT_TRUE(attack->rotate);
+    Run(0.3f);
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(ActionFieldOfView(), 31.0f);
+    EXPECT_FALSE(action.activeSelf());
+    EXPECT_TRUE(main.activeSelf());
+    EXPECT_TRUE(picture.gameObject().activeSelf());
+    Run(1.1f);
+    EXPECT_FALSE(picture.gameObject().activeSelf());
+}
+
+TEST_F(FuriousAttackTest, ATapOnNothingLeavesItArmedAndASecondAttackNeverComes) {
+    PlacePrey(10);
+    TapAt({5, 5});  // sky
+    EXPECT_TRUE(attack->enableAttack);
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    prey.SetTag("Untagged");
+    TapThePrey();
+    EXPECT_TRUE(attack->enableAttack) << "only \"Enemy\" and \"Target\" may be attacked";
+    prey.SetTag("Target");
+    PlacePrey(2);
+    TapThePrey();
+    ASSERT_FALSE(attack->enableAttack);
+    Run(2.5f);
+    ASSERT_FALSE(attack->rotate);
+    TapThePrey();
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+}
+
+TEST_F(FuriousAttackTest, APreyDestroyedDuringTheChargeEndsTheAttack) {
+    PlacePrey(10);
+    TapThePrey();
+    Run(0.2f);
+    ASSERT_TRUE(attack->rotate);
+    const float reached = player.transform().position().z;
+    e.Destroy(&prey);
+    Run(0.5f);
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    EXPECT_TRUE(main.activeSelf());
+    EXPECT_FALSE(action.activeSelf());
+    EXPECT_FALSE(model.GetComponent<animation::Animation>()->IsPlaying("run"));
+    EXPECT_NEAR(player.transform().position().z, reached, 0.3f) << "charged on at nothing";
+    EXPECT_FALSE(attack->enableAttack);
+}
+
+}  // namespace
+}  // namespace horse
