@@ -381,7 +381,6 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.destroyobjcount = hud.destroyCounter;
     outcome.healthImage = hud.health;
     outcome.loadingScreen = hud.loadingScreen;
-    outcome.playerAnimator = world.horse.GetComponent<animation::Animator>();
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "LevelMeal.h"
 
+#include "horse/horseAnimControl.h"
+
 namespace content {
 
 void LevelMeal::Awake() {
@@ -11,8 +13,6 @@ void LevelMeal::Awake() {
         t->lastinfo = lastinfo;
         t->eatinfo = eatinfo;
     }
-    // The horse's own eating action (horseAnimControl.eat, the "H_Eat" state) joins this click
-    // once the horse's animation controller exists.
     if (ui::Button* button = prompt.get())
         button->onClick.AddListener(*this, [this] { Eat(); });
 }
@@ -21,6 +21,9 @@ void LevelMeal::Eat() {
     // One meal: the prompt goes at once, so a second tap cannot start a second sequence.
     if (ui::Button* button = prompt.get())
         button->gameObject().SetActive(false);
+    // The horse lowers its head to eat (or drink) while the outcome controller takes over.
+    if (horse::horseAnimControl* handle = horse::horseAnimControl::instance->get())
+        handle->eat();
     if (flow::QuestManager* o = outcome.get())
         o->oneatcomplete();
 }

@@ -8,6 +8,7 @@
 #include "ads/MediationManager.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "horse/horseAnimControl.h"
 
 namespace flow {
 
@@ -88,8 +89,8 @@ void QuestManager::ShowSuccessCamera() {
 }
 
 void QuestManager::Celebrate() {
-    if (animation::Animator* animator = playerAnimator.get())
-        animator->Play("H_Attack_Front_Legs");
+    if (horse::horseAnimControl* handle = horse::horseAnimControl::instance->get())
+        handle->Celebrate();
 }
 
 void QuestManager::oneatcomplete() {

@@ -37,9 +37,6 @@ public:
     Object loadingScreen;
     bool coinGive = false;
     bool skipLevel = false;
-    // The horse's animator, for the celebration (the horse's animation controller hands it
-    // over once it exists).
-    engine::Handle<animation::Animator> playerAnimator;
 
     // Completion reports of the level's tasks.
     void oneatcomplete();

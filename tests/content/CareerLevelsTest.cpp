@@ -7,6 +7,7 @@
 #include <string>
 
 #include "WorldFixture.h"
+#include "animation/Animator.h"
 #include "career/DestroyObjects.h"
 #include "career/mateattachdetach.h"
 #include "career/playerTasks.h"
@@ -74,10 +75,15 @@ TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
     Enter(GetParam().level);
     ASSERT_TRUE(WalkHorseUntil(
         Get("FoodSpot").transform().position(), [this] { return engine_.Find("eat_Btn"); }, 10));
+    const animation::Animator& horse =
+        *engine_.FindWithTag("Animal")->GetComponent<animation::Animator>();
     Get("eat_Btn").GetComponent<ui::Button>()->Press();
     RunFrames(2);
     EXPECT_EQ(ClockRuns(), !GetParam().counts);
-    RunFor(14);
+    // The success camera comes 3 s after the meal, the celebration 2 s after that.
+    RunFor(5.2f);
+    EXPECT_EQ(horse.IsInState("H_Attack_Front_Legs"), GetParam().counts);
+    RunFor(9);
     EXPECT_EQ(engine_.Find("scuccessPopup") != nullptr, GetParam().counts);
 }
 
