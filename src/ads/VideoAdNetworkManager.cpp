@@ -126,12 +126,16 @@ void VideoAdNetworkManager::OnShowFailure(const std::string& placement,
                                           sdk::VideoShowError /*error*/,
                                           const std::string& /*message*/) {
     log().Info("OnVantixAdsShowFailure");
-    RestoreTime();
+    // Only the show that held the time gives it back: a show that failed before starting
+    // never stopped it, and another one may be playing.
+    if (placement == playing_)
+        RestoreTime();
     Load(placement);
 }
 
-void VideoAdNetworkManager::OnShowStart(const std::string& /*placement*/) {
+void VideoAdNetworkManager::OnShowStart(const std::string& placement) {
     log().Info("OnVantixAdsShowStart");
+    playing_ = placement;
     timeScaleBeforeShow_ = time().timeScale();
     time().SetTimeScale(0);
 }
@@ -160,6 +164,7 @@ void VideoAdNetworkManager::RestoreTime() {
         time().SetTimeScale(*timeScaleBeforeShow_);
         timeScaleBeforeShow_.reset();
     }
+    playing_.clear();
 }
 
 }  // namespace ads

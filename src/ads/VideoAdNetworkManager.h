@@ -59,6 +59,7 @@ private:
     void RestoreTime();
 
     std::optional<float> timeScaleBeforeShow_;
+    std::string playing_;  // the placement whose show holds the time
 };
 
 }  // namespace ads
