@@ -45,32 +45,33 @@ void ManageConsent::UpdateConsentInformation() {
     });
 }
 
-void ManageConsent::LoadConsentForm() {
+void ManageConsent::LoadForm(bool startUp) {
     sdk::UserConsent* consent = Sdk();
     if (!consent)
         return;
     consent->LoadConsentForm(
-        [self = engine::Handle<ManageConsent>(*this)](std::shared_ptr<sdk::ConsentForm> form,
-                                                      std::optional<sdk::FormError> error) {
+        [self = engine::Handle<ManageConsent>(*this), startUp](
+            std::shared_ptr<sdk::ConsentForm> form, std::optional<sdk::FormError> error) {
             ManageConsent* m = self.get();
             if (!m)
                 return;
             if (error) {
                 m->log().Error("Consent Error: 2 " + error->message);
-                m->InitialiseAds();
+                if (startUp)
+                    m->InitialiseAds();
                 return;
             }
             m->_consentForm = form;
-            if (m->Sdk()->status() == sdk::ConsentStatus::Required) {
-                form->Show([self](std::optional<sdk::FormError> dismissError) {
+            // The menu shows the form whatever the status; the start-up flow only where required.
+            if (!startUp || m->Sdk()->status() == sdk::ConsentStatus::Required) {
+                form->Show([self, startUp](std::optional<sdk::FormError> dismissError) {
                     ManageConsent* again = self.get();
                     if (!again)
                         return;
-                    if (dismissError) {
+                    if (dismissError)
                         again->log().Error("Consent Error: 3 " + dismissError->message);
-                        return;
-                    }
-                    again->InitialiseAds();
+                    else if (startUp)
+                        again->InitialiseAds();
                 });
             } else {
                 m->log().Info("Consent Debug: Not Required");
@@ -80,27 +81,12 @@ void ManageConsent::LoadConsentForm() {
         });
 }
 
+void ManageConsent::LoadConsentForm() {
+    LoadForm(true);
+}
+
 void ManageConsent::ShowConsentFormIfAccepted() {
-    sdk::UserConsent* consent = Sdk();
-    if (!consent)
-        return;
-    consent->LoadConsentForm(
-        [self = engine::Handle<ManageConsent>(*this)](std::shared_ptr<sdk::ConsentForm> form,
-                                                      std::optional<sdk::FormError> error) {
-            ManageConsent* m = self.get();
-            if (!m)
-                return;
-            if (error) {
-                m->log().Error("Consent Error: 2 " + error->message);
-                return;
-            }
-            m->_consentForm = form;
-            form->Show([self](std::optional<sdk::FormError> dismissError) {
-                if (ManageConsent* again = self.get(); again && dismissError)
-                    again->log().Error("Consent Error: 3 " + dismissError->message);
-            });
-            m->LogStatus();
-        });
+    LoadForm(false);
 }
 
 void ManageConsent::LogStatus() {

@@ -39,6 +39,8 @@ protected:
 private:
     sdk::UserConsent* Sdk() const;
     sdk::ConsentRequestParameters Request() const;
+    // Loads the form and answers its result: the start-up flow's way, or the menu's.
+    void LoadForm(bool startUp);
     // The flow is over, settled or failed: the ads may initialise.
     void InitialiseAds();
     void LogStatus();

@@ -211,36 +211,48 @@ void MediationManager::LoadInterstitial(int slot) {
             }
             m->PrintStatus("Interstitial ad loaded.");
             m->Slot(slot) = ad;
-            m->SubscribeInterstitial(*ad, slot);
+            m->SubscribeFullScreen(
+                *ad, "Interstitial",
+                [slot](MediationManager& again) { again.LoadInterstitial(slot); }, false);
         });
 }
 
-void MediationManager::SubscribeInterstitial(sdk::InterstitialAd& ad, int slot) {
+void MediationManager::SubscribeFullScreen(sdk::FullScreenAd& ad, const std::string& format,
+                                           std::function<void(MediationManager&)> reload,
+                                           bool reloadAfterFailedShow) {
     const engine::Handle<MediationManager> self(*this);
     auto say = [self](std::string text) {
         if (MediationManager* m = self.get())
             m->PrintStatus(text);
     };
-    ad.OnAdFullScreenContentOpened = [self] {
+    ad.OnAdFullScreenContentOpened = [self, format] {
         if (MediationManager* m = self.get()) {
-            m->PrintStatus("Interstitial ad opening.");
+            m->PrintStatus(format + " ad opening.");
             m->showAppOpenAd = true;
         }
     };
-    ad.OnAdFullScreenContentClosed = [self, slot] {
+    ad.OnAdFullScreenContentClosed = [self, format, reload] {
         if (MediationManager* m = self.get()) {
-            m->PrintStatus("Interstitial ad closed.");
+            m->PrintStatus(format + " ad closed.");
             m->Invoke("enableAppOpenState", 3);
-            m->LoadInterstitial(slot);
+            reload(*m);
         }
     };
-    ad.OnAdImpressionRecorded = [say] { say("Interstitial ad recorded an impression."); };
-    ad.OnAdClicked = [say] { say("Interstitial ad recorded a click."); };
-    ad.OnAdFullScreenContentFailed = [say](const sdk::AdError& error) {
-        say("Interstitial ad failed to show with error: " + error.message);
+    ad.OnAdImpressionRecorded = [say, format] { say(format + " ad recorded an impression."); };
+    ad.OnAdClicked = [say, format] { say(format + " ad recorded a click."); };
+    ad.OnAdFullScreenContentFailed = [self, format, reload,
+                                      reloadAfterFailedShow](const sdk::AdError& error) {
+        MediationManager* m = self.get();
+        if (!m)
+            return;
+        m->PrintStatus(format + " ad failed to show with error: " + error.message);
+        // A held rewarded ad that failed to show would fail again: it is released and a fresh
+        // one loaded, so one failure does not end rewarded ads for the run.
+        if (reloadAfterFailedShow)
+            reload(*m);
     };
-    ad.OnAdPaid = [say](const sdk::AdValue& value) {
-        say(PaidEventLine("Interstitial ad received a paid event.", value));
+    ad.OnAdPaid = [say, format](const sdk::AdValue& value) {
+        say(PaidEventLine(format + " ad received a paid event.", value));
     };
 }
 
@@ -274,20 +286,20 @@ void MediationManager::ShowInterstitialAd2() {
     ShowInterstitial(2);
 }
 
-void MediationManager::DestroyInterstitialAd() {
-    if (!interstitialAd)
+void MediationManager::DestroyInterstitial(int slot) {
+    if (!Slot(slot))
         return;
-    interstitialAd->Destroy();
-    interstitialAd.reset();
-    LoadInterstitial(1);
+    Slot(slot)->Destroy();
+    Slot(slot).reset();
+    LoadInterstitial(slot);
+}
+
+void MediationManager::DestroyInterstitialAd() {
+    DestroyInterstitial(1);
 }
 
 void MediationManager::DestroyInterstitialAd2() {
-    if (!interstitialAd2)
-        return;
-    interstitialAd2->Destroy();
-    interstitialAd2.reset();
-    LoadInterstitial(2);
+    DestroyInterstitial(2);
 }
 
 // [SECTION] rewarded ad ----------------------------------------------------------------------
@@ -318,42 +330,10 @@ void MediationManager::RequestAndLoadRewardedAd() {
             }
             m->PrintStatus("Rewarded ad loaded.");
             m->rewardedAd = ad;
-            m->SubscribeRewarded(*ad);
+            m->SubscribeFullScreen(
+                *ad, "Rewarded", [](MediationManager& again) { again.RequestAndLoadRewardedAd(); },
+                true);
         });
-}
-
-void MediationManager::SubscribeRewarded(sdk::RewardedAd& ad) {
-    const engine::Handle<MediationManager> self(*this);
-    auto say = [self](std::string text) {
-        if (MediationManager* m = self.get())
-            m->PrintStatus(text);
-    };
-    ad.OnAdFullScreenContentOpened = [self] {
-        if (MediationManager* m = self.get()) {
-            m->PrintStatus("Rewarded ad opening.");
-            m->showAppOpenAd = true;
-        }
-    };
-    ad.OnAdFullScreenContentClosed = [self] {
-        if (MediationManager* m = self.get()) {
-            m->PrintStatus("Rewarded ad closed.");
-            m->Invoke("enableAppOpenState", 3);
-            m->RequestAndLoadRewardedAd();
-        }
-    };
-    ad.OnAdImpressionRecorded = [say] { say("Rewarded ad recorded an impression."); };
-    ad.OnAdClicked = [say] { say("Rewarded ad recorded a click."); };
-    ad.OnAdFullScreenContentFailed = [self](const sdk::AdError& error) {
-        MediationManager* m = self.get();
-        if (!m)
-            return;
-        m->PrintStatus("Rewarded ad failed to show with error: " + error.message);
-        // A held ad that failed to show would fail again: release it and load a fresh one.
-        m->RequestAndLoadRewardedAd();
-    };
-    ad.OnAdPaid = [say](const sdk::AdValue& value) {
-        say(PaidEventLine("Rewarded ad received a paid event.", value));
-    };
 }
 
 void MediationManager::ShowRewardedAd(std::function<void()> callback) {

@@ -112,8 +112,12 @@ private:
                        sdk::AdSize size, sdk::AdPosition position, bool native);
     void LoadInterstitial(int slot);
     void ShowInterstitial(int slot);
-    void SubscribeInterstitial(sdk::InterstitialAd& ad, int slot);
-    void SubscribeRewarded(sdk::RewardedAd& ad);
+    void DestroyInterstitial(int slot);
+    // The six events of a full-screen format, logged with its word ("Interstitial",
+    // "Rewarded"); `reload` loads the format again after a close.
+    void SubscribeFullScreen(sdk::FullScreenAd& ad, const std::string& format,
+                             std::function<void(MediationManager&)> reload,
+                             bool reloadAfterFailedShow);
     void RewardEarned();
     std::shared_ptr<sdk::InterstitialAd>& Slot(int slot) {
         return slot == 1 ? interstitialAd : interstitialAd2;

@@ -91,13 +91,7 @@ void BannerView::MaybeImpression() {
 }
 
 void BannerView::Raise(std::function<void(BannerView&)> event) {
-    auto self = shared_from_this();
-    sdk_.dispatcher_.After(sdk_.now(), 0, [self, event = std::move(event)] {
-        self->sdk_.dispatcher_.ToMain([self, event] {
-            if (!self->destroyed_)
-                event(*self);
-        });
-    });
+    sdk_.Raise(shared_from_this(), std::move(event));
 }
 
 }  // namespace sdk

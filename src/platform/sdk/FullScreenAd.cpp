@@ -96,13 +96,7 @@ void FullScreenAd::Earn() {
 }
 
 void FullScreenAd::Raise(std::function<void(FullScreenAd&)> event) {
-    auto self = shared_from_this();
-    sdk_.dispatcher_.After(sdk_.now(), 0, [self, event = std::move(event)] {
-        self->sdk_.dispatcher_.ToMain([self, event] {
-            if (!self->destroyed_)
-                event(*self);
-        });
-    });
+    sdk_.Raise(shared_from_this(), std::move(event));
 }
 
 }  // namespace sdk

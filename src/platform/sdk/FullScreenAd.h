@@ -33,6 +33,7 @@ public:
     void Destroy();
 
     AdKind kind() const { return kind_; }
+    bool destroyed() const { return destroyed_; }
     const std::string& unitId() const { return unitId_; }
     bool onScreen() const { return onScreen_; }
     float countdown() const { return countdown_; }

@@ -83,19 +83,11 @@ std::vector<ShownAd> MobileAds::Showing() const {
     return out;
 }
 
-bool MobileAds::WatchFullScreen() {
+bool MobileAds::EndFullScreen(bool watched) {
     auto ad = current_.lock();
     if (!ad)
         return false;
-    ad->Close(true);
-    return true;
-}
-
-bool MobileAds::CloseFullScreen() {
-    auto ad = current_.lock();
-    if (!ad)
-        return false;
-    ad->Close(false);
+    ad->Close(watched);
     return true;
 }
 

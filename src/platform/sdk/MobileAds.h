@@ -80,8 +80,8 @@ public:
     const FullScreenAd* fullScreen() const { return current_.lock().get(); }
     // The player lets the full-screen ad on screen play to its end and closes it; or closes it
     // at once. False when none is on screen.
-    bool WatchFullScreen();
-    bool CloseFullScreen();
+    bool WatchFullScreen() { return EndFullScreen(true); }
+    bool CloseFullScreen() { return EndFullScreen(false); }
     // Taps the banner view on screen of that kind; false when there is none.
     bool ClickBanner(AdKind kind);
 
@@ -98,6 +98,18 @@ private:
                 std::function<void(const AdError&)> failed);
     template <typename Ad>
     void Load(AdKind kind, std::shared_ptr<Ad> ad, LoadDone<Ad> done);
+    bool EndFullScreen(bool watched);
+    // Raises `event` of `source` from the SDK thread; it reaches the game on the main loop
+    // unless the source is destroyed by then.
+    template <typename Source>
+    void Raise(std::shared_ptr<Source> source, std::function<void(Source&)> event) {
+        dispatcher_.After(now(), 0, [this, source, event = std::move(event)] {
+            dispatcher_.ToMain([source, event] {
+                if (!source->destroyed())
+                    event(*source);
+            });
+        });
+    }
     double now() const { return engine_.time().unscaledTime(); }
 
     engine::Engine& engine_;

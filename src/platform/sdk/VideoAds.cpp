@@ -1,74 +1,42 @@
 #include "VideoAds.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace sdk {
 
+namespace {
+
+constexpr std::array<std::string_view, 4> kInitErrors{"UNKNOWN", "INTERNAL_ERROR",
+                                                      "INVALID_ARGUMENT", "AD_BLOCKER_DETECTED"};
+constexpr std::array<std::string_view, 6> kLoadErrors{
+    "UNKNOWN", "INITIALIZE_FAILED", "INTERNAL_ERROR", "INVALID_ARGUMENT", "NO_FILL", "TIMEOUT"};
+constexpr std::array<std::string_view, 8> kShowErrors{
+    "UNKNOWN",          "NOT_INITIALIZED", "NOT_READY",       "VIDEO_PLAYER_ERROR",
+    "INVALID_ARGUMENT", "NO_CONNECTION",   "ALREADY_SHOWING", "INTERNAL_ERROR"};
+constexpr std::array<std::string_view, 3> kCompletions{"SKIPPED", "COMPLETED", "UNKNOWN"};
+
+// The enums list their values in the order of these names.
+template <std::size_t N, typename E>
+std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
+    const auto i = static_cast<std::size_t>(value);
+    return i < N ? names[i] : std::string_view("UNKNOWN");
+}
+
+}  // namespace
+
 std::string_view ToString(VideoInitError error) {
-    switch (error) {
-        case VideoInitError::UNKNOWN:
-            return "UNKNOWN";
-        case VideoInitError::INTERNAL_ERROR:
-            return "INTERNAL_ERROR";
-        case VideoInitError::INVALID_ARGUMENT:
-            return "INVALID_ARGUMENT";
-        case VideoInitError::AD_BLOCKER_DETECTED:
-            return "AD_BLOCKER_DETECTED";
-    }
-    return "UNKNOWN";
+    return NameOf(kInitErrors, error);
 }
-
 std::string_view ToString(VideoLoadError error) {
-    switch (error) {
-        case VideoLoadError::UNKNOWN:
-            return "UNKNOWN";
-        case VideoLoadError::INITIALIZE_FAILED:
-            return "INITIALIZE_FAILED";
-        case VideoLoadError::INTERNAL_ERROR:
-            return "INTERNAL_ERROR";
-        case VideoLoadError::INVALID_ARGUMENT:
-            return "INVALID_ARGUMENT";
-        case VideoLoadError::NO_FILL:
-            return "NO_FILL";
-        case VideoLoadError::TIMEOUT:
-            return "TIMEOUT";
-    }
-    return "UNKNOWN";
+    return NameOf(kLoadErrors, error);
 }
-
 std::string_view ToString(VideoShowError error) {
-    switch (error) {
-        case VideoShowError::UNKNOWN:
-            return "UNKNOWN";
-        case VideoShowError::NOT_INITIALIZED:
-            return "NOT_INITIALIZED";
-        case VideoShowError::NOT_READY:
-            return "NOT_READY";
-        case VideoShowError::VIDEO_PLAYER_ERROR:
-            return "VIDEO_PLAYER_ERROR";
-        case VideoShowError::INVALID_ARGUMENT:
-            return "INVALID_ARGUMENT";
-        case VideoShowError::NO_CONNECTION:
-            return "NO_CONNECTION";
-        case VideoShowError::ALREADY_SHOWING:
-            return "ALREADY_SHOWING";
-        case VideoShowError::INTERNAL_ERROR:
-            return "INTERNAL_ERROR";
-    }
-    return "UNKNOWN";
+    return NameOf(kShowErrors, error);
 }
-
 std::string_view ToString(VideoShowCompletion state) {
-    switch (state) {
-        case VideoShowCompletion::SKIPPED:
-            return "SKIPPED";
-        case VideoShowCompletion::COMPLETED:
-            return "COMPLETED";
-        case VideoShowCompletion::UNKNOWN:
-            return "UNKNOWN";
-    }
-    return "UNKNOWN";
+    return NameOf(kCompletions, state);
 }
 
 VideoAds::VideoAds(engine::Engine& engine) : engine_(engine) {}

@@ -6,26 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "sdk/UserConsent.h"
-#include "sdk/VideoAds.h"
+#include "SdkFixture.h"
 #include "support/NamedCase.h"
 
 namespace sdk {
 namespace {
 
-class SdkFixture : public ::testing::Test {
-protected:
-    SdkFixture() : consent(e.AddSubsystem<UserConsent>(e)), video(e.AddSubsystem<VideoAds>(e)) {}
-    void Run(double seconds) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
-        for (int i = 0; i < frames; ++i)
-            e.Frame(1.0f / 60);
-    }
-    engine::Engine e;
-    UserConsent& consent;
-    VideoAds& video;
-};
+using testing::SdkFixture;
 
 struct ModeCase {
     const char* name;

@@ -9,24 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "sdk/MobileAds.h"
+#include "SdkFixture.h"
 #include "support/NamedCase.h"
 
 namespace sdk {
 namespace {
 
-class MobileAdsTest : public ::testing::Test {
-protected:
-    MobileAdsTest() : ads(e.AddSubsystem<MobileAds>(e)) {}
-    void Run(double seconds) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
-        for (int i = 0; i < frames; ++i)
-            e.Frame(1.0f / 60);
-    }
-    engine::Engine e;
-    MobileAds& ads;
-};
+using MobileAdsTest = testing::SdkFixture;
 
 TEST_F(MobileAdsTest, InitialisationCompletesForEveryCallOnTheMainThread) {
     int completions = 0;
