@@ -42,10 +42,13 @@ void Dispatcher::Deliver(double now) {
     std::vector<Job> ready;
     {
         std::unique_lock lock(mutex_);
-        for (Timed& t : due)
-            work_.push_back(std::move(t.job));
-        wake_.notify_all();
-        idle_.wait(lock, [this] { return work_.empty() && !busy_; });
+        // The thread was left idle by the last delivery: with nothing due it is not woken.
+        if (!due.empty()) {
+            for (Timed& t : due)
+                work_.push_back(std::move(t.job));
+            wake_.notify_all();
+            idle_.wait(lock, [this] { return work_.empty() && !busy_; });
+        }
         ready.swap(toMain_);
     }
     for (Job& callback : ready)
