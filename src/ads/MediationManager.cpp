@@ -269,8 +269,15 @@ void MediationManager::ShowInterstitial(int slot) {
         LoadInterstitial(slot);
     }
     // The second network's interstitial video stands in when it has one ready.
+    ShowSecondNetwork(VideoAdNetworkManager::kInterstitialPlacement);
+}
+
+void MediationManager::ShowSecondNetwork(const char* placement) {
+    // Never over a full-screen ad of this network that is still on screen.
+    if (const sdk::MobileAds* sdk = Sdk(); sdk && sdk->fullScreen())
+        return;
     if (VideoAdNetworkManager* video = VideoAdNetworkManager::instance->get())
-        video->ShowIfReady(VideoAdNetworkManager::kInterstitialPlacement);
+        video->ShowIfReady(placement);
 }
 
 void MediationManager::RequestAndLoadInterstitialAd() {
@@ -348,8 +355,7 @@ void MediationManager::ShowRewardedAd(std::function<void()> callback) {
     PrintStatus("Rewarded ad is not ready yet.");
     RequestAndLoadRewardedAd();
     // The second network's rewarded video serves the request when it has one ready.
-    if (VideoAdNetworkManager* video = VideoAdNetworkManager::instance->get())
-        video->ShowIfReady(VideoAdNetworkManager::kRewardedPlacement);
+    ShowSecondNetwork(VideoAdNetworkManager::kRewardedPlacement);
 }
 
 void MediationManager::RewardEarned() {

@@ -113,6 +113,8 @@ private:
     void LoadInterstitial(int slot);
     void ShowInterstitial(int slot);
     void DestroyInterstitial(int slot);
+    // Shows the second network's placement in place of a format that is not ready.
+    void ShowSecondNetwork(const char* placement);
     // The six events of a full-screen format, logged with its word ("Interstitial",
     // "Rewarded"); `reload` loads the format again after a close.
     void SubscribeFullScreen(sdk::FullScreenAd& ad, const std::string& format,

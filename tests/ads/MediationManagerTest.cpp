@@ -394,6 +394,46 @@ TEST_F(MediationManagerTest, ARewardedAdThatFailsToShowIsReleasedAndLoadedAgain)
     EXPECT_EQ(Count("Rewarded ad opening."), 1);
 }
 
+// [SECTION] the second network in place of a format not ready
+
+struct StandInCase {
+    const char* name;
+    const char* fills;
+    std::function<void(MediationManager&)> show;
+    bool coveredAlready;  // a mediated interstitial is on screen when the show is asked for
+    bool videoShows;
+};
+
+class SecondNetwork : public AdsFixture, public ::testing::WithParamInterface<StandInCase> {};
+
+TEST_P(SecondNetwork, StandsInOnlyForAFormatNotReadyAndNeverOverAnotherAd) {
+    const StandInCase& c = GetParam();
+    Start(c.fills);
+    Settle();
+    if (c.coveredAlready) {
+        ads().ShowInterstitialAd();
+        Run(0.1);
+    }
+    c.show(ads());
+    Run(0.1);
+    EXPECT_EQ(video().Showing().has_value(), c.videoShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SecondNetwork,
+    ::testing::Values(StandInCase{"RewardedLoaded", "all=fill",
+                                  [](MediationManager& m) { m.ShowRewardedAd(); }, false, false},
+                      StandInCase{"RewardedNotReady", "rewarded=never",
+                                  [](MediationManager& m) { m.ShowRewardedAd(); }, false, true},
+                      StandInCase{"InterstitialNotReady", "interstitial=fail",
+                                  [](MediationManager& m) { m.ShowInterstitialAd(); }, false, true},
+                      // Slot 1's ad is on screen, so it is not ready: still no video over it.
+                      StandInCase{"NotOverAnInterstitialOnScreen", "all=fill",
+                                  [](MediationManager& m) { m.ShowInterstitialAd(); }, true, false},
+                      StandInCase{"NothingReadyAnywhere", "all=never",
+                                  [](MediationManager& m) { m.ShowRewardedAd(); }, false, false}),
+    CaseName<StandInCase>);
+
 // [SECTION] app-open ad
 
 TEST_F(MediationManagerTest, ReturningToTheAppShowsTheAppOpenAdUnlessAFullScreenAdJustClosed) {
