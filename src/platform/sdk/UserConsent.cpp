@@ -25,17 +25,10 @@ std::string_view ToString(ConsentMode mode) {
 }
 
 std::string_view ToString(ConsentStatus status) {
-    switch (status) {
-        case ConsentStatus::Unknown:
-            return "Unknown";
-        case ConsentStatus::NotRequired:
-            return "NotRequired";
-        case ConsentStatus::Required:
-            return "Required";
-        case ConsentStatus::Obtained:
-            return "Obtained";
-    }
-    return "Unknown";
+    constexpr std::array<std::string_view, 4> kNames{"Unknown", "NotRequired", "Required",
+                                                     "Obtained"};
+    const auto i = static_cast<std::size_t>(status);
+    return i < kNames.size() ? kNames[i] : kNames[0];
 }
 
 void ConsentForm::Show(ConsentCallback onDismissed) {
