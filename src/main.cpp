@@ -21,6 +21,7 @@ int PlayScript(const frontend::headless::CommandLine& line) {
     options.firstScene = std::string(content::Scenes::kFirst);
     if (line.os)
         options.operatingSystem = *line.os;
+    options.device = line.device;
     return frontend::headless::RunHeadless(options, std::cerr);
 }
 
@@ -33,6 +34,7 @@ int OpenWindow(const frontend::headless::CommandLine& line) {
     options.window = line.window;
     options.screenshotPath = line.screenshot;
     options.frames = line.frames;
+    options.device = line.device;
     return frontend::desktop::RunDesktop(options, std::cerr);
 }
 

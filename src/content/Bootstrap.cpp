@@ -13,6 +13,9 @@
 #include "input/Input.h"
 #include "nav/NavWorld.h"
 #include "physics/PhysicsWorld.h"
+#include "sdk/MobileAds.h"
+#include "sdk/UserConsent.h"
+#include "sdk/VideoAds.h"
 #include "ui/Ui.h"
 
 namespace content {
@@ -28,6 +31,10 @@ void AddPlatformSubsystems(engine::Engine& engine, std::unique_ptr<audio::AudioO
     engine.AddSubsystem<audio::AudioSystem>(engine, std::move(sound));
     engine.AddSubsystem<graphics::RenderSettings>();
     engine.AddSubsystem<graphics::Cameras>();
+    // The SDKs hand their answers out right after input, before any game code of the frame.
+    engine.AddSubsystem<sdk::MobileAds>(engine);
+    engine.AddSubsystem<sdk::UserConsent>(engine);
+    engine.AddSubsystem<sdk::VideoAds>(engine);
 }
 
 void RegisterScenes(engine::Engine& engine) {

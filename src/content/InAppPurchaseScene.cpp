@@ -9,11 +9,11 @@
 
 #include <vector>
 
+#include "CoinVideoOffer.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
 #include "Scenes.h"
-#include "ads/MediationManager.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "extras/BackKey.h"
@@ -61,10 +61,8 @@ std::vector<engine::Handle<ui::Button>> BuildOptions(engine::Engine& engine,
     back.onClick.AddListener(ui::kNoOwner,
                              [&engine] { engine.LoadScene(std::string(Scenes::kMainMenu)); });
     ui::Button& video = AddButton(options, "videocoin100", "+100", {300, 20, 160, 60});
-    video.onClick.AddListener(ui::kNoOwner, [] {
-        if (auto* ads = ads::MediationManager::Instance->get())
-            ads->ShowRewardedAd();
-    });
+    auto& offer = options.AddComponent<CoinVideoOffer>();
+    video.onClick.AddListener(offer, [&offer] { offer.videocoin100(); });
     return {engine::Handle<ui::Button>(play), engine::Handle<ui::Button>(back),
             engine::Handle<ui::Button>(video)};
 }

@@ -16,8 +16,10 @@
 #include "ModeChoice.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
+#include "ads/CheckInternet.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
+#include "ads/PrivacyPolicy.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
@@ -52,6 +54,7 @@ struct MenuParts {
     GameObject* NameCanvas = nullptr;
     GameObject* NameField = nullptr;
     GameObject* menu = nullptr;
+    GameObject* menuLoading = nullptr;
     GameObject* playbtn = nullptr;
     GameObject* tutorialPan = nullptr;
     GameObject* modePanel = nullptr;
@@ -72,6 +75,23 @@ struct MenuParts {
 void AddAdLayer(engine::Engine& engine) {
     engine.CreateObject("MediationManager").AddComponent<ads::MediationManager>();
     engine.CreateObject("ManageConsent").AddComponent<ads::ManageConsent>();
+    engine.CreateObject("CheckInternet").AddComponent<ads::CheckInternet>();
+}
+
+// Over everything until the policy is accepted once; it starts the consent flow either way.
+void AddPrivacyPolicy(engine::Engine& engine, const MenuParts& parts) {
+    GameObject& canvas = engine.CreateObject("PrivacyPolicy");
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& panel =
+        AddPanel(engine, &canvas, "privacyPanel", "panel", {290, 160, 700, 400}, true);
+    AddText(panel, "privacyText", "We use your data to show ads. Read our privacy policy.",
+            {320, 200, 640, 120});
+    AddButton(panel, "AcceptPolicy", "Accept", {430, 440, 180, 60},
+              CallOn<ads::PrivacyPolicy>(canvas, [](ads::PrivacyPolicy& p) { p.AcceptPolicy(); }));
+    AddButton(panel, "Exit_PrivacyPolicy", "Exit", {670, 440, 180, 60},
+              CallOn<ads::PrivacyPolicy>(canvas, [](ads::PrivacyPolicy& p) { p.Exit(); }));
+    canvas.AddComponentWith<ads::PrivacyPolicy>(
+        [&](ads::PrivacyPolicy& p) { p.LoadingCanvas = Handle<GameObject>(*parts.menuLoading); });
 }
 
 void AddDevice(engine::Engine& engine, const MenuParts& parts) {
@@ -136,11 +156,12 @@ GameObject& AddMenuObject(engine::Engine& engine) {
 }
 
 // The first-run bar covers the menu until it has filled; it shows the menu itself.
-void AddMenuLoading(engine::Engine& engine, const MenuParts& parts) {
+void AddMenuLoading(engine::Engine& engine, MenuParts& parts) {
     GameObject& loading = AddPanel(engine, parts.mainCanvas, "menuLoading", "loading", kScreen,
                                    true, MenuColors::kBackdrop);
     ui::Image& bar = AddPicture(loading, "loadingBarFiller", "bar", {340, 560, 600, 30});
     AddText(loading, "loadingText", "Loading...", {540, 500, 200, 40});
+    parts.menuLoading = &loading;
     loading.AddComponentWith<flow::LoadingOnMainMenu>([&](flow::LoadingOnMainMenu& l) {
         l.loadingBarFiller = Handle<ui::Image>(bar);
         l.MainCanvas = Handle<GameObject>(*parts.menu);
@@ -328,6 +349,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddSplash(engine, parts);
     AddDevice(engine, parts);
     AddMainMenu(holder, parts);
+    AddPrivacyPolicy(engine, parts);
 }
 
 }  // namespace content

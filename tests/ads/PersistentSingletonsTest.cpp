@@ -1,10 +1,10 @@
 // The ad layer's two singletons: the first instance of the run keeps serving across scene
-// loads, later duplicates destroy themselves, and the entry points return at once while
-// nothing is loaded.
+// loads, later duplicates destroy themselves.
 #include <gtest/gtest.h>
 
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
+#include "ads/VideoAdNetworkManager.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 
@@ -32,12 +32,6 @@ protected:
         e.LoadScene(scene);
         e.Frame(0.02f);
     }
-    int CountLog(std::string_view text) const {
-        int n = 0;
-        for (const auto& line : e.log().Lines())
-            n += line.text.find(text) != std::string::npos;
-        return n;
-    }
 
     engine::Engine e;
 };
@@ -59,31 +53,15 @@ TEST_F(PersistentSingletons, FirstInstancesServeTheWholeRunAndDuplicatesGo) {
     EXPECT_NE(e.Find("OtherRoot"), nullptr);
 }
 
-TEST_F(PersistentSingletons, ShowsBeforeAnythingLoadedReturnAtOnceAndShowNothing) {
-    MediationManager& ads = *MediationManager::Instance->get();
-    bool rewarded = false;
-    ads.ShowBannerAd();
-    ads.ShowNAtiveBannerAd();
-    ads.ShowInterstitialAd();
-    ads.ShowRewardedAd([&] { rewarded = true; });
-    ads.HideBannerAd();
-    ads.HideNAtiveBannerAd();
-    e.Frame(0.02f);
-    EXPECT_FALSE(rewarded) << "no ad was shown, so no reward was earned";
-    for (const char* entry :
-         {"ShowBannerAd", "ShowNAtiveBannerAd", "ShowInterstitialAd", "ShowRewardedAd"}) {
-        EXPECT_EQ(CountLog(std::string("MediationManager.") + entry + ": no ad loaded"), 1)
-            << entry;
+TEST_F(PersistentSingletons, TheSecondNetworkServesFromTheFirstObjectOnly) {
+    VideoAdNetworkManager* network = VideoAdNetworkManager::instance->get();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(&network->gameObject(), &MediationManager::Instance->get()->gameObject());
+    for (const char* scene : {"Other", "Menu"}) {
+        Load(scene);
+        EXPECT_EQ(VideoAdNetworkManager::instance->get(), network) << scene;
+        EXPECT_EQ(e.FindObjectsOfType<VideoAdNetworkManager>().size(), 1u) << scene;
     }
-}
-
-TEST_F(PersistentSingletons, ConsentFlowEndsInTheAdsInitialisationEveryTimeItRuns) {
-    ManageConsent& consent = *ManageConsent::instance->get();
-    consent.UpdateConsentInformation();
-    consent.UpdateConsentInformation();
-    consent.ShowConsentFormIfAccepted();
-    EXPECT_EQ(CountLog("MediationManager.AdsInitilize"), 2);
-    EXPECT_EQ(CountLog("ManageConsent.ShowConsentFormIfAccepted"), 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // Failure messages name the case.
 using ::PrintTo;
 
-constexpr const char* kInterstitial = "MediationManager.ShowInterstitialAd";
+constexpr const char* kInterstitial = "Interstitial ad is not ready yet.";
 
 struct CounterCase {
     const char* name;

@@ -173,7 +173,7 @@ TEST_P(GridChoice, StoresAnOpenLevelAndRefusesALockedOne) {
         EXPECT_EQ(e.prefs().GetInt(keys.chosen), c.level);
     }
     EXPECT_EQ(e.activeScene(), c.open ? "Loading" : "Grid");
-    EXPECT_EQ(Logged("MediationManager.ShowInterstitialAd"), c.interstitial);
+    EXPECT_EQ(Logged("Interstitial ad is not ready yet."), c.interstitial);
     // Only the career grid says so in the log.
     EXPECT_EQ(Logged("ad shown"), c.interstitial && c.mode == Mode::Career);
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/loadingscene.h"
+#include "sdk/MobileAds.h"
 #include "ui/Image.h"
 #include "ui/Ui.h"
 
@@ -41,6 +42,7 @@ protected:
     loadingsceneTest() {
         engine::ResetAllStatics();
         e.AddSubsystem<ui::Ui>(e);
+        e.AddSubsystem<sdk::MobileAds>(e);
         e.SetAsyncLoadFrames(10);
         e.RegisterScene("World", [](engine::Engine& engine) { engine.CreateObject("Horse"); });
     }
@@ -48,7 +50,10 @@ protected:
 
     void Open(std::string levelName) {
         e.RegisterScene("Loading", [=, this](engine::Engine& engine) {
-            engine.CreateObject("Ads").AddComponent<ads::MediationManager>();
+            // A native-style view exists (hidden), as after the ads initialisation.
+            engine.CreateObject("Ads")
+                .AddComponent<ads::MediationManager>()
+                .RequestNAtiveBannerAd();
             engine::GameObject& root = engine.CreateObject("loadingscene");
             engine::GameObject& overlay = engine.CreateObject("loadobj", &root.transform());
             auto& bar = engine.CreateObject("loadingBarFiller", &overlay.transform())
@@ -91,7 +96,10 @@ TEST_F(loadingsceneTest, TheBarFollowsTheLoadThenTheWorldOpens) {
     for (float fill : fills)
         EXPECT_TRUE(fill <= 0.8f || fill == 1.0f) << "above 0.8 reads full: " << fill;
     EXPECT_EQ(fills.back(), 1.0f);
-    EXPECT_TRUE(e.log().Contains("MediationManager.ShowNAtiveBannerAd"));
+    const ads::MediationManager* ads = ads::MediationManager::Instance->get();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->nativeBannerView, nullptr);
+    EXPECT_TRUE(ads->nativeBannerView->visible()) << "the loading screen shows the native banner";
     EXPECT_TRUE(e.log().Contains("Loading complete"));
 }
 

@@ -19,6 +19,7 @@
 #include "app/Application.h"
 #include "audio/sdl/SdlAudioOutput.h"
 #include "content/Bootstrap.h"
+#include "content/DeviceSetup.h"
 #include "content/RunStart.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
@@ -42,6 +43,7 @@ std::string SetUpEngine(engine::Engine& engine, const DesktopOptions& options) {
     if (options.screenshotPath.empty())
         sound = std::make_unique<audio::sdl::SdlAudioOutput>(engine.log());
     content::Bootstrap(engine, std::move(sound));
+    content::ApplyDeviceSetup(engine, options.device);
     if (!engine.HasScene(options.firstScene))
         return fmt::format("the game has no scene \"{}\" to start in", options.firstScene);
     return {};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/WindowSize.h"
+#include "content/DeviceSetup.h"
 #include "content/Scenes.h"
 
 namespace frontend::desktop {
@@ -25,8 +26,9 @@ struct DesktopOptions {
     bool quiet = false;  // when false the game's log lines are echoed to stdout
     std::string firstScene{content::Scenes::kFirst};
     app::WindowSize window;
-    std::string screenshotPath;  // empty: play until the window closes
-    int frames = 1;              // with a screenshot: frames drawn before it is taken
+    std::string screenshotPath;   // empty: play until the window closes
+    int frames = 1;               // with a screenshot: frames drawn before it is taken
+    content::DeviceSetup device;  // the ad networks, the consent region, the reachability
 };
 
 int RunDesktop(const DesktopOptions& options, std::ostream& errors);

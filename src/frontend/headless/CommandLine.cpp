@@ -16,7 +16,27 @@ struct Raw {
     std::uint32_t seed = 0;
     std::string window = "1280x720";
     std::string os;
+    std::string ads = "all=fill";
+    std::string consent = "not-required";
 };
+
+void DescribeDevice(CLI::App& app, CommandLine& line, Raw& raw) {
+    app.add_option("--ads", raw.ads, "How each ad format answers: FORMAT=HOW,...")
+        ->type_name("LIST")
+        ->default_str(raw.ads)
+        ->check(
+            [](const std::string& text) {
+                sdk::AdFills fills;
+                return fills.Apply(text);
+            },
+            "LIST");
+    app.add_option("--consent", raw.consent, "What the consent region asks")
+        ->type_name("MODE")
+        ->default_str(raw.consent)
+        ->check(CLI::IsMember({"not-required", "required", "no-form", "update-error", "load-error",
+                               "dismiss-error"}));
+    app.add_flag("--offline", line.device.offline, "The device has no internet");
+}
 
 void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.add_option("--prefs", line.prefs, "The save file (SQLite)")
@@ -53,6 +73,7 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.add_option("--os", raw.os, "The operating-system description the game reads")
         ->type_name("TEXT")
         ->needs("--headless");
+    DescribeDevice(app, line, raw);
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
@@ -89,6 +110,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (app.count("--os") > 0)
         parsed.line.os = raw.os;
     parsed.line.window = *app::ParseWindowSize(raw.window);
+    parsed.line.device.ads = *sdk::AdFills::Parse(raw.ads);
+    parsed.line.device.consent = *sdk::ParseConsentMode(raw.consent);
     return parsed;
 }
 

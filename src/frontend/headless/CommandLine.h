@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/WindowSize.h"
+#include "content/DeviceSetup.h"
 
 namespace frontend::headless {
 
@@ -24,6 +25,7 @@ struct CommandLine {
     app::WindowSize window;         // --window WxH
     std::string scene;              // the scene the window starts in
     std::optional<std::string> os;  // --os: the operating-system description read
+    content::DeviceSetup device;    // --ads, --consent, --offline
 };
 
 struct ParsedCommandLine {

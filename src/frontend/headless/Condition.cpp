@@ -99,6 +99,17 @@ Check LogHas(engine::Engine& engine, const StepArgs& args) {
                             log.Lines().size(), log.Lines().back().text));
 }
 
+// Lines logged exactly so, restarts included: a line that must come once per run.
+Check LogCountIs(engine::Engine& engine, const StepArgs& args) {
+    const auto wanted = static_cast<long>(args.Number(1));
+    long count = 0;
+    for (const engine::LogLine& line : engine.log().Lines())
+        count += line.text == args.Text(0);
+    if (count == wanted)
+        return Holds();
+    return Seen(fmt::format("\"{}\" was logged {} times", args.Text(0), count));
+}
+
 Check PrefIs(engine::Engine& engine, const StepArgs& args) {
     const engine::PrefStore::Value* value = engine.prefs().Find(args.Text(0));
     if (!value)
@@ -197,6 +208,7 @@ std::vector<Condition> CoreConditions() {
         {"active", {Arg::Text("NAME")}, IsActive, true},
         {"inactive", {Arg::Text("NAME")}, IsInactive, false},
         {"log", {Arg::Text("TEXT")}, LogHas, true},
+        {"log-count", {Arg::Text("TEXT"), Arg::Number("COUNT")}, LogCountIs, true},
         {"pref", {Arg::Text("KEY"), Arg::Text("VALUE")}, PrefIs, false},
         {"no-pref", {Arg::Text("KEY")}, NoPref, false},
         {"text", {Arg::Text("NAME"), Arg::Text("TEXT")}, TextIs, false},

@@ -25,8 +25,8 @@ struct Condition {
     bool waitable = false;
 };
 
-// The conditions every game has: scene, active, inactive, log, pref, no-pref, text, timescale,
-// interactable, not-interactable, fill, sprite.
+// The conditions every game has: scene, active, inactive, log, log-count, pref, no-pref, text,
+// timescale, interactable, not-interactable, fill, sprite.
 std::vector<Condition> CoreConditions();
 
 }  // namespace frontend::headless

@@ -45,7 +45,10 @@ StepKind WaitUntilStep(const Condition& condition) {
 }  // namespace
 
 void AddConditionSteps(StepTable& table) {
-    for (const Condition& condition : CoreConditions()) {
+    std::vector<Condition> conditions = CoreConditions();
+    for (Condition& condition : AdConditions())
+        conditions.push_back(std::move(condition));
+    for (const Condition& condition : conditions) {
         table.Add(ExpectStep(condition));
         if (condition.waitable)
             table.Add(WaitUntilStep(condition));

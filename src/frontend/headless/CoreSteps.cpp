@@ -9,6 +9,7 @@ StepTable CoreSteps() {
     AddSaveSteps(table);
     AddControlSteps(table);
     AddJoystickSteps(table);
+    AddAdSteps(table);
     return table;
 }
 

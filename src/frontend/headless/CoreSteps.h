@@ -2,6 +2,9 @@
 // step is one more Add call in the group it belongs to, with no change to the parser.
 #pragma once
 
+#include <vector>
+
+#include "Condition.h"
 #include "StepTable.h"
 
 namespace frontend::headless {
@@ -19,6 +22,11 @@ void AddSaveSteps(StepTable& table);
 void AddControlSteps(StepTable& table);
 // joystick, hold-joystick, release-joystick, walk-to
 void AddJoystickSteps(StepTable& table);
+// set-ads, set-consent, set-online, set-paused, dismiss-consent, watch-ad, close-ad
+void AddAdSteps(StepTable& table);
+
+// ad-showing FORMAT and no-ad, for expect and wait-until (AddConditionSteps adds them).
+std::vector<Condition> AdConditions();
 
 // How long wait-until and walk-to wait when the script gives no timeout, in frame time.
 inline constexpr double kDefaultTimeout = 30.0;

@@ -28,6 +28,7 @@ std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) 
     } else {
         content::Bootstrap(engine);
     }
+    content::ApplyDeviceSetup(engine, options.device);
     if (auto* application = engine.TryGet<app::Application>();
         application && options.operatingSystem)
         application->SetOperatingSystem(*options.operatingSystem);

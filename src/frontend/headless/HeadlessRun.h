@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/DeviceSetup.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 
@@ -27,6 +28,7 @@ struct HeadlessOptions {
     // The operating-system description the game reads (quality settings); unset: the
     // application's own.
     std::optional<std::string> operatingSystem;
+    content::DeviceSetup device;  // the ad networks, the consent region, the reachability
     // Adds the subsystems and scenes; content::Bootstrap when empty.
     std::function<void(engine::Engine&)> setUp;
 };

@@ -739,6 +739,7 @@ void Engine::RestartApplication(std::string_view firstScene) {
 
 // One frame, in this order:
 //   1. input          subsystems latch the input state (BeginFrame)
+//   1b. callbacks     results other threads queued for the main loop (DeliverCallbacks)
 //   2. fixed steps    as many as scaled time asks: Starts due, physics and trigger events
 //                     (FixedStep), then FixedUpdate
 //   3. Update         after the Starts that are due
@@ -761,6 +762,10 @@ void Engine::Frame(float realSeconds) {
     time_.deltaTime_ = std::min(real, time_.maximumDeltaTime_) * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
     scheduler_.SetClock(time_.frameCount_, time_.time_, time_.unscaledTime_);
+
+    // 1b. callbacks queued off the main thread, in this frame's time
+    for (auto& s : subsystems_)
+        s->DeliverCallbacks();
 
     // 2. fixed steps
     time_.fixedAccumulator_ += time_.deltaTime_;

@@ -11,7 +11,10 @@ class Engine;
 class Subsystem {
 public:
     virtual ~Subsystem() = default;
-    virtual void BeginFrame() {}     // input is latched here
+    virtual void BeginFrame() {}  // input is latched here
+    // Results that other threads (the SDKs) queued for the main loop are handed out here, after
+    // input and before any game code of the frame, so no game handler ever runs off this thread.
+    virtual void DeliverCallbacks() {}
     virtual void FixedStep() {}      // physics and trigger events, before FixedUpdate
     virtual void AfterUpdate() {}    // after Update and the sequences, before LateUpdate
     virtual void BeginDraw() {}      // before OnGUI

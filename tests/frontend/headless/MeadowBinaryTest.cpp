@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{"--screenshot shot.png --frames 3", 2, "use --headless"},
                       CommandLine{"--window 640", 2, "--window"},
                       CommandLine{"--window 0x480", 2, "--window"},
-                      CommandLine{"--headless --scene MainScene --script x.script", 2, "--scene"}));
+                      CommandLine{"--headless --scene MainScene --script x.script", 2, "--scene"},
+                      CommandLine{"--ads banner=sometimes --headless --script x.script", 2,
+                                  "--ads"},
+                      CommandLine{"--consent maybe --headless --script x.script", 2, "--consent"}));
 
 }  // namespace
 }  // namespace frontend::headless::testing

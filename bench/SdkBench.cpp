@@ -1,0 +1,59 @@
+// What the SDK stand-ins cost a frame: an engine's frame with nothing in it, side by side
+// with the same frame carrying the three stand-ins idle (each delivery hands nothing to its
+// thread), and carrying them while a banner load is asked for and answered every frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "sdk/MobileAds.h"
+#include "sdk/UserConsent.h"
+#include "sdk/VideoAds.h"
+
+namespace {
+
+void AddSdks(engine::Engine& engine) {
+    engine.AddSubsystem<sdk::MobileAds>(engine);
+    engine.AddSubsystem<sdk::UserConsent>(engine);
+    engine.AddSubsystem<sdk::VideoAds>(engine);
+}
+
+void BM_FrameWithoutSdks(benchmark::State& state) {
+    engine::Engine engine;
+    for (auto _ : state)
+        engine.Frame(1.0f / 60);
+}
+
+void BM_FrameWithIdleSdks(benchmark::State& state) {
+    engine::Engine engine;
+    AddSdks(engine);
+    for (auto _ : state)
+        engine.Frame(1.0f / 60);
+}
+
+// Every frame asks for a banner load; each is answered 0.5 s (30 frames) later, so about 30
+// are in flight and one is answered per frame once the run is going.
+void BM_FrameWithABannerLoadEachFrame(benchmark::State& state) {
+    engine::Engine engine;
+    AddSdks(engine);
+    auto& ads = engine.Get<sdk::MobileAds>();
+    std::vector<std::shared_ptr<sdk::BannerView>> views;
+    for (auto _ : state) {
+        auto view = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+        view->LoadAd(sdk::AdRequest{});
+        views.push_back(view);
+        if (views.size() > 64) {
+            views.front()->Destroy();
+            views.erase(views.begin());
+        }
+        engine.Frame(1.0f / 60);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameWithoutSdks);
+BENCHMARK(BM_FrameWithIdleSdks);
+BENCHMARK(BM_FrameWithABannerLoadEachFrame);
+BENCHMARK_MAIN();

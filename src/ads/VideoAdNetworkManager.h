@@ -1,0 +1,65 @@
+// The second video-ad network: the listener of its initialisation, load and show events, and
+// the one place where a completed rewarded video of this network pays the screens that asked
+// for it (ScreenRewards). It sits on the ad layer's long-lived object, initialises the network
+// when it starts and keeps both placements loaded; the ad layer shows them when its own
+// full-screen formats have nothing ready.
+//
+// While one of its videos plays the game's time is held; when the show ends, however it ends,
+// the time scale goes back to what it was before the show (a paused screen stays paused).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Statics.h"
+#include "sdk/VideoAds.h"
+
+namespace ads {
+
+class VideoAdNetworkManager final : public engine::Component {
+public:
+    static inline engine::Static<engine::Handle<VideoAdNetworkManager>> instance;
+    static constexpr const char* kInterstitialPlacement = "video";
+    static constexpr const char* kRewardedPlacement = "rewardedVideo";
+
+    std::string _androidGameId = "5123450";
+    std::string _iOSGameId = "5123451";
+    std::string _gameId;
+    bool _testMode = true;
+
+    void InitializeAds();
+    void LoadInerstitialAd();
+    void LoadRewardedAd();
+    // Shows the placement if the network has it ready; false (and nothing shown) otherwise.
+    bool ShowIfReady(const std::string& placement);
+
+    // The network's listener events.
+    void OnInitializationComplete();
+    void OnInitializationFailed(sdk::VideoInitError error, const std::string& message);
+    void OnAdLoaded(const std::string& placement);
+    void OnFailedToLoad(const std::string& placement, sdk::VideoLoadError error,
+                        const std::string& message);
+    void OnShowFailure(const std::string& placement, sdk::VideoShowError error,
+                       const std::string& message);
+    void OnShowStart(const std::string& placement);
+    void OnShowClick(const std::string& placement);
+    void OnShowComplete(const std::string& placement, sdk::VideoShowCompletion state);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    sdk::VideoAds* Network() const;
+    sdk::VideoLoadListener LoadListener();
+    void Load(const std::string& placement);
+    // Puts back the time scale of before the show.
+    void RestoreTime();
+
+    std::optional<float> timeScaleBeforeShow_;
+    std::string playing_;  // the placement whose show holds the time
+};
+
+}  // namespace ads
