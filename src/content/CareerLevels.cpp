@@ -9,14 +9,14 @@
 #include <string>
 
 #include "HorseFigure.h"
-#include "LevelMeal.h"
-#include "MateStride.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
 #include "WorldLook.h"
 #include "animation/Animator.h"
 #include "audio/Synth.h"
+#include "career/LevelMeal.h"
+#include "career/MateStride.h"
 #include "career/arrow.h"
 #include "career/gameobjectafterwait.h"
 #include "career/homesleep.h"
@@ -77,7 +77,7 @@ struct Meal {
 };
 
 void ServeMeal(const LevelBuild& build, const Meal& meal) {
-    build.level.AddComponentWith<LevelMeal>([&](LevelMeal& m) {
+    build.level.AddComponentWith<career::LevelMeal>([&](career::LevelMeal& m) {
         m.food = meal.food;
         m.particle = meal.particle;
         m.prompt = meal.prompt;
@@ -201,7 +201,8 @@ void CareerLevels::Mate(const LevelBuild& build) {
         m.myPlayer = build.horse;
         m.me = animator;
     });
-    mate.AddComponentWith<MateStride>([&](MateStride& s) { s.animator = animator; });
+    mate.AddComponentWith<career::MateStride>(
+        [&](career::MateStride& s) { s.animator = animator; });
     AttachHorseFigure(mate, HorseFigureTemplate(), 1.0f, mateCoat);
 
     GameObject& hearts = AddMarker(mate, "am", kMate + Vec3{0, 3, 0}, build.look.marker);

@@ -2,8 +2,8 @@
 
 #include "HorseFigure.h"
 #include "MeshShape.h"
-#include "OpponentRunner.h"
 #include "SceneWidgets.h"
+#include "career/OpponentRunner.h"
 #include "graphics/Primitives.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
@@ -40,8 +40,9 @@ animation::Animator& AddOpponent(engine::GameObject& parent, const OpponentSetup
     body.SetSize({0.9f, 1.6f, 2.0f});
     body.SetCenter({0, 0.9f, 0});
     horse.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
-    auto& animator = horse.AddComponent<animation::Animator>(OpponentRunner::MakeController());
-    horse.AddComponentWith<OpponentRunner>([&](OpponentRunner& r) {
+    auto& animator =
+        horse.AddComponent<animation::Animator>(career::OpponentRunner::MakeController());
+    horse.AddComponentWith<career::OpponentRunner>([&](career::OpponentRunner& r) {
         r.path = setup.path;
         r.speed = setup.speed;
     });

@@ -1,7 +1,7 @@
 #include "HorseControls.h"
 
-#include "CamMoveOrbit.h"
 #include "SceneWidgets.h"
+#include "horse/CamMoveOrbit.h"
 #include "horse/SprintButtonBehaviour.h"
 #include "input/TouchButton.h"
 #include "kit/FollowCamera.h"
@@ -50,7 +50,7 @@ HorseControls AddHorseControls(engine::GameObject& controls, engine::GameObject&
 void ConnectCameraPad(engine::GameObject& camera, kit::CameraInputMapper& pad) {
     if (auto* follow = camera.GetComponent<kit::FollowCamera>())
         follow->inputMapper = engine::Handle<kit::CameraInputMapper>(pad);
-    if (auto* orbit = camera.GetComponent<CamMoveOrbit>())
+    if (auto* orbit = camera.GetComponent<horse::CamMoveOrbit>())
         orbit->pad = engine::Handle<kit::CameraInputMapper>(pad);
 }
 

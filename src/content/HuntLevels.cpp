@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
-#include "EnemyChase.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "career/cagepencheck.h"
+#include "combat/EnemyChase.h"
 #include "combat/Status.h"
 #include "graphics/Primitives.h"
 #include "physics/BoxCollider.h"
@@ -57,8 +57,8 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
         s.atk = HuntLevels::kBite;
         s.deathBody = look.remains;
     });
-    enemy.AddComponentWith<EnemyChase>(
-        [&](EnemyChase& c) { c.target = engine::Handle<GameObject>(build.horse); });
+    enemy.AddComponentWith<combat::EnemyChase>(
+        [&](combat::EnemyChase& c) { c.target = engine::Handle<GameObject>(build.horse); });
     AddShapeChild(enemy, "Body", {0, 0.7f, 0}, look.body, look.fur);
     AddShapeChild(enemy, "Head", {0, 0.9f, 0.75f}, look.head, look.fur);
 }

@@ -6,9 +6,6 @@
 // bobbing pick-up that chimes and vanishes when the horse touches it.
 #include <string>
 
-#include "CamMoveOrbit.h"
-#include "FoalPatrol.h"
-#include "FoodSpot.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
 #include "HorseFigure.h"
@@ -19,7 +16,6 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "Scenes.h"
-#include "WalkedDistance.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "animation/Animation.h"
@@ -36,9 +32,13 @@
 #include "extras/RotateObjectC.h"
 #include "extras/ShakeCameraC.h"
 #include "extras/UpDownObjectC.h"
+#include "freemode/FoalPatrol.h"
+#include "freemode/WalkedDistance.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
+#include "horse/CamMoveOrbit.h"
 #include "horse/CameraScript.h"
+#include "horse/FoodSpot.h"
 #include "horse/FuriousAttack.h"
 #include "horse/horseAnimControl.h"
 #include "input/VirtualJoystick.h"
@@ -108,7 +108,7 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     trigger.SetSize({4, 2, 4});
     trigger.SetCenter({0, 1, 0});
     trigger.SetIsTrigger(true);
-    spot.AddComponent<FoodSpot>().eatSound =
+    spot.AddComponent<horse::FoodSpot>().eatSound =
         audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
     AddShapeChild(spot, "Hay", {0, 0.3f, 0}, graphics::Primitives::Cylinder(1.2f, 0.6f), look.hay);
 
@@ -172,7 +172,7 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     agent.SetSpeed(2.5f);
     agent.SetRadius(0.4f);
     agent.SetHeight(1.3f);
-    auto& patrol = foal.AddComponent<FoalPatrol>();
+    auto& patrol = foal.AddComponent<freemode::FoalPatrol>();
     patrol.points = {engine::Handle<engine::GameObject>(pointA),
                      engine::Handle<engine::GameObject>(pointB)};
     AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
@@ -198,7 +198,7 @@ engine::GameObject& BuildCamera(engine::Engine& engine, engine::GameObject& hors
     camera.AddComponent<graphics::Camera>();
     camera.AddComponent<audio::AudioListener>();
     camera.AddComponent<kit::FollowCamera>().target = target;
-    camera.AddComponent<CamMoveOrbit>().mover =
+    camera.AddComponent<horse::CamMoveOrbit>().mover =
         engine::Handle<horse::CameraScript>(camera.AddComponentWith<horse::CameraScript>(
             [&](horse::CameraScript& c) { c.Target = target; }));
     horse.GetComponent<horse::FuriousAttack>()->Cams[0] =
@@ -235,8 +235,8 @@ HorseControls BuildFreeModeHud(engine::Engine& engine, const kit::BoolEventRef& 
                                engine::GameObject& horse) {
     engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
     ui::Text& distance =
-        AddTextAt(canvas, "Distance", WalkedDistance::DistanceLine(0), {20, 20, 320, 40});
-    canvas.AddComponentWith<WalkedDistance>([&](WalkedDistance& w) {
+        AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0), {20, 20, 320, 40});
+    canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
         w.horse =
             engine::Handle<kit::AnimalController>(*horse.GetComponent<kit::AnimalController>());
         w.text = engine::Handle<ui::Text>(distance);

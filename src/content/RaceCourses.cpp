@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CartRoll.h"
 #include "CourseParts.h"
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "career/CartRoll.h"
 #include "career/carwheel.h"
 #include "career/countdown.h"
 #include "career/racestart.h"
@@ -180,7 +180,7 @@ void AddCart(const LevelBuild& build, float z) {
         wheels.barrail.emplace_back(barrel);
     }
     GameObject& roll = AddTriggerBox(build.level, "CartRoll", {0, 0, z}, {kFinishSize.x, 2, 2});
-    roll.AddComponent<CartRoll>().cart = Handle<career::carwheel>(wheels);
+    roll.AddComponent<career::CartRoll>().cart = Handle<career::carwheel>(wheels);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/WalkedDistance.h"
+#include "freemode/WalkedDistance.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "kit/AnimalAnim.h"
@@ -110,9 +110,9 @@ TEST_F(AnimalControllerTest, ARockStopsTheHorse) {
 }
 
 TEST(WalkedDistanceLine, RoundsToWholeMetres) {
-    EXPECT_EQ(WalkedDistance::DistanceLine(0), "Walked 0 m");
-    EXPECT_EQ(WalkedDistance::DistanceLine(11.6f), "Walked 12 m");
-    EXPECT_EQ(WalkedDistance::DistanceLine(12.4f), "Walked 12 m");
+    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(0), "Walked 0 m");
+    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(11.6f), "Walked 12 m");
+    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(12.4f), "Walked 12 m");
 }
 
 // The gait the controls ask for, and how far a second of full stick goes at it.

@@ -1,6 +1,6 @@
 // The placeholder foal: its agent walks it around the rock to its first point, then back to
 // the second, and each arrival is logged once.
-#include "content/FoalPatrol.h"
+#include "freemode/FoalPatrol.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(FoalPatrolTest, WalksToTheFirstPointAroundTheRockThenBack) {
     const Vec3 start = Get("Foal").transform().position();
     const Vec3 a = Get("FoalPointA").transform().position();
     const Vec3 b = Get("FoalPointB").transform().position();
-    const auto* patrol = Get("Foal").GetComponent<content::FoalPatrol>();
+    const auto* patrol = Get("Foal").GetComponent<freemode::FoalPatrol>();
     EXPECT_EQ(patrol->heading(), 0);
 
     RunFor(1);

@@ -1,6 +1,6 @@
 // The placeholder feeding spot: the horse eats once each time it walks in, with a sound that
 // outlives the moment and the eating state on the horse's animator; others do not eat.
-#include "content/FoodSpot.h"
+#include "horse/FoodSpot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 namespace content::testing {
 namespace {
 
-using content::FoodSpot;
 using engine::Vec3;
+using horse::FoodSpot;
 
 class FoodSpotTest : public WorldFixture {
 protected:
-    int Meals() const { return LogCount(FoodSpot::kEatingLine); }
+    int Meals() const { return LogCount(horse::FoodSpot::kEatingLine); }
     Vec3 Spot() { return Get("FoodSpot").transform().position(); }
 };
 
@@ -67,7 +67,7 @@ TEST_P(FoodSpotVisitor, EatsOnlyWhenItIsTheHorse) {
     visitor.transform().SetPosition(Get("FoodSpot").transform().position());
     visitor.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
     RunFor(0.5f);
-    EXPECT_EQ(LogCount(FoodSpot::kEatingLine), meals);
+    EXPECT_EQ(LogCount(horse::FoodSpot::kEatingLine), meals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,

@@ -7,16 +7,16 @@
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/FoalPatrol.h"
-#include "content/FoodSpot.h"
 #include "content/Scenes.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
 #include "extras/UpDownObjectC.h"
+#include "freemode/FoalPatrol.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/RenderSettings.h"
 #include "horse/CameraScript.h"
+#include "horse/FoodSpot.h"
 #include "horse/FuriousAttack.h"
 #include "horse/horseAnimControl.h"
 #include "input/Input.h"
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         Piece{"FoodSpot", "Food",
               [](const GameObject& o) {
                   const auto* box = o.GetComponent<physics::BoxCollider>();
-                  return box && box->isTrigger() && Has<content::FoodSpot>(o) && Drawn(o);
+                  return box && box->isTrigger() && Has<horse::FoodSpot>(o) && Drawn(o);
               }},
         Piece{"SpinningMarker", "Untagged",
               [](const GameObject& o) { return Has<extras::RotateObjectC>(o) && Drawn(o); }},
         Piece{"Foal", "Ally",
               [](const GameObject& o) {
-                  return Has<nav::NavMeshAgent>(o) && Has<content::FoalPatrol>(o) && Drawn(o);
+                  return Has<nav::NavMeshAgent>(o) && Has<freemode::FoalPatrol>(o) && Drawn(o);
               }},
         Piece{"PickUp", "Untagged",
               [](const GameObject& o) {

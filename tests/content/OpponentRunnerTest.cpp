@@ -1,6 +1,6 @@
 // The stand-in racer: it runs its path only while its animator's "run" is true, at its speed,
 // facing its way, and stands at the end of it.
-#include "content/OpponentRunner.h"
+#include "career/OpponentRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ constexpr float kFrame = 0.1f;
 class OpponentRunnerTest : public ::testing::Test {
 protected:
     OpponentRunnerTest() {
-        horse.AddComponent<animation::Animator>(OpponentRunner::MakeController());
+        horse.AddComponent<animation::Animator>(career::OpponentRunner::MakeController());
         runner.path = {{0, 0, 0}, {0, 0, 4}, {3, 0, 4}};
         runner.speed = 2;
         e.Frame(kFrame);
@@ -29,7 +29,7 @@ protected:
 
     engine::Engine e;
     engine::GameObject& horse = e.CreateObject("Opponent");
-    OpponentRunner& runner = horse.AddComponent<OpponentRunner>();
+    career::OpponentRunner& runner = horse.AddComponent<career::OpponentRunner>();
 };
 
 TEST_F(OpponentRunnerTest, StandsUntilItsRunIsTrue) {

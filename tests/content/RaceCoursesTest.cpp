@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "career/OpponentRunner.h"
 #include "career/TriangleExplosion.h"
 #include "career/carwheel.h"
 #include "career/countdown.h"
 #include "career/racestart.h"
 #include "career/racinglevelcheck.h"
 #include "content/Bootstrap.h"
-#include "content/OpponentRunner.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
@@ -46,7 +46,7 @@ protected:
     }
     std::vector<engine::GameObject*> Opponents() const {
         std::vector<engine::GameObject*> out;
-        for (auto* runner : e.FindObjectsOfType<OpponentRunner>()) {
+        for (auto* runner : e.FindObjectsOfType<career::OpponentRunner>()) {
             if (runner->gameObject().CompareTag("AI"))
                 out.push_back(&runner->gameObject());
         }
@@ -73,7 +73,7 @@ TEST_P(RaceCourse, HasItsStartItsOpponentsAndItsFinish) {
     std::set<std::vector<float>> paths;
     for (engine::GameObject* o : opponents) {
         std::vector<float> flat;
-        for (const engine::Vec3& p : o->GetComponent<OpponentRunner>()->path)
+        for (const engine::Vec3& p : o->GetComponent<career::OpponentRunner>()->path)
             flat.insert(flat.end(), {p.x, p.z});
         paths.insert(flat);
         EXPECT_FALSE(o->GetComponent<animation::Animator>()->GetBool("run"))

@@ -62,7 +62,8 @@ const std::map<std::string, Layers>& Rules() {
         // The race cart spins RotateObjectC; the jump points play their sound through the
         // temporary sound player.
         r["career"].insert({"flow", "horse", "extras"});
-        r["horse"].insert({"flow", "ads"});
+        // The meadow's feeding spot plays its munch through the temporary sound player.
+        r["horse"].insert({"flow", "ads", "extras"});
         r["tutorial"].insert({"flow", "career"});
         r["freemode"].insert({"flow", "combat", "extras"});
         r["combat"].insert("flow");

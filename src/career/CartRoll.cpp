@@ -1,9 +1,9 @@
-#include "CartRoll.h"
+#include "career/CartRoll.h"
 
 #include "engine/Engine.h"
 #include "physics/Collider.h"
 
-namespace content {
+namespace career {
 
 void CartRoll::OnTriggerEnter(physics::Collider& other) {
     const engine::GameObject& runner = other.gameObject();
@@ -21,4 +21,4 @@ engine::Routine CartRoll::Roll() {
         c->runwheelstop();
 }
 
-}  // namespace content
+}  // namespace career

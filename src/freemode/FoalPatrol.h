@@ -9,7 +9,7 @@
 #include "engine/Handle.h"
 #include "nav/NavMeshAgent.h"
 
-namespace content {
+namespace freemode {
 
 class FoalPatrol final : public engine::Component {
 public:
@@ -33,4 +33,4 @@ private:
     int heading_ = 0;
 };
 
-}  // namespace content
+}  // namespace freemode

@@ -1,4 +1,4 @@
-#include "FoodSpot.h"
+#include "horse/FoodSpot.h"
 
 #include "animation/Animator.h"
 #include "engine/Engine.h"
@@ -6,7 +6,7 @@
 #include "kit/AnimalAnim.h"
 #include "physics/Collider.h"
 
-namespace content {
+namespace horse {
 
 void FoodSpot::OnTriggerEnter(physics::Collider& other) {
     engine::GameObject& visitor = other.gameObject();
@@ -18,4 +18,4 @@ void FoodSpot::OnTriggerEnter(physics::Collider& other) {
         animator->Play(kit::AnimalAnim::kEat);
 }
 
-}  // namespace content
+}  // namespace horse

@@ -8,7 +8,7 @@
 #include "horse/CameraScript.h"
 #include "kit/CameraInputMapper.h"
 
-namespace content {
+namespace horse {
 
 class CamMoveOrbit final : public engine::Component {
 public:
@@ -19,4 +19,4 @@ public:
     void Update() override;
 };
 
-}  // namespace content
+}  // namespace horse

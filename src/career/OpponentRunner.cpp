@@ -1,11 +1,11 @@
-#include "OpponentRunner.h"
+#include "career/OpponentRunner.h"
 
 #include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
 
-namespace content {
+namespace career {
 
 std::shared_ptr<const animation::AnimatorController> OpponentRunner::MakeController() {
     using animation::ConditionMode;
@@ -50,4 +50,4 @@ void OpponentRunner::Update() {
     }
 }
 
-}  // namespace content
+}  // namespace career

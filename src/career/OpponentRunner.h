@@ -13,7 +13,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
-namespace content {
+namespace career {
 
 class OpponentRunner final : public engine::Component {
 public:
@@ -38,4 +38,4 @@ private:
     std::size_t next_ = 0;
 };
 
-}  // namespace content
+}  // namespace career

@@ -1,8 +1,8 @@
-#include "MateStride.h"
+#include "career/MateStride.h"
 
 #include "engine/Engine.h"
 
-namespace content {
+namespace career {
 
 void MateStride::Update() {
     const animation::Animator* a = animator.get();
@@ -14,4 +14,4 @@ void MateStride::Update() {
     transform().SetPosition(transform().position() + ahead * (speed * time().deltaTime()));
 }
 
-}  // namespace content
+}  // namespace career

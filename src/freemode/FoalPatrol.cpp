@@ -1,10 +1,10 @@
-#include "FoalPatrol.h"
+#include "freemode/FoalPatrol.h"
 
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 
-namespace content {
+namespace freemode {
 
 void FoalPatrol::Awake() {
     agent_ = gameObject().GetComponent<nav::NavMeshAgent>();
@@ -37,4 +37,4 @@ void FoalPatrol::HeadFor(int point) {
         agent->SetDestination(target->transform().position());
 }
 
-}  // namespace content
+}  // namespace freemode

@@ -11,7 +11,7 @@
 #include "flow/QuestManager.h"
 #include "ui/Button.h"
 
-namespace content {
+namespace career {
 
 class LevelMeal final : public engine::Component {
 public:
@@ -30,4 +30,4 @@ private:
     void Eat();
 };
 
-}  // namespace content
+}  // namespace career

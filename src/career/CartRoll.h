@@ -8,7 +8,7 @@
 #include "engine/Handle.h"
 #include "physics/TriggerReceiver.h"
 
-namespace content {
+namespace career {
 
 class CartRoll final : public engine::Component, public physics::TriggerReceiver {
 public:
@@ -22,4 +22,4 @@ private:
     bool rolled_ = false;
 };
 
-}  // namespace content
+}  // namespace career

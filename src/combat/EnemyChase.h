@@ -10,7 +10,7 @@
 #include "kit/Status.h"
 #include "physics/CharacterController.h"
 
-namespace content {
+namespace combat {
 
 class EnemyChase final : public engine::Component {
 public:
@@ -33,4 +33,4 @@ private:
     float stagger_ = 0;
 };
 
-}  // namespace content
+}  // namespace combat

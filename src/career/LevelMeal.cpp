@@ -1,8 +1,8 @@
-#include "LevelMeal.h"
+#include "career/LevelMeal.h"
 
 #include "horse/horseAnimControl.h"
 
-namespace content {
+namespace career {
 
 void LevelMeal::Awake() {
     if (flow::QuestManager* o = outcome.get()) {
@@ -28,4 +28,4 @@ void LevelMeal::Eat() {
         o->oneatcomplete();
 }
 
-}  // namespace content
+}  // namespace career

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "physics/TriggerReceiver.h"
 
-namespace content {
+namespace horse {
 
 class FoodSpot final : public engine::Component, public physics::TriggerReceiver {
 public:
@@ -20,4 +20,4 @@ public:
     void OnTriggerEnter(physics::Collider& other) override;
 };
 
-}  // namespace content
+}  // namespace horse

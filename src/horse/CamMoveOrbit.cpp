@@ -1,8 +1,8 @@
-#include "CamMoveOrbit.h"
+#include "horse/CamMoveOrbit.h"
 
 #include <cmath>
 
-namespace content {
+namespace horse {
 
 namespace {
 // A thumb resting on the pad wobbles a little; that turns nothing.
@@ -23,4 +23,4 @@ void CamMoveOrbit::Update() {
     script->Speed = x * orbitSpeed;
 }
 
-}  // namespace content
+}  // namespace horse

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
-namespace content {
+namespace career {
 
 class MateStride final : public engine::Component {
 public:
@@ -17,4 +17,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace content
+}  // namespace career

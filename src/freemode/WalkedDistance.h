@@ -8,7 +8,7 @@
 #include "kit/AnimalController.h"
 #include "ui/Text.h"
 
-namespace content {
+namespace freemode {
 
 class WalkedDistance final : public engine::Component {
 public:
@@ -24,4 +24,4 @@ private:
     long shownMetres_ = -1;
 };
 
-}  // namespace content
+}  // namespace freemode

@@ -1,11 +1,11 @@
-#include "EnemyChase.h"
+#include "combat/EnemyChase.h"
 
 #include <algorithm>
 
 #include "combat/LevelOutcome.h"
 #include "engine/Engine.h"
 
-namespace content {
+namespace combat {
 
 void EnemyChase::Awake() {
     body_ = gameObject().GetComponent<physics::CharacterController>();
@@ -56,4 +56,4 @@ void EnemyChase::Update() {
     }
 }
 
-}  // namespace content
+}  // namespace combat

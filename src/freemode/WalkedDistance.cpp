@@ -1,10 +1,10 @@
-#include "WalkedDistance.h"
+#include "freemode/WalkedDistance.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
-namespace content {
+namespace freemode {
 
 std::string WalkedDistance::DistanceLine(float metres) {
     return fmt::format("Walked {} m", std::lround(metres));
@@ -22,4 +22,4 @@ void WalkedDistance::Update() {
     line->text = DistanceLine(mover->distanceWalked());
 }
 
-}  // namespace content
+}  // namespace freemode
