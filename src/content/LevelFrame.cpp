@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "HorseLooks.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
 #include "PlaceholderGoal.h"
@@ -315,6 +316,7 @@ GameObject& BuildRider(engine::Engine& engine, const WorldLook& look) {
     GameObject& rider = engine.CreateObject("cowboy");
     AddShapeChild(rider, "Figure", {0, 1.5f, 0}, graphics::Primitives::Cylinder(0.3f, 1.6f),
                   look.coat);
+    DressWorldRider(rider);
     rider.SetActive(false);
     return rider;
 }

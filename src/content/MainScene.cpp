@@ -10,6 +10,7 @@
 #include "FoodSpot.h"
 #include "HorseAnimator.h"
 #include "HorseFigure.h"
+#include "HorseLooks.h"
 #include "HorseMover.h"
 #include "LevelFrame.h"
 #include "MeshShape.h"
@@ -114,6 +115,7 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     horse.AddComponent<animation::Animator>(HorseAnim::MakeController());
     horse.AddComponent<HorseMover>().distanceText = engine::Handle<ui::Text>(distance);
     AttachHorseFigure(horse, figure, 1.0f, look.coat);
+    DressWorldHorse(horse, look.coat);
     return horse;
 }
 

@@ -16,6 +16,7 @@ struct Raw {
     std::uint32_t seed = 0;
     std::string window = "1280x720";
     std::string os;
+    std::string clock{engine::Clock::kHeadlessStart};
 };
 
 void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
@@ -53,6 +54,17 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.add_option("--os", raw.os, "The operating-system description the game reads")
         ->type_name("TEXT")
         ->needs("--headless");
+    app.add_option("--clock", raw.clock, "Local date and time a headless run starts at")
+        ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
+        ->default_str(raw.clock)
+        ->needs("--headless")
+        ->check(
+            [](const std::string& text) {
+                return engine::Clock::Parse(text)
+                           ? std::string()
+                           : std::string("a local time like \"2025-06-02 09:00:00\" is expected");
+            },
+            "TIME");
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
@@ -89,6 +101,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (app.count("--os") > 0)
         parsed.line.os = raw.os;
     parsed.line.window = *app::ParseWindowSize(raw.window);
+    parsed.line.clock = *engine::Clock::Parse(raw.clock);
     return parsed;
 }
 

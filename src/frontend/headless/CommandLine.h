@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/WindowSize.h"
+#include "engine/Clock.h"
 
 namespace frontend::headless {
 
@@ -24,6 +25,8 @@ struct CommandLine {
     app::WindowSize window;         // --window WxH
     std::string scene;              // the scene the window starts in
     std::optional<std::string> os;  // --os: the operating-system description read
+    // --clock: where a headless run's local clock starts (Clock::kHeadlessStart unless given).
+    engine::Clock::TimePoint clock = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
 };
 
 struct ParsedCommandLine {

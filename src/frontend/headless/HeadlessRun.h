@@ -27,6 +27,8 @@ struct HeadlessOptions {
     // The operating-system description the game reads (quality settings); unset: the
     // application's own.
     std::optional<std::string> operatingSystem;
+    // Where the local clock starts; it then moves only with the frames and advance-clock.
+    engine::Clock::TimePoint clockStart = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
     // Adds the subsystems and scenes; content::Bootstrap when empty.
     std::function<void(engine::Engine&)> setUp;
 };
