@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"jump 3", R"(unknown step "jump")"},
         BadLine{"expect colour red",
                 R"(unknown step "expect colour"; expect takes one of: active, fill, inactive, )"
-                "interactable, log, no-pref, not-interactable, pref, scene, sprite, text, "
-                "timescale"},
+                "interactable, log, material, no-pref, not-interactable, pref, scene, sprite, "
+                "text, texture, timescale"},
         BadLine{"wait-until",
                 R"("wait-until" needs one of: active, fill, interactable, log, not-interactable, )"
                 "scene"},
