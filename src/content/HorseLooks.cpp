@@ -1,11 +1,10 @@
 #include "HorseLooks.h"
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <stdexcept>
 
 #include "MeshShape.h"
+#include "WorldLook.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
 #include "horse/selected_player.h"
@@ -18,22 +17,11 @@ namespace {
 constexpr std::array<int, 4> kTexturePrices{0, 500, 1000, 2000};
 constexpr std::array<int, 4> kHairPrices{0, 300, 600, 1200};
 
-struct HairColour {
-    const char* name;
-    engine::Color color;
-};
-
-constexpr std::array<HairColour, 4> kHairColours{{{"Black", {0.08f, 0.07f, 0.06f, 1}},
-                                                  {"Blond", {0.90f, 0.78f, 0.48f, 1}},
-                                                  {"White", {0.94f, 0.94f, 0.92f, 1}},
-                                                  {"Chestnut", {0.55f, 0.24f, 0.12f, 1}}}};
-
-graphics::MaterialRef Plain(std::string name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = std::move(name);
-    material->color = color;
-    return material;
-}
+// Black, blond, white and chestnut, the order of the mane and tail items.
+constexpr std::array<engine::Color, 4> kHairColours{{{0.08f, 0.07f, 0.06f, 1},
+                                                     {0.90f, 0.78f, 0.48f, 1},
+                                                     {0.94f, 0.94f, 0.92f, 1},
+                                                     {0.55f, 0.24f, 0.12f, 1}}};
 
 }  // namespace
 
@@ -85,14 +73,14 @@ std::vector<graphics::MaterialRef> HorseLooks::Materials(const std::string& key)
     const LookCategory& category = Category(key);
     std::vector<graphics::MaterialRef> materials;
     for (std::size_t i = 0; i < category.items.size(); ++i)
-        materials.push_back(Plain(category.items[i], kHairColours[i].color));
+        materials.push_back(PlainMaterial(category.items[i], kHairColours[i]));
     return materials;
 }
 
 DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
     DressedHorse dressed;
     dressed.coat = std::move(coat);
-    dressed.saddle = Plain("Saddle", {0.40f, 0.22f, 0.10f, 1});
+    dressed.saddle = PlainMaterial("Saddle", {0.40f, 0.22f, 0.10f, 1});
     AddShapeChild(horse, "Saddle", {0, 1.65f, -0.1f},
                   graphics::Primitives::Box({0.95f, 0.15f, 0.7f}), dressed.saddle);
     // The world's look comes from selected_player; until it dresses them, item 1.
@@ -108,8 +96,8 @@ DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
 }
 
 void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
-    dressed.outfit = Plain("Outfit", {0.25f, 0.35f, 0.60f, 1});
-    dressed.scarf = Plain("Scarf", {0.80f, 0.15f, 0.15f, 1});
+    dressed.outfit = PlainMaterial("Outfit", {0.25f, 0.35f, 0.60f, 1});
+    dressed.scarf = PlainMaterial("Scarf", {0.80f, 0.15f, 0.15f, 1});
     AddShapeChild(rider, "Outfit", {0, 1.8f, 0}, graphics::Primitives::Cylinder(0.34f, 0.7f),
                   dressed.outfit);
     AddShapeChild(rider, "Scarf", {0, 2.2f, 0}, graphics::Primitives::Cylinder(0.2f, 0.12f),

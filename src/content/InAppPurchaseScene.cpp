@@ -20,6 +20,7 @@
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
 #include "Scenes.h"
+#include "WorldLook.h"
 #include "ads/MediationManager.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
@@ -56,9 +57,7 @@ horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& h
     camera.AddComponent<graphics::Camera>();
     engine::GameObject& model = engine.CreateObject("displayModel");
     model.transform().SetEulerAngles({0, 30, 0});
-    const graphics::MaterialRef coat = std::make_shared<graphics::Material>();
-    coat->name = "DisplayCoat";
-    coat->color = {0.45f, 0.28f, 0.16f, 1};
+    const graphics::MaterialRef coat = PlainMaterial("DisplayCoat", {0.45f, 0.28f, 0.16f, 1});
     AttachHorseFigure(model, HorseFigureTemplate(), 1.0f, coat);
     dressed = AddTack(model, coat);
     engine::GameObject& rider = AddChild(model, "displayRider");

@@ -5,24 +5,22 @@
 
 namespace content {
 
-namespace {
-graphics::MaterialRef Plain(std::string name, engine::Color color) {
+graphics::MaterialRef PlainMaterial(std::string name, engine::Color color) {
     auto material = std::make_shared<graphics::Material>();
     material->name = std::move(name);
     material->color = color;
     return material;
 }
-}  // namespace
 
 WorldLook WorldLook::Make() {
     return {
-        .grass = Plain("Grass", {0.36f, 0.62f, 0.24f, 1}),
-        .rock = Plain("Rock", {0.52f, 0.50f, 0.47f, 1}),
-        .coat = Plain("Coat", {0.45f, 0.28f, 0.16f, 1}),
-        .foalCoat = Plain("FoalCoat", {0.78f, 0.62f, 0.44f, 1}),
-        .hay = Plain("Hay", {0.86f, 0.74f, 0.36f, 1}),
-        .marker = Plain("Marker", {0.95f, 0.35f, 0.25f, 1}),
-        .sky = Plain("Sky", {0.58f, 0.76f, 0.95f, 1}),
+        .grass = PlainMaterial("Grass", {0.36f, 0.62f, 0.24f, 1}),
+        .rock = PlainMaterial("Rock", {0.52f, 0.50f, 0.47f, 1}),
+        .coat = PlainMaterial("Coat", {0.45f, 0.28f, 0.16f, 1}),
+        .foalCoat = PlainMaterial("FoalCoat", {0.78f, 0.62f, 0.44f, 1}),
+        .hay = PlainMaterial("Hay", {0.86f, 0.74f, 0.36f, 1}),
+        .marker = PlainMaterial("Marker", {0.95f, 0.35f, 0.25f, 1}),
+        .sky = PlainMaterial("Sky", {0.58f, 0.76f, 0.95f, 1}),
     };
 }
 

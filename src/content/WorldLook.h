@@ -2,6 +2,8 @@
 // world brings its textures.
 #pragma once
 
+#include <string>
+
 #include "graphics/Material.h"
 #include "graphics/RenderSettings.h"
 
@@ -19,6 +21,9 @@ struct WorldLook {
     // Fresh materials, one set per scene build.
     static WorldLook Make();
 };
+
+// A material of one colour, named for the logs and the tests.
+graphics::MaterialRef PlainMaterial(std::string name, engine::Color color);
 
 // A light blue sky, a soft linear haze from 40 m and a warm ambient light.
 void ApplySkyAndFog(graphics::RenderSettings& settings, const WorldLook& look);
