@@ -16,6 +16,7 @@
 
 #include "HorseFigure.h"
 #include "HorseLooks.h"
+#include "MenuWidgets.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
@@ -53,7 +54,7 @@ horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& h
                                    DressedHorse& dressed) {
     engine::GameObject& camera = engine.CreateObject("displayCamera");
     camera.transform().SetPosition({4.5f, 2.5f, 4.5f});
-    camera.transform().SetEulerAngles({12, -135, 0});
+    camera.transform().SetEulerAngles({12, -115, 0});
     camera.AddComponent<graphics::Camera>();
     engine::GameObject& model = engine.CreateObject("displayModel");
     model.transform().SetEulerAngles({0, 30, 0});
@@ -102,7 +103,7 @@ void BuildShopPanel(engine::GameObject& real, const LookCategory& category, int 
                     horse::gameplay& screen) {
     const float y = 100 + 86 * static_cast<float>(row);
     engine::GameObject& panel = AddChild(real, category.key);
-    AddImage(panel, "background", "panel", {620, y, 640, 80});
+    AddImage(panel, "background", "panel", {620, y, 640, 80}).color = MenuColors::kPanel;
     AddText(panel, "title", category.title, {630, y + 20, 120, 40});
     ui::Text& price = AddText(panel, "Price_text", "0", {1110, y + 20, 70, 40});
     ui::Button& buy = AddButton(panel, "buybtn", "Buy", {1185, y + 10, 65, 60});
@@ -157,7 +158,7 @@ void BuildShopPanel(engine::GameObject& real, const LookCategory& category, int 
 // The offer when coins are short: a rewarded video for 100 coins.
 engine::GameObject& BuildVideoOffer(engine::GameObject& real, horse::gameplay& screen) {
     engine::GameObject& offer = AddChild(real, "watchvideo", false);
-    AddImage(offer, "background", "panel", {390, 220, 500, 260});
+    AddImage(offer, "background", "panel", {390, 220, 500, 260}).color = MenuColors::kPanel;
     AddText(offer, "offerText", "Not enough coins: watch a video for 100 coins?",
             {410, 250, 460, 60});
     const engine::Handle<horse::gameplay> display(screen);
