@@ -19,6 +19,7 @@ int PlayScript(const frontend::headless::CommandLine& line) {
     options.fps = static_cast<float>(line.fps);
     options.quiet = line.quiet;
     options.firstScene = std::string(content::Scenes::kFirst);
+    options.clockStart = line.clock;
     if (line.os)
         options.operatingSystem = *line.os;
     options.device = line.device;

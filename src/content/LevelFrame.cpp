@@ -9,6 +9,7 @@
 
 #include "HorseCombat.h"
 #include "HorseControls.h"
+#include "HorseLooks.h"
 #include "LevelCoins.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
@@ -327,6 +328,7 @@ GameObject& BuildRider(engine::Engine& engine, const WorldLook& look) {
     GameObject& rider = engine.CreateObject("cowboy");
     AddShapeChild(rider, "Figure", {0, 1.5f, 0}, graphics::Primitives::Cylinder(0.3f, 1.6f),
                   look.coat);
+    DressWorldRider(rider);
     rider.SetActive(false);
     return rider;
 }

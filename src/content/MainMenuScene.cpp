@@ -1,17 +1,20 @@
 // The main menu, where the application starts: the splash and the name panel of a run's first
 // visit, the first-run loading bar, then the menu with its settings, reset, rating row,
-// cross-promotion, exit confirmation, the mode panel and the tutorial offer. The ad layer's
-// two singletons live here and survive every later scene load.
+// cross-promotion, exit confirmation, the mode panel and the tutorial offer, the daily and
+// timed rewards and the rate-us dialog. The ad layer's two singletons live here and survive
+// every later scene load, and so does the timed reward.
 //
 // [SECTION] ad layer and device
 // [SECTION] splash and name panel
 // [SECTION] the menu
 // [SECTION] settings and reset
 // [SECTION] rating row, links and exit
+// [SECTION] rewards and the rate-us dialog (MenuRewards.cpp)
 // [SECTION] mode panel and tutorial offer
 #include <array>
 #include <string>
 
+#include "MenuRewards.h"
 #include "MenuWidgets.h"
 #include "ModeChoice.h"
 #include "SceneBuilders.h"
@@ -339,11 +342,14 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddMenu(engine, holder, parts);
     AddSettings(engine, holder, parts);
     AddRatingRow(holder, parts);
+    AddDailyReward(engine, *parts.menu, *parts.score);
+    AddRateUsDialog(engine, *parts.menu);
     AddMenuTutorialOffer(engine, parts);
     AddModePanel(engine, parts);
     AddResetPanel(engine, holder, parts);
     AddMenuLoading(engine, parts);  // drawn over the menu
     AddExitCanvas(engine, holder, parts);
+    AddTimedReward(engine);
     AddNameCanvas(engine, parts);
     WireNameCanvas(parts);
     AddSplash(engine, parts);

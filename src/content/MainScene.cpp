@@ -9,6 +9,7 @@
 #include "HorseCombat.h"
 #include "HorseControls.h"
 #include "HorseFigure.h"
+#include "HorseLooks.h"
 #include "LevelFrame.h"
 #include "MeshShape.h"
 #include "Obstacle.h"
@@ -157,6 +158,8 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
     horse.AddComponent<career::playerTasks>();
     horse.AddComponent<career::DestroyObjects>();
     HorseCombat::AddStatus(horse, look);
+    // The looks the player bought and chose in the shop.
+    DressWorldHorse(horse, look.coat);
     return horse;
 }
 

@@ -6,7 +6,9 @@
 #include "ModeChoice.h"
 #include "SceneBuilders.h"
 #include "Scenes.h"
+#include "ads/MediationManager.h"
 #include "flow/Modes.h"
+#include "rewards/watchvideo.h"
 #include "ui/Canvas.h"
 
 namespace content {
@@ -16,13 +18,40 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-// The free-mode video offer's panel; what it offers comes with the rewards.
+// The free-mode video offer: a watched video counts free mode as unlocked and opens the mode
+// screen again; "No thanks" goes on to free mode. The notice that no video is there gives way
+// to the offer.
 GameObject& AddVideoOffer(engine::Engine& engine, GameObject& screen) {
     GameObject& panel =
-        AddPanel(engine, &screen, "watchvideoPanel", "panel", {390, 200, 500, 260}, false);
+        AddPanel(engine, &screen, "watchvideoPanel", "panel", {390, 200, 500, 360}, false);
     AddText(panel, "videoOffer", "Watch a video for free mode", {410, 230, 460, 50});
-    AddButton(panel, "hideCnvFreeMode", "Close", {540, 360, 200, 60},
+    AddButton(panel, "VideoWatched", "Watch", {410, 300, 220, 60},
+              CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) {
+                  w.UnlockFreeMode();
+                  auto* ads = ads::MediationManager::Instance->get();
+                  if (!ads)
+                      return;
+                  ads->ShowRewardedAd([offer = Handle<rewards::watchvideo>(w)] {
+                      if (rewards::watchvideo* o = offer.get())
+                          o->VideoWatched();
+                  });
+              }));
+    AddButton(
+        panel, "ifVideoNotWatched", "No thanks", {650, 300, 220, 60},
+        CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) { w.ifVideoNotWatched(); }));
+    GameObject& notice = AddPanel(engine, &panel, "vidnotavail", "panel", {410, 380, 460, 100});
+    AddText(notice, "noVideoText", "No video right now", {420, 390, 300, 40});
+    AddButton(notice, "novideo", "OK", {740, 395, 110, 60},
+              CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) { w.novideo(); }));
+    notice.SetActive(false);
+    AddButton(panel, "hideCnvFreeMode", "Close", {540, 490, 200, 60},
               CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.hideCnvFreeMode(); }));
+    panel.AddComponentWith<rewards::watchvideo>([&](rewards::watchvideo& w) {
+        w.vidnotavail = Handle<GameObject>(notice);
+        w.watchvideopanel = Handle<GameObject>(panel);
+    });
+    AddButton(screen, "showCnvFreeMode", "Free mode video", {520, 460, 240, 60},
+              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.showCnvFreeMode(); }));
     return panel;
 }
 

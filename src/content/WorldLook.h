@@ -22,7 +22,7 @@ struct WorldLook {
     static WorldLook Make();
 };
 
-// A material of one plain colour.
+// A material of one colour, named for the logs and the tests.
 graphics::MaterialRef PlainMaterial(std::string name, engine::Color color);
 
 // A light blue sky, a soft linear haze from 40 m and a warm ambient light.

@@ -52,9 +52,10 @@ protected:
 TEST_F(SelectionScenes, CustomisationSceneHoldsItsNamedObjects) {
     e.StartIn(Scenes::kInAppPurchase);
     for (const char* name :
-         {"real_canv", "real_canv/score", "real_canv/shoppanel", "options", "options/inapp_play",
-          "options/backmenu", "options/videocoin100", "tutcanv", "tutcanv/tutorialoff",
-          "tutorialPan", "tutorialPan/tutorialskip", "mode_level", "Tutorial_inapp"}) {
+         {"real_canv", "real_canv/score", "real_canv/skin/lockchk0", "real_canv/rumal/buybtn",
+          "real_canv/watchvideo", "gameplay", "options", "options/inapp_play", "options/backmenu",
+          "options/videocoin100", "tutcanv", "tutcanv/tutorialoff", "tutorialPan",
+          "tutorialPan/tutorialskip", "mode_level", "Tutorial_inapp"}) {
         SCOPED_TRACE(name);
         Get(name);
     }

@@ -75,6 +75,19 @@ const BadLine kBadLines[] = {
          return args;
      },
      "--fps"},
+    {"ClockNotADate",
+     [](const Paths& p) {
+         auto args = Headless(p.save, p.script);
+         args.insert(args.end(), {"--clock", "2025-02-30 09:00:00"});
+         return args;
+     },
+     "--clock"},
+    {"ClockWithoutHeadless",
+     [](const Paths& p) {
+         return std::vector<std::string>{"--prefs", p.save.string(), "--clock",
+                                         "2025-06-02 09:00:00"};
+     },
+     "--headless"},
     {"SavePathIsAFolder", [](const Paths& p) { return Headless(p.dir / "folder", p.script); },
      "not a regular file"},
     {"SaveNotWritable",

@@ -262,6 +262,14 @@ void Sprint(Icon& i, bool on) {
     }
 }
 
+// A day's reward already taken: a green disc with a tick.
+void Claimed(Icon& i) {
+    i.Disc(0.5f, 0.5f, 0.48f, i.Color(0.25f, 0.65f, 0.30f));
+    i.list().AddPolyline(
+        std::array<ImVec2, 3>{i.Sq(0.28f, 0.52f), i.Sq(0.44f, 0.68f), i.Sq(0.74f, 0.34f)}.data(), 3,
+        i.Color(1, 1, 1), 0, i.Side(0.1f));
+}
+
 // [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
@@ -295,11 +303,13 @@ const Entry kIcons[] = {
     {"barframe", BarFrame},
     {"bar", [](Icon& i) { Bar(i, 0.98f, 0.72f, 0.18f); }},
     {"health", [](Icon& i) { Bar(i, 0.85f, 0.18f, 0.15f); }},
+    {"gauge", [](Icon& i) { Bar(i, 0.30f, 0.60f, 0.95f); }},
     {"cammove", Pad},
     {"touchpad", Pad},
     {"minimap", Minimap},
     {"fade", Fade},
     {"bite", Bite},
+    {"claimed", Claimed},
     {"sprint", [](Icon& i) { Sprint(i, false); }},
     {"sprint_on", [](Icon& i) { Sprint(i, true); }},
 };

@@ -18,6 +18,7 @@ struct Raw {
     std::string os;
     std::string ads = "all=fill";
     std::string consent = "not-required";
+    std::string clock{engine::Clock::kHeadlessStart};
 };
 
 void DescribeDevice(CLI::App& app, CommandLine& line, Raw& raw) {
@@ -74,6 +75,17 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->type_name("TEXT")
         ->needs("--headless");
     DescribeDevice(app, line, raw);
+    app.add_option("--clock", raw.clock, "Local date and time a headless run starts at")
+        ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
+        ->default_str(raw.clock)
+        ->needs("--headless")
+        ->check(
+            [](const std::string& text) {
+                return engine::Clock::Parse(text)
+                           ? std::string()
+                           : std::string("a local time like \"2025-06-02 09:00:00\" is expected");
+            },
+            "TIME");
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
@@ -112,6 +124,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     parsed.line.window = *app::ParseWindowSize(raw.window);
     parsed.line.device.ads = *sdk::AdFills::Parse(raw.ads);
     parsed.line.device.consent = *sdk::ParseConsentMode(raw.consent);
+    parsed.line.clock = *engine::Clock::Parse(raw.clock);
     return parsed;
 }
 

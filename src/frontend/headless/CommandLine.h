@@ -10,6 +10,7 @@
 
 #include "app/WindowSize.h"
 #include "content/DeviceSetup.h"
+#include "engine/Clock.h"
 
 namespace frontend::headless {
 
@@ -26,6 +27,8 @@ struct CommandLine {
     std::string scene;              // the scene the window starts in
     std::optional<std::string> os;  // --os: the operating-system description read
     content::DeviceSetup device;    // --ads, --consent, --offline
+    // --clock: where a headless run's local clock starts (Clock::kHeadlessStart unless given).
+    engine::Clock::TimePoint clock = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
 };
 
 struct ParsedCommandLine {

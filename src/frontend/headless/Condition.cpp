@@ -8,6 +8,7 @@
 
 #include "Numbers.h"
 #include "ObjectLookup.h"
+#include "graphics/Renderer.h"
 #include "ui/Image.h"
 #include "ui/Selectable.h"
 #include "ui/Ui.h"
@@ -200,6 +201,22 @@ Check SpriteIs(engine::Engine& engine, const StepArgs& args) {
     return Seen(fmt::format("\"{}\" shows the sprite \"{}\"", args.Text(0), image->sprite));
 }
 
+// What the renderer on an object draws with: its first material's name or main texture.
+Check LookIs(engine::Engine& engine, const StepArgs& args, bool texture) {
+    Check seen;
+    const auto* renderer = WidgetNamed<graphics::Renderer>(engine, args.Text(0), "renderer", seen);
+    if (!renderer)
+        return seen;
+    const graphics::MaterialRef material = renderer->material();
+    if (!material)
+        return Seen(fmt::format("\"{}\" has no material", args.Text(0)));
+    const std::string& shown = texture ? material->mainTexture : material->name;
+    if (shown == args.Text(1))
+        return Holds();
+    return Seen(fmt::format("\"{}\" is drawn with the {} \"{}\"", args.Text(0),
+                            texture ? "texture" : "material", shown));
+}
+
 }  // namespace
 
 std::vector<Condition> CoreConditions() {
@@ -223,6 +240,14 @@ std::vector<Condition> CoreConditions() {
          true},
         {"fill", {Arg::Text("NAME"), Arg::Number("VALUE")}, FillIs, true},
         {"sprite", {Arg::Text("NAME"), Arg::Text("SPRITE")}, SpriteIs, false},
+        {"material",
+         {Arg::Text("NAME"), Arg::Text("MATERIAL")},
+         [](engine::Engine& e, const StepArgs& a) { return LookIs(e, a, false); },
+         false},
+        {"texture",
+         {Arg::Text("NAME"), Arg::Text("TEXTURE")},
+         [](engine::Engine& e, const StepArgs& a) { return LookIs(e, a, true); },
+         false},
     };
 }
 

@@ -23,6 +23,7 @@ std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) 
             content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
         !why.empty())
         return why;
+    engine.clock().Fix(options.clockStart);
     if (options.setUp) {
         options.setUp(engine);
     } else {

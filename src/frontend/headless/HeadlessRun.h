@@ -29,6 +29,8 @@ struct HeadlessOptions {
     // application's own.
     std::optional<std::string> operatingSystem;
     content::DeviceSetup device;  // the ad networks, the consent region, the reachability
+    // Where the local clock starts; it then moves only with the frames and advance-clock.
+    engine::Clock::TimePoint clockStart = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
     // Adds the subsystems and scenes; content::Bootstrap when empty.
     std::function<void(engine::Engine&)> setUp;
 };

@@ -759,6 +759,7 @@ void Engine::Frame(float realSeconds) {
     ++time_.frameCount_;
     time_.unscaledDeltaTime_ = real;
     time_.unscaledTime_ += real;
+    clock_.Tick(real);  // a fixed clock keeps pace with the frames
     time_.deltaTime_ = std::min(real, time_.maximumDeltaTime_) * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
     scheduler_.SetClock(time_.frameCount_, time_.time_, time_.unscaledTime_);

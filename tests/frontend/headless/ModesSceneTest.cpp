@@ -28,5 +28,22 @@ TEST_F(ModesScene, CareerAndRaceGoOnToTheCustomisationScene) {
         "wait-until scene InAppPurchase 1");
 }
 
+TEST_F(ModesScene, FreeModeVideoOfferGoesOnToFreeModeWithoutAVideo) {
+    StartGame("Modes");
+    ExpectPasses(R"(set-pref T int 1
+wait 0.1
+expect inactive watchvideoPanel
+click showCnvFreeMode
+expect active watchvideoPanel
+expect inactive vidnotavail
+click VideoWatched
+expect log yes
+expect scene Modes
+expect no-pref FreeModeLock
+click ifVideoNotWatched
+wait-until scene Loading 1
+)");
+}
+
 }  // namespace
 }  // namespace frontend::headless::testing

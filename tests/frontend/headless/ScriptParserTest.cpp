@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, BadLineTest,
     ::testing::Values(
         BadLine{"jump 3", R"(unknown step "jump")"},
-        BadLine{"expect colour red",
-                R"(unknown step "expect colour"; expect takes one of: active, ad-showing, fill, )"
-                "inactive, interactable, log, log-count, no-ad, no-pref, not-interactable, pref, "
-                "scene, "
-                "sprite, text, timescale"},
+        BadLine{
+            "expect colour red",
+            R"(unknown step "expect colour"; expect takes one of: active, ad-showing, fill, )"
+            "inactive, interactable, log, log-count, material, no-ad, no-pref, not-interactable, "
+            "pref, scene, sprite, text, texture, timescale"},
         BadLine{"wait-until",
                 R"("wait-until" needs one of: active, ad-showing, fill, interactable, log, )"
                 "log-count, not-interactable, scene"},

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"expect text NameField \"\""},
         Script{"expect interactable OkButton\nexpect not-interactable LockedButton\n"
                "expect interactable Sound\nexpect fill Bar 0.25\nexpect sprite Bar lock"},
+        Script{"expect material Saddle Leather\nexpect texture Saddle saddle_red"},
         Script{
             "expect active OkButton\nexpect active Canvas/OkButton\nexpect inactive HiddenPanel\n"
             "expect inactive SecretText"},
@@ -107,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect fill Nowhere 1", 1, R"(there is no object "Nowhere")"},
         Failure{"expect sprite Bar unlock", 1, R"("Bar" shows the sprite "lock")"},
         Failure{"expect sprite Status lock", 1, R"("Status" has no image)"},
+        Failure{"expect material Saddle saddle_red", 1,
+                R"("Saddle" is drawn with the material "Leather")"},
+        Failure{"expect texture Saddle Leather", 1,
+                R"("Saddle" is drawn with the texture "saddle_red")"},
+        Failure{"expect texture Status x", 1, R"("Status" has no renderer)"},
+        Failure{"expect material Bare x", 1, R"("Bare" has no material)"},
         Failure{"expect log revealed", 1, "nothing was logged"},
         Failure{"wait-until active Late 0.5", 1, R"(still not so after 0.5 s: "Late" is inactive)"},
         Failure{"wait-until log never 0.2", 1, "still not so after 0.2 s: nothing was logged"},

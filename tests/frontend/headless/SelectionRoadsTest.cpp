@@ -89,7 +89,9 @@ wait-until scene MainScene 2
 
 TEST_F(SelectionRoads, BackLeadsToTheMainMenu) {
     StartGame("InAppPurchase");
-    ExpectPasses("wait 0.1\nclick backmenu\nwait-until scene MainMenu 1\n");
+    ExpectPasses(
+        "wait 0.1\nclick backmenu\nwait 1.9\nexpect scene InAppPurchase\nwait-until scene MainMenu "
+        "1\n");
 }
 
 TEST_F(SelectionRoads, TheBackKeyClosesAnOpenGridThenLeavesForTheMainMenu) {
@@ -135,7 +137,7 @@ click tutorialoff
 expect pref inapt 2
 expect interactable backmenu
 click backmenu
-wait-until scene MainMenu 1
+wait-until scene MainMenu 3
 )");
 }
 

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 
 #include "content/Bootstrap.h"
 #include "content/SceneWidgets.h"
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
+#include "graphics/MeshRenderer.h"
 #include "input/Input.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
@@ -128,6 +130,11 @@ void BuildTinyScene(engine::Engine& engine) {
     bar.rect = {300, 500, 200, 20};
     bar.SetFillAmount(0.254f);
     AddChild(canvas, "Sound").AddComponent<ui::Toggle>().rect = {0, 400, 200, 40};
+    auto leather = std::make_shared<graphics::Material>();
+    leather->name = "Leather";
+    leather->mainTexture = "saddle_red";
+    AddChild(canvas, "Saddle").AddComponent<graphics::MeshRenderer>().SetMaterial(leather);
+    AddChild(canvas, "Bare").AddComponent<graphics::MeshRenderer>();
     AddButton(canvas, "CountButton", "Count up", {300, 100, 200, 40})
         .onClick.AddListener(ui::kNoOwner, [] { countPresses = countPresses + 1; });
     AddText(canvas, "Count", std::to_string(countPresses.get()), {300, 200, 200, 40});

@@ -1,0 +1,141 @@
+#include "HorseLooks.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "MeshShape.h"
+#include "WorldLook.h"
+#include "graphics/MeshRenderer.h"
+#include "graphics/Primitives.h"
+#include "horse/selected_player.h"
+
+namespace content {
+
+namespace {
+
+// Item 1 is free; each later one costs more.
+constexpr std::array<int, 4> kTexturePrices{0, 500, 1000, 2000};
+constexpr std::array<int, 4> kHairPrices{0, 300, 600, 1200};
+
+// Black, blond, white and chestnut, the order of the mane and tail items.
+constexpr std::array<engine::Color, 4> kHairColours{{{0.08f, 0.07f, 0.06f, 1},
+                                                     {0.90f, 0.78f, 0.48f, 1},
+                                                     {0.94f, 0.94f, 0.92f, 1},
+                                                     {0.55f, 0.24f, 0.12f, 1}}};
+
+}  // namespace
+
+const std::array<LookCategory, 6>& HorseLooks::Categories() {
+    static const std::array<LookCategory, 6> categories{{
+        {"skin",
+         "Coat",
+         "skinitem",
+         {"coat_bay", "coat_black", "coat_grey", "coat_palomino"},
+         kTexturePrices},
+        {"seat",
+         "Saddle",
+         "seatitem",
+         {"saddle_brown", "saddle_black", "saddle_red", "saddle_blue"},
+         kTexturePrices},
+        {"hair",
+         "Mane",
+         "hairitem",
+         {"mane_Black", "mane_Blond", "mane_White", "mane_Chestnut"},
+         kHairPrices},
+        {"tail",
+         "Tail",
+         "tailitem",
+         {"tail_Black", "tail_Blond", "tail_White", "tail_Chestnut"},
+         kHairPrices},
+        {"cowboy",
+         "Outfit",
+         "cowboyitem",
+         {"outfit_denim", "outfit_leather", "outfit_check", "outfit_white"},
+         kTexturePrices},
+        {"rumal",
+         "Scarf",
+         "rumalitem",
+         {"scarf_red", "scarf_blue", "scarf_green", "scarf_yellow"},
+         kTexturePrices},
+    }};
+    return categories;
+}
+
+const LookCategory& HorseLooks::Category(const std::string& key) {
+    for (const LookCategory& c : Categories()) {
+        if (c.key == key)
+            return c;
+    }
+    throw std::invalid_argument("no look category " + key);
+}
+
+std::vector<graphics::MaterialRef> HorseLooks::Materials(const std::string& key) {
+    const LookCategory& category = Category(key);
+    std::vector<graphics::MaterialRef> materials;
+    for (std::size_t i = 0; i < category.items.size(); ++i)
+        materials.push_back(PlainMaterial(category.items[i], kHairColours[i]));
+    return materials;
+}
+
+DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
+    DressedHorse dressed;
+    dressed.coat = std::move(coat);
+    dressed.saddle = PlainMaterial("Saddle", {0.40f, 0.22f, 0.10f, 1});
+    AddShapeChild(horse, "Saddle", {0, 1.65f, -0.1f},
+                  graphics::Primitives::Box({0.95f, 0.15f, 0.7f}), dressed.saddle);
+    // The world's look comes from selected_player; until it dresses them, item 1.
+    engine::GameObject& mane = AddShapeChild(horse, "Mane", {0, 2.0f, 0.9f},
+                                             graphics::Primitives::Box({0.12f, 0.5f, 0.5f}),
+                                             HorseLooks::Materials("hair").front());
+    dressed.mane = mane.GetComponent<graphics::MeshRenderer>();
+    engine::GameObject& tail = AddShapeChild(horse, "Tail", {0, 1.2f, -1.1f},
+                                             graphics::Primitives::Box({0.12f, 0.7f, 0.15f}),
+                                             HorseLooks::Materials("tail").front());
+    dressed.tail = tail.GetComponent<graphics::MeshRenderer>();
+    return dressed;
+}
+
+void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
+    dressed.outfit = PlainMaterial("Outfit", {0.25f, 0.35f, 0.60f, 1});
+    dressed.scarf = PlainMaterial("Scarf", {0.80f, 0.15f, 0.15f, 1});
+    AddShapeChild(rider, "Outfit", {0, 1.8f, 0}, graphics::Primitives::Cylinder(0.34f, 0.7f),
+                  dressed.outfit);
+    AddShapeChild(rider, "Scarf", {0, 2.2f, 0}, graphics::Primitives::Cylinder(0.2f, 0.12f),
+                  dressed.scarf);
+}
+
+namespace {
+
+std::vector<std::string> Textures(const std::string& key) {
+    const LookCategory& category = HorseLooks::Category(key);
+    return {category.items.begin(), category.items.end()};
+}
+
+}  // namespace
+
+void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat) {
+    const DressedHorse dressed = AddTack(horse, std::move(coat));
+    horse.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
+        p.horse_skin = Textures("skin");
+        p.horse_seat = Textures("seat");
+        p.skinmat = dressed.coat;
+        p.seatmat = dressed.saddle;
+        p.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
+        p.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
+        p.hairm = HorseLooks::Materials("hair");
+        p.tailm = HorseLooks::Materials("tail");
+    });
+}
+
+void DressWorldRider(engine::GameObject& rider) {
+    DressedHorse dressed;
+    AddRiderClothes(rider, dressed);
+    rider.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
+        p.cowboy_skin = Textures("cowboy");
+        p.cowboy_rumal = Textures("rumal");
+        p.cowboymat = dressed.outfit;
+        p.rumalmat = dressed.scarf;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,54 @@
+// The looks the coin shop sells and the parts they dress: for each of the six categories its
+// selection key, its four items (textures or mane and tail materials) and their prices, and the
+// saddle, mane, tail, outfit and scarf that a horse figure and its rider wear. The customisation
+// scene's display model and the world's horse and rider are dressed from the same catalogue.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "graphics/Material.h"
+#include "graphics/Renderer.h"
+
+namespace content {
+
+struct LookCategory {
+    std::string key;                   // the selection key ("skin", "seat", ...)
+    std::string title;                 // what the shop panel says
+    std::string ownership;             // stem of the ownership keys: stem1 ... stem4
+    std::array<std::string, 4> items;  // texture names, or the names of mane and tail materials
+    std::array<int, 4> prices;
+};
+
+struct HorseLooks {
+    // In the shop's order: coat, saddle, mane, tail, rider's outfit, rider's scarf.
+    static const std::array<LookCategory, 6>& Categories();
+    static const LookCategory& Category(const std::string& key);
+    // The four mane or tail materials of `key` ("hair" or "tail"), fresh for one scene.
+    static std::vector<graphics::MaterialRef> Materials(const std::string& key);
+};
+
+// What the looks are worn on; the materials are the figure's own, shared by its parts.
+struct DressedHorse {
+    graphics::MaterialRef coat;
+    graphics::MaterialRef saddle;
+    graphics::MaterialRef outfit;
+    graphics::MaterialRef scarf;
+    graphics::Renderer* mane = nullptr;
+    graphics::Renderer* tail = nullptr;
+};
+
+// A saddle, a mane and a tail on a horse of the figure's shape (HorseFigure.h), drawn in the
+// given coat (its textures change with the coat); fresh saddle material.
+DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat);
+// The rider's outfit and scarf on `rider`, each in a fresh material.
+void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed);
+
+// The world's horse and rider: their tack or clothes, and a selected_player that dresses them
+// in the saved choices when they first appear.
+void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat);
+void DressWorldRider(engine::GameObject& rider);
+
+}  // namespace content
