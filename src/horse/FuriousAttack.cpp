@@ -1,5 +1,7 @@
 #include "FuriousAttack.h"
 
+#include "kit/Status.h"
+
 #include "animation/Animation.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
@@ -164,7 +166,20 @@ engine::Routine FuriousAttack::Bite() {
         clips->Play("runBite");
     co_await engine::WaitForSeconds{0.4f};
     LeaveSlowMotion();
+    HurtPrey();
     StartCoroutine(FlashBitePicture());
+}
+
+// The bite lands when its sequence ends: a prey with a status takes the horse's attack as
+// physical damage (the horse's own status, else the attack setting). A prey gone meanwhile,
+// or one without a status (a ball), takes nothing.
+void FuriousAttack::HurtPrey() {
+    GameObject* prey = PreyObject.get();
+    kit::Status* status = prey ? prey->GetComponent<kit::Status>() : nullptr;
+    if (!status)
+        return;
+    const kit::Status* own = gameObject().GetComponent<kit::Status>();
+    status->OnDamage(own ? own->totalAtk() : biteDamage, 0);
 }
 
 engine::Routine FuriousAttack::FlashBitePicture() {

@@ -1,7 +1,8 @@
 // The tap-to-attack: the player taps an enemy or target on screen; the view switches to an
 // orbiting action camera in half-speed slow motion, the horse charges at the prey through its
-// character controller, bites twice and a bite picture flashes on screen. It deals no damage:
-// what the level does with the prey is the level's business. Armed once per level.
+// character controller, bites twice and a bite picture flashes on screen. When the bite ends, a
+// prey with a status takes it as physical damage; anything else about the prey is the level's
+// business. Armed once per level.
 //
 // A prey destroyed before the horse reaches it ends the attack where it is: the slow motion
 // lifts and the main camera comes back, so nothing charges at or orbits a missing object.
@@ -41,6 +42,8 @@ public:
     bool run = true;
     bool rotate = false;
     bool startFollow = true;
+    // What the bite does to a prey with a status when the horse has none of its own.
+    int biteDamage = 10;
 
     void Update() override;
 
@@ -54,6 +57,7 @@ private:
     void SetActionFieldOfView(float degrees);
     void StopRunClip();
     engine::Routine Bite();
+    void HurtPrey();
     engine::Routine FlashBitePicture();
 };
 

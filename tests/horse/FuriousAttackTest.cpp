@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "animation/Animation.h"
 #include "engine/Engine.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
+#include "kit/Status.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
@@ -183,6 +188,62 @@ TEST_F(FuriousAttackTest, APreyDestroyedDuringTheChargeEndsTheAttack) {
     EXPECT_FALSE(model.GetComponent<animation::Animation>()->IsPlaying("run"));
     EXPECT_NEAR(player.transform().position().z, reached, 0.3f) << "charged on at nothing";
     EXPECT_FALSE(attack->enableAttack);
+}
+
+// A prey's status that only notes the hits it takes.
+class HitLog final : public kit::Status {
+public:
+    std::string OnDamage(int amount, int element) override {
+        hits.push_back({amount, element});
+        return std::to_string(amount);
+    }
+    std::string OnMagicDamage(int, int) override { return {}; }
+    void Death() override {}
+    std::vector<std::pair<int, int>> hits;
+};
+
+// The horse's own status: its total attack is what a bite deals.
+class HorseStats final : public kit::Status {
+public:
+    std::string OnDamage(int, int) override { return {}; }
+    std::string OnMagicDamage(int, int) override { return {}; }
+    void Death() override {}
+};
+
+TEST_F(FuriousAttackTest, TheBiteHurtsThePreyOnceWhenItsSequenceEnds) {
+    auto& taken = prey.AddComponent<HitLog>();
+    PlacePrey(2);
+    TapThePrey();
+    Run(1.1f);  // 0.6 s of half-speed time, less a little
+    EXPECT_TRUE(taken.hits.empty()) << "the bite is still under way";
+    Run(0.3f);
+    ASSERT_EQ(taken.hits.size(), 1u);
+    EXPECT_EQ(taken.hits[0], std::make_pair(attack->biteDamage, 0)) << "physical, the setting";
+    Run(2);
+    EXPECT_EQ(taken.hits.size(), 1u);
+}
+
+TEST_F(FuriousAttackTest, AHorseWithAStatusBitesWithItsAttack) {
+    auto& stats = player.AddComponent<HorseStats>();
+    stats.atk = 23;
+    stats.CalculateStatus();
+    auto& taken = prey.AddComponent<HitLog>();
+    PlacePrey(2);
+    TapThePrey();
+    Run(1.5f);
+    ASSERT_EQ(taken.hits.size(), 1u);
+    EXPECT_EQ(taken.hits[0].first, stats.totalAtk());
+}
+
+TEST_F(FuriousAttackTest, APreyGoneDuringTheBiteTakesNothing) {
+    prey.AddComponent<HitLog>();
+    PlacePrey(2);
+    TapThePrey();
+    Run(0.5f);
+    e.Destroy(&prey);
+    Run(1.5f);  // no crash, and the bite ends as usual
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
 }
 
 }  // namespace
