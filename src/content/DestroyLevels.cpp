@@ -7,6 +7,7 @@
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "career/TriangleExplosion.h"
+#include "career/reposition.h"
 #include "graphics/Primitives.h"
 #include "physics/BoxCollider.h"
 
@@ -23,6 +24,8 @@ constexpr int kProps = 10;
 // The trigger reaches past the prop's own size, so the horse breaks it as it runs up (a walk
 // that stops 2 m from the prop's centre still touches it).
 constexpr Vec3 kReach{3.4f, 2, 3.4f};
+// West of level 5's start, off the way along its props.
+constexpr Vec3 kFarmGate{-8, 0.6f, 2};
 
 // The props wind from side to side of a row; the last stands on from the ninth, a little to the
 // side the horse comes from, so that a horse that has broken the ninth runs straight on into it.
@@ -121,6 +124,12 @@ void BuildBreakableProps(const LevelBuild& build) {
         AddProp(build.level, place, look);
     }
     AddProp(build.level, place + row.last, look);
+    // On the farm of level 5 a gate beside the start slides open as the level begins.
+    if (build.index == career::reposition::kLevel) {
+        AddShapeChild(build.level, "reposition", kFarmGate,
+                      graphics::Primitives::Box({0.2f, 1.2f, 2.0f}), look.materials.front())
+            .AddComponent<career::reposition>();
+    }
 }
 
 }  // namespace content

@@ -1,11 +1,15 @@
 #include "HorseCombat.h"
 
+#include <string>
+#include <vector>
+
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
 #include "flow/GUIFunctions.h"
 #include "graphics/Primitives.h"
+#include "horse/PlayerDeathModel.h"
 #include "kit/AttackTrigger.h"
 #include "physics/BoxCollider.h"
 #include "ui/Button.h"
@@ -14,11 +18,21 @@ namespace content {
 
 namespace {
 
-// What is left of the horse: its body lying on the grass.
+// What is left of the horse: its body lying on the grass, in one of three poses that the saved
+// "playercount" picks (PlayerDeathModel).
 engine::TemplateRef FallenHorseTemplate(const graphics::MaterialRef& coat) {
     const graphics::MeshRef body = graphics::Primitives::Box({1.6f, 0.7f, 2.0f});
     return engine::MakeTemplate("FallenHorse", [=](engine::GameObject& root) {
-        AddShapeChild(root, "Body", {0, 0.35f, 0}, body, coat);
+        std::vector<engine::Handle<engine::GameObject>> models;
+        constexpr float kRoll[] = {0, 90, -90};  // on its belly, on either side
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& pose = AddShapeChild(
+                root, i == 0 ? "Body" : "Body" + std::to_string(i), {0, 0.35f, 0}, body, coat);
+            pose.transform().SetLocalEulerAngles({0, 0, kRoll[i]});
+            models.emplace_back(pose);
+        }
+        root.AddComponentWith<horse::PlayerDeathModel>(
+            [&](horse::PlayerDeathModel& m) { m.models = models; });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "career/Target.h"
 #include "career/cagepencheck.h"
 #include "combat/EnemyChase.h"
 #include "combat/Status.h"
@@ -86,8 +87,11 @@ void PlacePen(const LevelBuild& build) {
             AddShapeChild(pen, "PenPost", {x, 0.7f, z}, post, build.look.rock);
     }
     // The level object stands at the world's origin: its children's local places are world ones.
+    // The sign turns to face the horse wherever it is.
     AddShapeChild(build.level, "PenGate", kPen + Vec3{0, 0.05f, -kPenSize / 2 - 2},
-                  graphics::Primitives::Box({1.2f, 0.1f, 0.6f}), build.look.marker);
+                  graphics::Primitives::Box({1.2f, 0.1f, 0.6f}), build.look.marker)
+        .AddComponent<career::Target>()
+        .player = engine::Handle<engine::GameObject>(build.horse);
 }
 
 }  // namespace

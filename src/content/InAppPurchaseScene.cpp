@@ -32,6 +32,7 @@
 #include "graphics/Camera.h"
 #include "horse/gameplay.h"
 #include "horse/genral_inapp.h"
+#include "horse/rotateHorse.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
 #include "ui/Button.h"
@@ -49,6 +50,8 @@ constexpr int kButtonsPerRow = 7;
 
 // [SECTION] the display model
 
+constexpr float kTurntableSpeed = 20;  // degrees per second
+
 // The horse and its rider at the origin, seen by the scene's camera; the previews dress it.
 horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& holder,
                                    DressedHorse& dressed) {
@@ -63,6 +66,8 @@ horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& h
     dressed = AddTack(model, coat);
     engine::GameObject& rider = AddChild(model, "displayRider");
     AddRiderClothes(rider, dressed);
+    // A slow turn, so the player sees the looks from every side.
+    model.AddComponent<horse::rotateHorse>().speed = kTurntableSpeed;
     return holder.AddComponentWith<horse::gameplay>([&](horse::gameplay& g) {
         g.horsebodymaterial = dressed.coat;
         g.seat = dressed.saddle;

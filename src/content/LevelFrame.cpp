@@ -20,6 +20,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/TimeStoper.h"
 #include "career/successCamScript.h"
 #include "extras/BackKey.h"
 #include "flow/GUIFunctions.h"
@@ -159,6 +160,8 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome, const LevelFra
 
     GameObject& success = AddPanel(canvas, "scuccessPopup", kPopupRect);
     g.scuccessPopup = success;
+    // The world behind a won level's popup comes to rest after a while.
+    success.AddComponent<career::TimeStoper>();
     AddText(success, "Title", "Level complete!", {490, 180, 300, 60});
     AddLevelCoins(engine, success);
     AddButton(success, "next", "Next", PopupRow(0), Call(outcome, &flow::QuestManager::next));

@@ -11,6 +11,7 @@
 #include "career/DestroyObjects.h"
 #include "career/mateattachdetach.h"
 #include "career/playerTasks.h"
+#include "combat/Status.h"
 #include "content/LevelTable.h"
 #include "content/Scenes.h"
 #include "flow/GUIFunctions.h"
@@ -88,6 +89,66 @@ TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EatButton, ::testing::ValuesIn(kEatCases), CaseName<EatCase>);
+
+// Level 5's farm gate beside the start slides 2 m north 3 s after the level comes on (during
+// its opening cut-scene).
+TEST_F(CareerLevelPlay, TheFarmGateOfLevelFiveSlidesOpen) {
+    engine_.prefs().SetInt("m", 1);
+    engine_.prefs().SetInt("T", 1);
+    engine_.prefs().SetInt("Quest", 5);
+    engine_.LoadScene(Scenes::kMainScene);
+    RunFrames(2);
+    engine::GameObject& gate = Get("reposition");
+    const Vec3 closed = gate.transform().position();
+    RunFor(2.8f);
+    EXPECT_FLOAT_EQ(gate.transform().position().z, closed.z);
+    RunFor(0.3f);
+    EXPECT_NEAR(gate.transform().position().z, closed.z + 2, 1e-4f);
+}
+
+// Behind a won level's popup the world comes to rest 20 s after the popup shows.
+TEST_F(CareerLevelPlay, TheWorldBehindTheSuccessPopupComesToRest) {
+    Enter(1);
+    ASSERT_TRUE(WalkHorseUntil(
+        Get("FoodSpot").transform().position(), [this] { return engine_.Find("eat_Btn"); }, 10));
+    Get("eat_Btn").GetComponent<ui::Button>()->Press();
+    ASSERT_TRUE(RunUntil([this] { return engine_.Find("scuccessPopup"); }, 15));
+    RunFor(19.5f);
+    EXPECT_FLOAT_EQ(engine_.time().timeScale(), 1);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(engine_.time().timeScale(), 0);
+}
+
+struct FallCase {
+    const char* name;
+    int playercount;
+    const char* shown;
+};
+
+const FallCase kFalls[] = {
+    {"TheFirstPose", 0, "Body"},
+    {"TheThirdPose", 2, "Body2"},
+    {"AnIndexOfNoPoseFallsBackToTheFirst", 7, "Body"},
+};
+
+class FallenHorse : public CareerLevelPlay, public ::testing::WithParamInterface<FallCase> {};
+
+// A killed horse leaves its body in the pose the saved "playercount" picks.
+TEST_P(FallenHorse, LiesInTheSavedPose) {
+    engine_.prefs().SetInt("playercount", GetParam().playercount);
+    Enter(9);
+    engine_.FindWithTag("Animal")->GetComponent<combat::Status>()->OnDamage(10000, 0);
+    RunFrames(2);
+    engine::GameObject& body = Get("FallenHorse");
+    for (const char* pose : {"Body", "Body1", "Body2"}) {
+        const engine::Transform* part = body.transform().Find(pose);
+        ASSERT_NE(part, nullptr) << pose;
+        EXPECT_EQ(part->gameObject().activeSelf(), std::string_view(pose) == GetParam().shown)
+            << pose;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FallenHorse, ::testing::ValuesIn(kFalls), CaseName<FallCase>);
 
 TEST_F(CareerLevelPlay, TheMateFollowsTheHorseHome) {
     Enter(7);
