@@ -1,6 +1,6 @@
 // A level's own content: what stands in its level object besides the start points (the food, the
 // sleeping place, the props, the prey, the course and its opponents). Each level's row in the
-// level table names the builder of its content; a row without one gets the placeholder goal.
+// level table names the builder of its content.
 // The builders run after the HUD and the outcome controller exist, so they can wire to both.
 #pragma once
 

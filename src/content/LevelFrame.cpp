@@ -13,7 +13,6 @@
 #include "LevelCoins.h"
 #include "LevelTable.h"
 #include "MeshShape.h"
-#include "PlaceholderGoal.h"
 #include "SceneWidgets.h"
 #include "TaskPrompts.h"
 #include "TriggerVolume.h"
@@ -219,13 +218,6 @@ GameObject& StartPoint(GameObject& level, std::string name, Vec3 position, float
     return point;
 }
 
-void AddGoal(GameObject& level, Vec3 position, const WorldLook& look) {
-    GameObject& goal = AddTriggerVolume(level, "PlaceholderGoal", position, 3);
-    goal.AddComponent<PlaceholderGoal>();
-    AddShapeChild(goal, "GoalPost", {0, 1, 0}, graphics::Primitives::Cylinder(0.3f, 2),
-                  look.marker);
-}
-
 // The first career level's camera hint: beside the way to the goal, for a player who looks
 // around (it blocks the joystick until the reveal six seconds later, see CareerLevels).
 void AddCameraHint(GameObject& level, flow::GUIFunctions& gui) {
@@ -290,13 +282,8 @@ void BuildContents(engine::Engine& engine, GameObject& container,
                    flow::QuestManager& outcome) {
     for (std::size_t i = 0; i < setups.size(); ++i) {
         GameObject& level = container.transform().GetChild(static_cast<int>(i))->gameObject();
-        const LevelSetup& setup = setups[i];
-        if (!setup.content) {
-            AddGoal(level, setup.goal, wiring.look);
-            continue;
-        }
-        setup.content({engine, level, static_cast<int>(i), wiring.horse, wiring.rider, wiring.look,
-                       hud.gui, outcome, hud.destroyCounter});
+        setups[i].content({engine, level, static_cast<int>(i), wiring.horse, wiring.rider,
+                           wiring.look, hud.gui, outcome, hud.destroyCounter});
     }
 }
 

@@ -1,7 +1,6 @@
 // The levels of career and race mode: for each, its time limit, its task text, where the horse
-// (and in race mode the rider) starts, how long its opening cut-scene runs, and where its
-// placeholder goal stands until the level's real task is built, and which builder makes its
-// content.
+// (and in race mode the rider) starts, how long its opening cut-scene runs, and which builder
+// makes its content.
 #pragma once
 
 #include <span>
@@ -19,8 +18,7 @@ struct LevelSetup {
     float horseYaw;           // degrees about the vertical
     engine::Vec3 riderStart;  // race mode only
     float cutsceneTime;       // seconds
-    engine::Vec3 goal;        // the placeholder goal, on the ground (levels without content)
-    LevelContent content = nullptr;
+    LevelContent content;     // builds what the level holds: its task, course, props or prey
 };
 
 struct LevelTable {

@@ -9,7 +9,6 @@
 
 #include "content/Bootstrap.h"
 #include "content/LevelTable.h"
-#include "content/PlaceholderGoal.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
@@ -70,8 +69,6 @@ TEST_P(CareerLevelOpening, OpensWithItsOwnSettings) {
     EXPECT_EQ(flow::GUIFunctions::Instance.get()->infoText->text, setup.task);
     EXPECT_EQ(flow::GUIFunctions::Instance.get()->infotext2->text, setup.task);
     EXPECT_TRUE(VecNear(Get("Horse").transform().position(), setup.horseStart, 0.05f));
-    // Only the chosen level's goal is there, and only on a level without content of its own.
-    EXPECT_EQ(e.FindObjectsOfType<PlaceholderGoal>().size(), setup.content ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CareerLevelOpening, ::testing::Range(0, LevelTable::kCareerLevels));
