@@ -5,6 +5,7 @@
 // walked distance and Home, back to the main menu.
 #include <string>
 
+#include "Countryside.h"
 #include "FoalPatrol.h"
 #include "FollowCamera.h"
 #include "FoodSpot.h"
@@ -183,6 +184,7 @@ void BuildMainScene(engine::Engine& engine) {
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
+    BuildCountryside(engine, look);
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);
