@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "CountryMeshes.h"
@@ -179,6 +180,14 @@ void AddFencedOutline(GameObject& parent, MeshBatch& look, const Shapes& shapes,
     }
 }
 
+// A flat strip on the ground from a to b, `width` wide, overlapping its ends by half its width so
+// that strips meeting at a corner leave no gap.
+void AddStrip(MeshBatch& batch, const Shapes& shapes, Vec2 a, Vec2 b, float width, float top) {
+    const Vec2 mid = a + (b - a) * 0.5f;
+    batch.Add(*shapes.cube, {mid.x, top / 2, mid.y}, Yaw(a, b),
+              {width, top, Length(b - a) + width});
+}
+
 // A broadleaf tree of the farm and the meadow: a short trunk and a round low-poly crown.
 void AddFarmTree(MeshBatch& batch, const Shapes& shapes, Vec3 at, float size) {
     batch.Add(*shapes.trunk, at + Vec3{0, 1.4f * size, 0}, 0, Vec3{0.6f, 2.8f, 0.6f} * size, 0);
@@ -299,8 +308,9 @@ void AddHouse(GameObject& farm, const CountryLook& look) {
     const graphics::MeshRef pane = Primitives::Box({0.1f, 1, 1.2f});
     for (const float z : {-2.8f, 2.8f})
         AddShapeChild(house, "Window", {s.x / 2 + 0.05f, 2.2f, z}, pane, look.window);
-    house.AddComponent<physics::BoxCollider>().SetSize(s);
-    house.GetComponent<physics::BoxCollider>()->SetCenter({0, s.y / 2, 0});
+    auto& walls = house.AddComponent<physics::BoxCollider>();
+    walls.SetSize(s);
+    walls.SetCenter({0, s.y / 2, 0});
 }
 
 // The stable: red walls, a grey roof, a wide dark doorway with white trim towards the yard, and
@@ -387,12 +397,8 @@ void AddPaths(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
         {{kYardEast, kEastGateZ}, {kEdge, kEastGateZ}, 3},
     }};
     MeshBatch strips;
-    for (const Way& way : ways) {
-        const Vec2 mid = way.from + (way.to - way.from) * 0.5f;
-        // The paths overlap a little at their ends, so that no corner shows grass.
-        strips.Add(*shapes.cube, {mid.x, 0.02f, mid.y}, Yaw(way.from, way.to),
-                   {way.width, 0.02f, Length(way.to - way.from) + way.width});
-    }
+    for (const Way& way : ways)
+        AddStrip(strips, shapes, way.from, way.to, way.width, 0.04f);
     AddBatch(farm, "FarmPaths", strips, {look.dirt});
 }
 
@@ -487,12 +493,9 @@ void AddWater(GameObject& root, const CountryLook& look, const Shapes& shapes) {
     AddShapeChild(water, "BigLake", kLake + Vec3{0, 0.06f, 0},
                   Primitives::Cylinder(kLakeRadius, 0.08f, 18), look.water);
     MeshBatch river;
-    for (std::size_t i = 0; i + 1 < kRiver.size(); ++i) {
-        const Vec2 a = kRiver[i], b = kRiver[i + 1];
-        const Vec2 mid = a + (b - a) * 0.5f;
-        river.Add(*shapes.cube, {mid.x, 0.06f, mid.y}, Yaw(a, b),
-                  {2 * kRiverHalfWidth, 0.08f, Length(b - a) + kRiverHalfWidth});
-    }
+    // A little under the lake's surface, so that the lake shows where they meet.
+    for (std::size_t i = 0; i + 1 < kRiver.size(); ++i)
+        AddStrip(river, shapes, kRiver[i], kRiver[i + 1], 2 * kRiverHalfWidth, 0.09f);
     AddBatch(water, "River", river, {look.water});
 }
 
