@@ -293,14 +293,26 @@ void AddHillMounds(GameObject& root, const CountryLook& look) {
 
 // [SECTION] the farm ----------------------------------------------------------------------------
 
+// A building's walls (solid) and its gable roof, ridge along z, overhanging by `eaves`.
+GameObject& AddBuilding(GameObject& farm, std::string name, Vec3 at, Vec3 size,
+                        const graphics::MaterialRef& walls, const graphics::MaterialRef& roof,
+                        float roofHeight, Vec2 eaves) {
+    GameObject& building = AddChild(farm, std::move(name));
+    building.transform().SetPosition(at);
+    AddShapeChild(building, "Walls", {0, size.y / 2, 0}, Primitives::Box(size), walls);
+    AddShapeChild(building, "Roof", {0, size.y + roofHeight / 2, 0},
+                  GableRoof({size.x + eaves.x, roofHeight, size.z + eaves.y}), roof);
+    auto& solid = building.AddComponent<physics::BoxCollider>();
+    solid.SetSize(size);
+    solid.SetCenter({0, size.y / 2, 0});
+    return building;
+}
+
 // The farmhouse, its front door towards the yard (east).
 void AddHouse(GameObject& farm, const CountryLook& look) {
-    GameObject& house = AddChild(farm, "FarmHouse");
-    house.transform().SetPosition(kHouse);
     const Vec3 s = kHouseSize;
-    AddShapeChild(house, "Walls", {0, s.y / 2, 0}, Primitives::Box(s), look.houseWall);
-    AddShapeChild(house, "Roof", {0, s.y + 1.4f, 0}, GableRoof({s.x + 1, 2.8f, s.z + 1}),
-                  look.roof);
+    GameObject& house =
+        AddBuilding(farm, "FarmHouse", kHouse, s, look.houseWall, look.roof, 2.8f, {1, 1});
     AddShapeChild(house, "Chimney", {-1.5f, s.y + 2.2f, 2.5f}, Primitives::Box({0.8f, 2, 0.8f}),
                   look.rock);
     AddShapeChild(house, "FrontDoor", {s.x / 2 + 0.05f, 1.1f, 0},
@@ -308,20 +320,14 @@ void AddHouse(GameObject& farm, const CountryLook& look) {
     const graphics::MeshRef pane = Primitives::Box({0.1f, 1, 1.2f});
     for (const float z : {-2.8f, 2.8f})
         AddShapeChild(house, "Window", {s.x / 2 + 0.05f, 2.2f, z}, pane, look.window);
-    auto& walls = house.AddComponent<physics::BoxCollider>();
-    walls.SetSize(s);
-    walls.SetCenter({0, s.y / 2, 0});
 }
 
 // The stable: red walls, a grey roof, a wide dark doorway with white trim towards the yard, and
 // hay bales by the door.
 void AddStable(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
-    GameObject& stable = AddChild(farm, "FarmStable");
-    stable.transform().SetPosition(kStable);
     const Vec3 s = kStableSize;
-    AddShapeChild(stable, "Walls", {0, s.y / 2, 0}, Primitives::Box(s), look.stableWall);
-    AddShapeChild(stable, "Roof", {0, s.y + 1.25f, 0}, GableRoof({s.x + 1, 2.5f, s.z + 0.6f}),
-                  look.stableRoof);
+    GameObject& stable = AddBuilding(farm, "FarmStable", kStable, s, look.stableWall,
+                                     look.stableRoof, 2.5f, {1, 0.6f});
     AddShapeChild(stable, "Doorway", {s.x / 2 + 0.05f, 1.3f, 0}, Primitives::Box({0.1f, 2.6f, 3}),
                   look.door);
     const graphics::MeshRef trimPost = Primitives::Box({0.14f, 2.8f, 0.2f});
@@ -329,9 +335,6 @@ void AddStable(GameObject& farm, const CountryLook& look, const Shapes& shapes) 
         AddShapeChild(stable, "DoorTrim", {s.x / 2 + 0.08f, 1.4f, z}, trimPost, look.trim);
     AddShapeChild(stable, "DoorTrim", {s.x / 2 + 0.08f, 2.8f, 0},
                   Primitives::Box({0.14f, 0.2f, 3.4f}), look.trim);
-    auto& walls = stable.AddComponent<physics::BoxCollider>();
-    walls.SetSize(s);
-    walls.SetCenter({0, s.y / 2, 0});
     for (const float z : {-4.0f, 4.2f}) {
         GameObject& bale =
             AddShapeChild(stable, "HayBale", {s.x / 2 + 1.4f, 0.7f, z}, shapes.bale, look.hay);

@@ -1,9 +1,9 @@
 #include "HuntLevels.h"
 
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "CreatureFigures.h"
 #include "EnemyChase.h"
