@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "career/TriangleExplosion.h"
@@ -67,7 +68,7 @@ struct PropLook {
 PropLook LookFor(int level) {
     switch (level) {
         case 5:
-            return {graphics::Primitives::Box({2.0f, 1.2f, 0.25f}),
+            return {FenceSection({2.0f, 1.2f, 0.25f}),
                     {Paint("Fence", {0.75f, 0.6f, 0.4f, 1})},
                     {1, 1, 1},
                     0.6f};

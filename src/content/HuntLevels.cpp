@@ -2,13 +2,17 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "career/Target.h"
 #include "career/cagepencheck.h"
 #include "combat/EnemyChase.h"
 #include "combat/Status.h"
+#include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
@@ -31,15 +35,27 @@ constexpr Vec3 kPenKills[] = {{0, 0, 8}, {7, 0, 13}};
 constexpr Vec3 kPen{7, 0, 25};
 constexpr float kPenSize = 4;
 
+// The hunted animal's figure and what stays of it: the same figure, fallen on its side.
 struct EnemyLook {
-    graphics::MaterialRef fur = PlainMaterial("EnemyFur", {0.30f, 0.30f, 0.32f, 1});
-    graphics::MeshRef body = graphics::Primitives::Box({0.6f, 0.6f, 1.2f});
-    graphics::MeshRef head = graphics::Primitives::Box({0.4f, 0.4f, 0.5f});
-    engine::TemplateRef remains =
-        engine::MakeTemplate("EnemyRemains", [fur = fur, body = body](GameObject& root) {
-            AddShapeChild(root, "Body", {0, 0.15f, 0}, body, fur);
-            root.transform().SetLocalScale({1, 0.5f, 1});
-        });
+    std::vector<graphics::MaterialRef> paint;  // the fur, the details
+    graphics::MeshRef figure;
+    engine::TemplateRef remains;
+
+    EnemyLook(graphics::MeshRef mesh, engine::Color fur, engine::Color detail)
+        : paint{PlainMaterial("EnemyFur", fur), PlainMaterial("EnemyDetail", detail)},
+          figure(std::move(mesh)),
+          remains(engine::MakeTemplate(
+              "EnemyRemains", [paint = paint, figure = figure](GameObject& root) {
+                  GameObject& body = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, nullptr);
+                  body.transform().SetLocalEulerAngles({0, 0, 90});
+                  body.GetComponent<graphics::MeshRenderer>()->materials = paint;
+              })) {}
+    static EnemyLook Wolf() {
+        return {WolfFigure(), {0.46f, 0.46f, 0.50f, 1}, {0.08f, 0.08f, 0.08f, 1}};
+    }
+    static EnemyLook Boar() {
+        return {BoarFigure(), {0.34f, 0.23f, 0.15f, 1}, {0.95f, 0.92f, 0.82f, 1}};
+    }
 };
 
 void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
@@ -60,12 +76,13 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
     });
     enemy.AddComponentWith<combat::EnemyChase>(
         [&](combat::EnemyChase& c) { c.target = engine::Handle<GameObject>(build.horse); });
-    AddShapeChild(enemy, "Body", {0, 0.7f, 0}, look.body, look.fur);
-    AddShapeChild(enemy, "Head", {0, 0.9f, 0.75f}, look.head, look.fur);
+    AddShapeChild(enemy, "Figure", {}, look.figure, nullptr)
+        .GetComponent<graphics::MeshRenderer>()
+        ->materials = look.paint;
 }
 
-void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots) {
-    const EnemyLook look;
+void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots,
+                  const EnemyLook& look = EnemyLook::Wolf()) {
     for (const Vec3 spot : spots)
         PlaceEnemy(build, look, spot);
 }
@@ -101,7 +118,7 @@ void HuntLevels::BuildFourKillHunt(const LevelBuild& build) {
 }
 
 void HuntLevels::BuildTwoKillHunt(const LevelBuild& build) {
-    PlaceEnemies(build, kTwoKills);
+    PlaceEnemies(build, kTwoKills, EnemyLook::Boar());
 }
 
 void HuntLevels::BuildThreeKillHunt(const LevelBuild& build) {

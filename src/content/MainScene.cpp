@@ -6,6 +6,7 @@
 // bobbing pick-up that chimes and vanishes when the horse touches it.
 #include <string>
 
+#include "Countryside.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
 #include "HorseFigure.h"
@@ -257,6 +258,7 @@ void BuildMainScene(engine::Engine& engine) {
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
+    BuildCountryside(engine, look);
     BuildRocks(engine, look);
     BuildFoodSpot(engine, look);
     BuildBall(engine, look);

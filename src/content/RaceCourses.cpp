@@ -87,7 +87,7 @@ OpponentSetup Opponent(int k, float start, float finish, float speed) {
 std::vector<Handle<animation::Animator>> AddOpponents(const LevelBuild& build, int count,
                                                       float start, float finish, float speed) {
     const engine::TemplateRef figure = HorseFigureTemplate();
-    const graphics::MaterialRef coat = Paint("WildCoat", {0.35f, 0.22f, 0.12f, 1});
+    const graphics::MaterialRef coat = Paint("WildCoat", {0.13f, 0.11f, 0.10f, 1});
     std::vector<Handle<animation::Animator>> runners;
     for (int k = 0; k < count; ++k)
         runners.emplace_back(

@@ -1,0 +1,19 @@
+// The countryside around the meadow where the levels play: rolling hills at the edges of the
+// land, the farm (a house, a stable, a fenced pen, the yard's fence and its paths, trees), a
+// jungle of tall dark trees east of the farm, a lake and its river south-west of it. It takes over
+// the look of the scene's "Ground" and grows its collider to the whole land, so that the horse
+// stands wherever it can walk; the walls at the foot of the hills keep it on the flat.
+//
+// What has a collider (buildings, fences, tree trunks, the walls) stands off the levels' play
+// area around the origin and north of it; the paths and the water are only drawn.
+#pragma once
+
+#include "WorldLook.h"
+#include "engine/Engine.h"
+
+namespace content {
+
+// Builds everything under one object "Countryside"; needs the scene's "Ground" first.
+void BuildCountryside(engine::Engine& engine, const WorldLook& look);
+
+}  // namespace content
