@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "TaskFixture.h"
+#include "CareerSceneFixture.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "flow/QuestManager.h"
@@ -32,12 +32,18 @@ const BreakCase kBreaks[] = {
     {"TagsAreCaseSensitive", "destobj", true, true, false},
 };
 
-class Breaking : public TaskFixture, public ::testing::WithParamInterface<BreakCase> {};
+// A career level; the test gives the horse its breaker.
+class DestroyObjectsTest : public CareerSceneFixture {
+protected:
+    void SetUp() override { Enter(1); }
+};
+
+class Breaking : public DestroyObjectsTest, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(Breaking, BreaksOnlyBreakableBodies) {
     const BreakCase& c = GetParam();
-    horse->AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
-    auto& breaker = horse->AddComponentWith<DestroyObjects>([&](DestroyObjects& d) {
+    horse().AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
+    auto& breaker = horse().AddComponentWith<DestroyObjects>([&](DestroyObjects& d) {
         if (c.withSound)
             d.WoodDestroySound = audio::AudioClip::Make("Crack", 100, std::vector<float>(50, 0.2f));
         if (c.withEffect)
@@ -46,7 +52,7 @@ TEST_P(Breaking, BreaksOnlyBreakableBodies) {
     const Vec3 at{2, 0, 3};
     const engine::Handle<engine::GameObject> prop(&Volume("Fence", at));
     prop->SetTag(c.tag);
-    Move(*horse, at);
+    Move(horse(), at);
     EXPECT_EQ(LogCount(c.tag), 1) << "the body's tag is logged";
     EXPECT_EQ(static_cast<bool>(prop), !c.breaks);
     const engine::GameObject* effect = e.Find("WoodParticles");
@@ -54,14 +60,14 @@ TEST_P(Breaking, BreaksOnlyBreakableBodies) {
     if (effect) {
         EXPECT_LT(engine::Distance(effect->transform().position(), at), 1e-4f);
     }
-    EXPECT_EQ(horse->GetComponent<audio::AudioSource>()->isPlaying(), c.breaks && c.withSound);
+    EXPECT_EQ(horse().GetComponent<audio::AudioSource>()->isPlaying(), c.breaks && c.withSound);
     EXPECT_EQ(breaker.QM.get(), &outcome()) << "it found the outcome controller";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Breaking, ::testing::ValuesIn(kBreaks), CaseName<BreakCase>);
 
-TEST_F(TaskFixture, SuccessClearsTheFlagOnce) {
-    auto& breaker = horse->AddComponent<DestroyObjects>();
+TEST_F(DestroyObjectsTest, SuccessClearsTheFlagOnce) {
+    auto& breaker = horse().AddComponent<DestroyObjects>();
     EXPECT_TRUE(breaker.isSuccess);
     breaker.Success();
     EXPECT_FALSE(breaker.isSuccess);

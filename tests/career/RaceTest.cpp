@@ -27,25 +27,6 @@ using ::PrintTo;
 using engine::GameObject;
 using engine::Handle;
 
-GameObject& Volume(engine::Engine& engine, const char* name, engine::Vec3 at) {
-    GameObject& volume = engine.CreateObject(name);
-    volume.transform().SetPosition(at);
-    auto& box = volume.AddComponent<physics::BoxCollider>();
-    box.SetSize({4, 2, 2});
-    box.SetIsTrigger(true);
-    return volume;
-}
-
-// A runner moved by hand, with a kinematic body so that volumes hear it.
-GameObject& Runner(engine::Engine& engine, const char* name, const char* tag, engine::Vec3 at) {
-    GameObject& runner = engine.CreateObject(name);
-    runner.SetTag(tag);
-    runner.transform().SetPosition(at);
-    runner.AddComponent<physics::BoxCollider>().SetSize({1, 2, 2});
-    runner.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
-    return runner;
-}
-
 // [SECTION] the start volume ------------------------------------------------------------------
 
 class RaceStartTest : public testing::CareerSceneFixture {
@@ -54,11 +35,11 @@ protected:
         Enter(3, [this](engine::Engine& engine) {
             GameObject& count = engine.CreateObject("countdown");
             count.SetActive(false);
-            GameObject& start = Volume(engine, "racestart", {0, 0, 0});
+            GameObject& start = Volume("racestart", {0, 0, 0}, 4);
             start.AddComponent<racestart>().countdown = Handle<GameObject>(count);
             count_ = count;
             start_ = start;
-            Runner(engine, "Opponent", "AI", {5, 0, -10});
+            Body("Opponent", "AI", {5, 0, -10});
         });
         gui().onShowHud();
         clock().timerIsRunning = true;
@@ -100,17 +81,17 @@ class RaceFinishFixture : public testing::CareerSceneFixture {
 protected:
     void Build(const FinishCase& c) {
         Enter(3, [this, &c](engine::Engine& engine) {
-            GameObject& finish = Volume(engine, "racinglevelcheck", {0, 0, 0});
+            GameObject& finish = Volume("racinglevelcheck", {0, 0, 0}, 4);
             std::array<Handle<animation::Animator>, 4> slots;
             for (int i = 0; i < 4; ++i) {
-                GameObject& ai = Runner(engine, ("ai" + std::to_string(i)).c_str(), "AI",
-                                        {3.0f + 3.0f * static_cast<float>(i), 0, -10});
+                GameObject& ai = Body("ai" + std::to_string(i), "AI",
+                                      {3.0f + 3.0f * static_cast<float>(i), 0, -10});
                 auto& animator = ai.AddComponent<animation::Animator>(RunnerController());
                 animators_[static_cast<std::size_t>(i)] = animator;
                 if (i < c.opponents)
                     slots[static_cast<std::size_t>(i)] = animator;
             }
-            Runner(engine, "Other", c.firstTag, {-3, 0, -10});
+            Body("Other", c.firstTag, {-3, 0, -10});
             GameObject& extraoff = engine.CreateObject("extraoff");
             GameObject& chechpoint = engine.CreateObject("chechpoint");
             finish.AddComponentWith<racinglevelcheck>([&](racinglevelcheck& f) {

@@ -3,7 +3,7 @@
 // a pause lengthens them; each acts once in its life.
 #include <gtest/gtest.h>
 
-#include "TaskFixture.h"
+#include "CareerSceneFixture.h"
 #include "career/gameobjectafterwait.h"
 #include "career/nextwait.h"
 #include "career/reposition.h"
@@ -20,8 +20,9 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class Sequences : public TaskFixture {
+class Sequences : public CareerSceneFixture {
 protected:
+    void SetUp() override { Enter(1); }
     // After a meeting: the HUD hidden, then the object with the delayed show comes on.
     GameObject& HudBackAfter(int seconds) {
         gui().onHideHud();
@@ -34,9 +35,9 @@ protected:
 TEST_F(Sequences, AWaitOfZeroGivesTheHudBackInTheNextFrame) {
     GameObject& am = HudBackAfter(0);
     Frames(1);  // the frame it comes on in: its start begins the wait
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
     Frames(1);
-    EXPECT_TRUE(Shown("hud"));
+    EXPECT_TRUE(Active("hud"));
     EXPECT_FALSE(am.activeSelf());
     EXPECT_FALSE(stick().blockHorizontal || stick().blockVertical);
 }
@@ -44,10 +45,10 @@ TEST_F(Sequences, AWaitOfZeroGivesTheHudBackInTheNextFrame) {
 TEST_F(Sequences, TheHudComesBackAfterTheWait) {
     GameObject& am = HudBackAfter(2);
     RunFor(1.9f);
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
     EXPECT_TRUE(am.activeSelf());
     RunFor(0.15f);
-    EXPECT_TRUE(Shown("hud"));
+    EXPECT_TRUE(Active("hud"));
     EXPECT_FALSE(am.activeSelf());
 }
 
@@ -56,27 +57,28 @@ TEST_F(Sequences, APauseLengthensTheWaitByItsLength) {
     RunFor(1);
     e.time().SetTimeScale(0);
     RunFor(3);
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
     e.time().SetTimeScale(1);
     RunFor(0.9f);
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
     RunFor(0.15f);
-    EXPECT_TRUE(Shown("hud"));
+    EXPECT_TRUE(Active("hud"));
 }
 
 TEST_F(Sequences, ShownAgainItDoesNotWaitAgain) {
     GameObject& am = HudBackAfter(1);
     RunFor(1.1f);
-    ASSERT_TRUE(Shown("hud"));
+    ASSERT_TRUE(Active("hud"));
     gui().onHideHud();
     am.SetActive(true);
     RunFor(2);
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
 }
 
 class Reveal : public Sequences {
 protected:
     void SetUp() override {
+        Sequences::SetUp();
         gui().onShowHud();
         stick().blockHorizontal = true;  // the camera hint froze the joystick
         stick().blockVertical = true;
@@ -134,7 +136,7 @@ const ShiftCase kShifts[] = {
     {"LevelSixStays", 6, false},
 };
 
-class Shift : public TaskFixture, public ::testing::WithParamInterface<ShiftCase> {};
+class Shift : public Sequences, public ::testing::WithParamInterface<ShiftCase> {};
 
 TEST_P(Shift, MovesTwoAlongZAfterThreeSecondsOnLevelFiveOnly) {
     e.prefs().SetInt("Quest", GetParam().quest);
@@ -153,7 +155,7 @@ TEST_P(Shift, MovesTwoAlongZAfterThreeSecondsOnLevelFiveOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Shift, ::testing::ValuesIn(kShifts), CaseName<ShiftCase>);
 
-TEST_F(TaskFixture, TheSuccessCameraHidesTheMinimapWhileShown) {
+TEST_F(Sequences, TheSuccessCameraHidesTheMinimapWhileShown) {
     GameObject& minimapObject = e.CreateObject("Minimap");
     auto& minimap = minimapObject.AddComponent<ui::Canvas>();
     GameObject& camera = e.CreateObject("successcam2");

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "TaskFixture.h"
+#include "CareerSceneFixture.h"
 #include "animation/Animator.h"
 #include "audio/AudioClip.h"
 #include "career/homesleep.h"
@@ -35,12 +35,13 @@ constexpr Vec3 kSpot{0, 0, 0};
 struct VolumeKind {
     const char* name;
     // Adds the component to `volume`; returns the object it shows or hides when firing.
-    std::function<GameObject&(TaskFixture& f, GameObject& volume)> arm;
+    std::function<GameObject&(CareerSceneFixture& f, GameObject& volume)> arm;
     bool firingShows;  // the object above is shown (else hidden) when the volume fires
 };
 
-class VolumeFixture : public TaskFixture {
+class VolumeFixture : public CareerSceneFixture {
 public:
+    void SetUp() override { Enter(1); }
     GameObject& Make(const char* name, bool active) {
         GameObject& o = e.CreateObject(name);
         o.SetActive(active);
@@ -53,14 +54,14 @@ public:
     }
     GameObject& Mate() {
         GameObject& mate = e.CreateObject("mate");
-        mate.AddComponentWith<mateattachdetach>([&](mateattachdetach& m) { m.myPlayer = *horse; });
+        mate.AddComponentWith<mateattachdetach>([&](mateattachdetach& m) { m.myPlayer = horse(); });
         return mate;
     }
 };
 
 const VolumeKind kKinds[] = {
     {"horsesleep",
-     [](TaskFixture& f, GameObject& v) -> GameObject& {
+     [](CareerSceneFixture& f, GameObject& v) -> GameObject& {
          GameObject& fade = static_cast<VolumeFixture&>(f).Fade();
          v.AddComponentWith<horsesleep>(
              [&](horsesleep& s) { s.fadar = *fade.GetComponent<ui::Image>(); });
@@ -68,14 +69,14 @@ const VolumeKind kKinds[] = {
      },
      true},
     {"homesleep",
-     [](TaskFixture& f, GameObject& v) -> GameObject& {
+     [](CareerSceneFixture& f, GameObject& v) -> GameObject& {
          GameObject& hearts = static_cast<VolumeFixture&>(f).Make("heartparticle", true);
          v.AddComponentWith<homesleep>([&](homesleep& h) { h.heartparticle = hearts; });
          return hearts;
      },
      false},
     {"mateon",
-     [](TaskFixture& f, GameObject& v) -> GameObject& {
+     [](CareerSceneFixture& f, GameObject& v) -> GameObject& {
          auto& vf = static_cast<VolumeFixture&>(f);
          vf.Mate();
          GameObject& home = vf.Make("homecheck", false);
@@ -88,7 +89,7 @@ const VolumeKind kKinds[] = {
      },
      true},
     {"jumpcheck",
-     [](TaskFixture& f, GameObject& v) -> GameObject& {
+     [](CareerSceneFixture& f, GameObject& v) -> GameObject& {
          GameObject& next = static_cast<VolumeFixture&>(f).Make("nextobj", false);
          v.AddComponentWith<jumpcheck>([&](jumpcheck& j) {
              j.nextobj = next;
@@ -119,7 +120,7 @@ TEST_P(TaskVolume, FiresForTheHorseOnlyAndDisarms) {
     GameObject& volume = Volume(kind.name, kSpot);
     GameObject& sign = kind.arm(*this, volume);
     const bool before = sign.activeSelf();
-    GameObject& body = tag.fires ? *horse : Body("Visitor", tag.tag);
+    GameObject& body = tag.fires ? horse() : Body("Visitor", tag.tag);
     Move(body, kSpot);
     EXPECT_EQ(sign.activeSelf(), tag.fires ? kind.firingShows : before);
     EXPECT_EQ(volume.activeSelf(), !tag.fires) << "a volume disarms itself once it fired";
@@ -138,11 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TaskVolume,
 class SleepingPlace : public VolumeFixture {
 protected:
     void SetUp() override {
+        VolumeFixture::SetUp();
         GameObject& v = Volume("horsesleep", kSpot);
         fade = &Fade();
         sleep = &v.AddComponentWith<horsesleep>([&](horsesleep& s) {
             s.fadar = *fade->GetComponent<ui::Image>();
-            s.horseanim = *horse->GetComponent<animation::Animator>();
+            s.horseanim = *horse().GetComponent<animation::Animator>();
         });
         gui().onShowHud();
         clock().timerIsRunning = true;
@@ -152,21 +154,21 @@ protected:
 };
 
 TEST_F(SleepingPlace, TheHorseLiesDownTheHudGoesAndTheLevelIsWon) {
-    Move(*horse, kSpot);
+    Move(horse(), kSpot);
     EXPECT_FALSE(clock().timerIsRunning);
     EXPECT_TRUE(fade->activeSelf());
-    EXPECT_TRUE(horse->GetComponent<animation::Animator>()->IsInState("H_Death01"));
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_TRUE(horse().GetComponent<animation::Animator>()->IsInState("H_Death01"));
+    EXPECT_FALSE(Active("hud"));
     EXPECT_TRUE(stick().blockHorizontal && stick().blockVertical);
-    EXPECT_TRUE(Shown("successcam")) << "the outcome controller heard of the sleep";
+    EXPECT_TRUE(Active("successcam")) << "the outcome controller heard of the sleep";
     RunFor(5.1f);
-    EXPECT_TRUE(Shown("scuccessPopup"));
+    EXPECT_TRUE(Active("scuccessPopup"));
 }
 
 TEST_F(SleepingPlace, TwoEntriesInOneStepFireOnce) {
     GameObject& second = Body("SecondHorse", "Animal");
     // Both arrive in the same frame: the first entry sets `a`, the second finds it set.
-    horse->transform().SetPosition(kSpot);
+    horse().transform().SetPosition(kSpot);
     second.transform().SetPosition(kSpot + Vec3{0.5f, 0, 0});
     Frames(2);
     EXPECT_TRUE(sleep->a);
@@ -174,10 +176,10 @@ TEST_F(SleepingPlace, TwoEntriesInOneStepFireOnce) {
 }
 
 TEST_F(SleepingPlace, EnteredAgainLaterFiresNoMore) {
-    Move(*horse, kSpot);
-    Move(*horse, kAway);
+    Move(horse(), kSpot);
+    Move(horse(), kAway);
     sleep->gameObject().SetActive(true);  // even re-armed by hand, `a` holds it
-    Move(*horse, kSpot);
+    Move(horse(), kSpot);
     EXPECT_EQ(outcome().RunningCoroutines(), 1u);
 }
 
@@ -208,12 +210,12 @@ TEST_P(EndingVolume, StopsTheClockSoTheTimeOutCannotFollow) {
     GetParam().arm(*this, Volume("ending", kSpot));
     clock().timeRemaining = 0.5f;
     clock().timerIsRunning = true;
-    Move(*horse, kSpot);
+    Move(horse(), kSpot);
     EXPECT_FALSE(clock().timerIsRunning);
     RunFor(10);
     EXPECT_EQ(LogCount("Time has run out!"), 0);
-    EXPECT_FALSE(Shown("failPopup"));
-    EXPECT_TRUE(Shown("scuccessPopup"));
+    EXPECT_FALSE(Active("failPopup"));
+    EXPECT_TRUE(Active("scuccessPopup"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingVolume, ::testing::ValuesIn(kEndings),
@@ -229,11 +231,11 @@ TEST_F(VolumeFixture, MeetingTheMateAttachesItAndHidesTheHud) {
     });
     gui().onShowHud();
     EXPECT_FALSE(mate.GetComponent<mateattachdetach>()->atachted);
-    Move(*horse, kSpot);
+    Move(horse(), kSpot);
     EXPECT_TRUE(mate.GetComponent<mateattachdetach>()->atachted);
     EXPECT_TRUE(am.activeSelf());
     EXPECT_TRUE(home.activeSelf());
-    EXPECT_FALSE(Shown("hud"));
+    EXPECT_FALSE(Active("hud"));
 }
 
 TEST_F(VolumeFixture, AJumpPointSoundsWhereItStoodAfterItIsGone) {
@@ -243,12 +245,12 @@ TEST_F(VolumeFixture, AJumpPointSoundsWhereItStoodAfterItIsGone) {
         j.nextobj = next;
         j.clip = audio::AudioClip::Make("Chime", 100, std::vector<float>(30, 0.1f));
     });
-    Move(*horse, at);
+    Move(horse(), at);
     const GameObject* sound = e.Find("TempAudio");
     ASSERT_NE(sound, nullptr);
     EXPECT_LT(engine::Distance(sound->transform().position(), at), 0.01f);
     EXPECT_TRUE(next.activeSelf());
-    EXPECT_FALSE(Shown("JumpPoint1"));
+    EXPECT_FALSE(Active("JumpPoint1"));
 }
 
 }  // namespace

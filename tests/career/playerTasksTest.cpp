@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TaskFixture.h"
+#include "CareerSceneFixture.h"
 #include "support/NamedCase.h"
 
 namespace career::testing {
@@ -57,8 +57,10 @@ const PromptCase kPromptCases[] = {
     {"WithoutHintsLeaving", {Place::Food, Place::Away}, false, false, true, false, false},
 };
 
-class PlayerTaskPrompts : public TaskFixture, public ::testing::WithParamInterface<PromptCase> {
+class PlayerTaskPrompts : public CareerSceneFixture,
+                          public ::testing::WithParamInterface<PromptCase> {
 protected:
+    void SetUp() override { Enter(1); }
     engine::GameObject& Hidden(const char* name) {
         engine::GameObject& o = e.CreateObject(name);
         o.SetActive(false);
@@ -91,7 +93,7 @@ TEST_P(PlayerTaskPrompts, ShowWhatTheWalkCallsFor) {
     engine::GameObject& water = Hidden("water");
     engine::GameObject& lastinfo = e.CreateObject("lastinfo");
     engine::GameObject& eatinfo = Hidden("eatinfo");
-    horse->AddComponentWith<playerTasks>([&](playerTasks& t) {
+    horse().AddComponentWith<playerTasks>([&](playerTasks& t) {
         t.eat_Btn = eat;
         t.water = water;
         if (c.withHints) {
@@ -100,7 +102,7 @@ TEST_P(PlayerTaskPrompts, ShowWhatTheWalkCallsFor) {
         }
     });
     for (Place p : c.walk)
-        Move(*horse, At(p));
+        Move(horse(), At(p));
     EXPECT_EQ(eat.activeSelf(), c.eat);
     EXPECT_EQ(water.activeSelf(), c.water);
     EXPECT_EQ(lastinfo.activeSelf(), c.lastinfo);
