@@ -4,6 +4,8 @@
 // [SECTION] the cameras, the rider and the outcome controller
 #include "LevelFrame.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 
@@ -282,6 +284,11 @@ void BuildContents(engine::Engine& engine, GameObject& container,
                    flow::QuestManager& outcome) {
     for (std::size_t i = 0; i < setups.size(); ++i) {
         GameObject& level = container.transform().GetChild(static_cast<int>(i))->gameObject();
+        if (!setups[i].content) {
+            // A row without a builder would be a level with nothing to do.
+            engine.log().Error(fmt::format("LevelTable: level {} has no content", i));
+            continue;
+        }
         setups[i].content({engine, level, static_cast<int>(i), wiring.horse, wiring.rider,
                            wiring.look, hud.gui, outcome, hud.destroyCounter});
     }

@@ -1,6 +1,5 @@
 #include "LevelTable.h"
 
-#include <algorithm>
 #include <array>
 
 #include "CareerLevels.h"
@@ -125,12 +124,6 @@ constexpr std::array<LevelSetup, LevelTable::kRaceLevels> kRace{{
      2,
      BuildRaceCourse},
 }};
-
-// Every level has its content: a row without a builder would be a level with nothing to do.
-constexpr bool EveryLevelHasContent(std::span<const LevelSetup> rows) {
-    return std::ranges::all_of(rows, [](const LevelSetup& row) { return row.content != nullptr; });
-}
-static_assert(EveryLevelHasContent(kCareer) && EveryLevelHasContent(kRace));
 
 }  // namespace
 

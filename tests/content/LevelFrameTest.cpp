@@ -4,6 +4,8 @@
 // the cut-scene; the rider in race mode; the tutorial offer in place of all that while due.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <stdexcept>
 #include <string>
 
@@ -72,6 +74,15 @@ TEST_P(CareerLevelOpening, OpensWithItsOwnSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CareerLevelOpening, ::testing::Range(0, LevelTable::kCareerLevels));
+
+// A row without a builder would be a level with nothing to do.
+TEST(LevelTableRows, EveryLevelOfBothModesHasItsContent) {
+    for (const auto& [mode, rows] :
+         {std::pair{"career", LevelTable::Career()}, std::pair{"race", LevelTable::Race()}}) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_NE(rows[i].content, nullptr) << mode << " level " << i;
+    }
+}
 
 TEST_F(LevelFrameTest, TheStartPanelFollowsTheCutScene) {
     Enter(1, 4);
