@@ -75,6 +75,9 @@ AdPanel FullScreenPanel(const sdk::ShownAd& ad) {
     panel.close = {kScreen.x - kCloseMargin - kCloseSide, kCloseMargin, kCloseSide, kCloseSide};
     panel.title = FullScreenTitle(ad.kind);
     panel.countdown = CountdownText(ad);
+    // The player should know what the close button costs before pressing it.
+    panel.note = IsRewarded(ad.kind) && ad.countdown > 0 ? "Close it now and no reward is earned."
+                                                         : "This is what the real ad would cover.";
     return panel;
 }
 
@@ -192,8 +195,7 @@ void PaintFullScreen(Pen& pen, const AdPanel& p) {
     pen.Box(badge, kBadge, 6);
     pen.Text(badge, "Test Ad", 30, kInk);
     pen.Text({card.x, card.y + 130, card.width, 70}, p.title, 46, kInk);
-    pen.Text({card.x, card.y + 220, card.width, 50}, "This is what the real ad would cover.", 28,
-             kSoftInk);
+    pen.Text({card.x, card.y + 220, card.width, 50}, p.note, 28, kSoftInk);
     if (!p.countdown.empty())
         pen.Box({kCloseMargin, kCloseMargin, 330, kCloseSide}, {0, 0, 0, 0.45f}, 10);
     pen.Text({kCloseMargin, kCloseMargin, 330, kCloseSide}, p.countdown, 30, kLight);

@@ -48,6 +48,7 @@ struct AdPanel {
     engine::Rect dismiss;
     std::string title;
     std::string countdown;  // empty: nothing to count
+    std::string note;       // a full-screen ad's line under its title
     bool covers() const { return kind != Kind::Banner; }
     AdTarget TargetAt(engine::Vec2 point) const;
 };

@@ -150,6 +150,10 @@ TEST_P(Countdown, SaysTheWholeSecondsLeftAndTheReward) {
     const std::vector<AdPanel> panels = LayOutAds({{FullScreen(c.kind, c.seconds)}, false});
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels.front().countdown, c.text) << "the panel shows the same text";
+    // A rewarded ad warns, while it counts, that closing it forfeits the reward.
+    const bool warns = panels.front().note.find("no reward") != std::string::npos;
+    EXPECT_EQ(warns,
+              (c.kind == sdk::AdKind::Rewarded || c.kind == sdk::AdKind::Video) && c.seconds > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,6 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct VideoCase {
     double watched;
     sdk::VideoShowCompletion completion;
+    friend void PrintTo(const VideoCase& c, std::ostream* os) {
+        *os << "closed after " << c.watched << " s";
+    }
 };
 
 class VideoClose : public AdOverlayInput, public ::testing::WithParamInterface<VideoCase> {};
