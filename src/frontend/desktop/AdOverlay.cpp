@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ControllerInput.h"
+
 #include "sdk/MobileAds.h"
 #include "sdk/UserConsent.h"
 #include "sdk/VideoAds.h"
@@ -297,6 +299,9 @@ bool AdOverlay::Handle(const SDL_Event& event, const LayoutFit& fit) {
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                 return Back(event.type == SDL_KEYDOWN);
             return false;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return PadButton(event.cbutton);
         default:
             return false;
     }
@@ -334,18 +339,40 @@ bool AdOverlay::Up(long long pointer, engine::Vec2 layout) {
 }
 
 bool AdOverlay::Back(bool down) {
-    if (!down) {
-        const bool taken = backTaken_;
-        backTaken_ = false;
-        return taken;
+    if (down) {
+        backTaken_ = AnswerBack();
+        return backTaken_;
     }
+    const bool taken = backTaken_;
+    backTaken_ = false;
+    return taken;
+}
+
+bool AdOverlay::AnswerBack() {
     const std::vector<AdPanel> panels = LayOutAds(ReadAdsOnScreen(engine_));
     if (panels.empty() || !panels.back().covers())
         return false;
     // The back key answers what is on top: it closes the ad, or dismisses the form.
     const AdPanel& top = panels.back();
     Act(top, top.kind == AdPanel::Kind::FullScreen ? AdTarget::Close : AdTarget::Dismiss);
-    backTaken_ = true;
+    return true;
+}
+
+bool AdOverlay::PadButton(const SDL_ControllerButtonEvent& button) {
+    const std::pair<SDL_JoystickID, Uint8> key{button.which, button.button};
+    if (button.type == SDL_CONTROLLERBUTTONUP)
+        return padButtonsTaken_.erase(key) > 0;
+    const std::vector<AdPanel> panels = LayOutAds(ReadAdsOnScreen(engine_));
+    if (panels.empty() || !panels.back().covers())
+        return false;
+    const auto action =
+        ControllerInput::ActionOf(static_cast<SDL_GameControllerButton>(button.button));
+    if (action == ControllerInput::Action::Back) {
+        AnswerBack();
+    } else if (action != ControllerInput::Action::Confirm) {
+        return false;
+    }
+    padButtonsTaken_.insert(key);
     return true;
 }
 

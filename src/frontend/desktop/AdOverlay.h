@@ -13,6 +13,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
 
     // One window event; true when it was the overlay's and must not reach the game. A press
     // acts on release over the same target, as the game's own buttons do; a release whose
-    // press the game had goes on to the game.
+    // press the game had goes on to the game. Escape (and a controller's back button) closes
+    // the full-screen ad or dismisses the form on top.
     bool Handle(const SDL_Event& event, const LayoutFit& fit);
     // Over the game's widgets, between ImGui::NewFrame and ImGui::Render.
     void Paint(ImDrawList& list, ImFont* font, const LayoutFit& fit) const;
@@ -83,6 +85,11 @@ private:
     bool Down(long long pointer, engine::Vec2 layout);
     bool Up(long long pointer, engine::Vec2 layout);
     bool Back(bool down);
+    // Closes the full-screen ad or dismisses the form on top; false when nothing covers.
+    bool AnswerBack();
+    // A controller's back button works as the back key; its confirm button is swallowed while
+    // something covers the screen, so that it cannot press the game's focused button beneath.
+    bool PadButton(const SDL_ControllerButtonEvent& button);
     // The player's answer on a panel, through the SDK that shows it.
     void Act(const AdPanel& panel, AdTarget target);
     // Closes a full-screen ad; one whose countdown has run out counts as watched to its end.
@@ -91,6 +98,7 @@ private:
     engine::Engine& engine_;
     std::map<long long, Press> presses_;
     bool backTaken_ = false;
+    std::set<std::pair<SDL_JoystickID, Uint8>> padButtonsTaken_;  // their releases are ours too
 };
 
 }  // namespace frontend::desktop

@@ -319,6 +319,38 @@ TEST_F(AdOverlayInput, TheBackKeyClosesTheFullScreenAdAndTheGameDoesNotHearIt) {
     EXPECT_TRUE(in.GetKeyDown(input::kBackKey));
 }
 
+SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = 4;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+TEST_F(AdOverlayInput, AControllersBackButtonClosesTheAdAndItsConfirmStaysOffTheGame) {
+    ASSERT_TRUE(ShowInterstitial());
+    // Confirm would press the game's focused button under the ad: the overlay keeps it.
+    EXPECT_TRUE(Route(PadButton(SDL_CONTROLLER_BUTTON_A, true)));
+    EXPECT_TRUE(Route(PadButton(SDL_CONTROLLER_BUTTON_A, false)));
+    // Another button (attack) is the game's even under an ad.
+    EXPECT_FALSE(Route(PadButton(SDL_CONTROLLER_BUTTON_X, true)));
+    Route(PadButton(SDL_CONTROLLER_BUTTON_X, false));
+    Frame();
+    EXPECT_NE(ads.fullScreen(), nullptr);
+    EXPECT_TRUE(Route(PadButton(SDL_CONTROLLER_BUTTON_B, true)));
+    Frame();
+    EXPECT_FALSE(in.GetKeyDown(input::kBackKey)) << "the game's back key heard nothing";
+    Run(0.1);
+    EXPECT_EQ(ads.fullScreen(), nullptr);
+    EXPECT_EQ(adsClosed, 1);
+    EXPECT_TRUE(Route(PadButton(SDL_CONTROLLER_BUTTON_B, false))) << "its release is ours too";
+    // Nothing covers the game now: B is the game's back button again.
+    EXPECT_FALSE(Route(PadButton(SDL_CONTROLLER_BUTTON_B, true)));
+    Frame();
+    EXPECT_TRUE(in.GetKeyDown(input::kBackKey));
+}
+
 struct RewardCase {
     const char* what;
     double watched;  // seconds on screen before the close
