@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ControllerInput.h"
+#include "DesktopInput.h"
 
 #include "sdk/MobileAds.h"
 #include "sdk/UserConsent.h"
@@ -295,10 +296,18 @@ bool AdOverlay::Handle(const SDL_Event& event, const LayoutFit& fit) {
                    Up(FingerKey(event.tfinger),
                       fit.ShareToLayout({event.tfinger.x, event.tfinger.y}));
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+        case SDL_KEYUP: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
                 return Back(event.type == SDL_KEYDOWN);
-            return false;
+            // Under a covering ad the game hears no new key, as on a phone where the ad has
+            // the screen; releases still reach it, so that a key held before lets go. The
+            // window's own keys (full screen, screenshot) work over ads too.
+            return event.type == SDL_KEYDOWN && key != DesktopInput::kFullScreenKey &&
+                   key != DesktopInput::kScreenshotKey && Covered();
+        }
+        case SDL_TEXTINPUT:
+            return Covered();
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             return PadButton(event.cbutton);
@@ -348,6 +357,11 @@ bool AdOverlay::Back(bool down) {
     return taken;
 }
 
+bool AdOverlay::Covered() const {
+    const std::vector<AdPanel> panels = LayOutAds(ReadAdsOnScreen(engine_));
+    return !panels.empty() && panels.back().covers();
+}
+
 bool AdOverlay::AnswerBack() {
     const std::vector<AdPanel> panels = LayOutAds(ReadAdsOnScreen(engine_));
     if (panels.empty() || !panels.back().covers())
@@ -362,8 +376,7 @@ bool AdOverlay::PadButton(const SDL_ControllerButtonEvent& button) {
     const std::pair<SDL_JoystickID, Uint8> key{button.which, button.button};
     if (button.type == SDL_CONTROLLERBUTTONUP)
         return padButtonsTaken_.erase(key) > 0;
-    const std::vector<AdPanel> panels = LayOutAds(ReadAdsOnScreen(engine_));
-    if (panels.empty() || !panels.back().covers())
+    if (!Covered())
         return false;
     const auto action =
         ControllerInput::ActionOf(static_cast<SDL_GameControllerButton>(button.button));

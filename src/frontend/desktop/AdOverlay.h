@@ -69,7 +69,8 @@ public:
     // One window event; true when it was the overlay's and must not reach the game. A press
     // acts on release over the same target, as the game's own buttons do; a release whose
     // press the game had goes on to the game. Escape (and a controller's back button) closes
-    // the full-screen ad or dismisses the form on top.
+    // the full-screen ad or dismisses the form on top; other new keys and typed text are
+    // kept from the game while something covers it.
     bool Handle(const SDL_Event& event, const LayoutFit& fit);
     // Over the game's widgets, between ImGui::NewFrame and ImGui::Render.
     void Paint(ImDrawList& list, ImFont* font, const LayoutFit& fit) const;
@@ -85,6 +86,8 @@ private:
     bool Down(long long pointer, engine::Vec2 layout);
     bool Up(long long pointer, engine::Vec2 layout);
     bool Back(bool down);
+    // A full-screen ad or the form covers the screen.
+    bool Covered() const;
     // Closes the full-screen ad or dismisses the form on top; false when nothing covers.
     bool AnswerBack();
     // A controller's back button works as the back key; its confirm button is swallowed while

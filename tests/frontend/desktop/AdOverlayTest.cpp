@@ -13,6 +13,7 @@
 
 #include "SdlEvents.h"
 #include "WindowInputFixture.h"
+#include "frontend/desktop/KeyNames.h"
 #include "sdk/MobileAds.h"
 #include "sdk/UserConsent.h"
 #include "sdk/VideoAds.h"
@@ -349,6 +350,40 @@ TEST_F(AdOverlayInput, AControllersBackButtonClosesTheAdAndItsConfirmStaysOffThe
     EXPECT_FALSE(Route(PadButton(SDL_CONTROLLER_BUTTON_B, true)));
     Frame();
     EXPECT_TRUE(in.GetKeyDown(input::kBackKey));
+}
+
+struct KeyCase {
+    const char* what;
+    SDL_Keycode key;
+    bool reachesGame;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class KeysUnderAnAd : public AdOverlayInput, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeysUnderAnAd, OnlyTheWindowsOwnKeysAndReleasesGetThrough) {
+    const KeyCase& c = GetParam();
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_EQ(!Route(KeyEvent(c.key, true)), c.reachesGame);
+    Frame();
+    EXPECT_EQ(in.GetKeyDown(KeyName(c.key)), c.reachesGame);
+    EXPECT_FALSE(Route(KeyEvent(c.key, false))) << "a release is always the game's";
+    EXPECT_NE(ads.fullScreen(), nullptr) << "only the back key closes the ad";
+    EXPECT_FALSE(stick.held()) << "no key steers the horse under the ad";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysUnderAnAd,
+                         ::testing::Values(KeyCase{"jump", SDLK_SPACE, false},
+                                           KeyCase{"a named key", SDLK_e, false},
+                                           KeyCase{"a direction", SDLK_w, false},
+                                           KeyCase{"full screen", SDLK_F5, true},
+                                           KeyCase{"screenshot", SDLK_F12, true}));
+
+TEST_F(AdOverlayInput, TypedTextIsKeptFromTheGameOnlyWhileSomethingCovers) {
+    SDL_Event text = TextEvent("a");
+    EXPECT_FALSE(Route(text));
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_TRUE(Route(text));
 }
 
 struct RewardCase {
