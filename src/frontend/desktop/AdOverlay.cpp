@@ -149,6 +149,12 @@ public:
         list_.AddLine(Point({c.x + c.width, c.y}), Point({c.x, c.y + c.height}), Rgba(color),
                       thick);
     }
+    // The whole window in layout pixels, bars beside the layout included.
+    engine::Rect Window() const {
+        const engine::Vec2 a = fit_.ToLayout({0, 0});
+        const engine::Vec2 b = fit_.ToLayout(fit_.window);
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
     void Circle(engine::Rect r, engine::Color color) {
         list_.AddCircleFilled(Point(r.Center()), r.width / 2 * fit_.scale, Rgba(color), 32);
     }
@@ -190,7 +196,8 @@ void PaintBanner(Pen& pen, const AdPanel& p) {
 }
 
 void PaintFullScreen(Pen& pen, const AdPanel& p) {
-    pen.Box(p.rect, kSlate);
+    // A full-screen ad has the whole screen, the bars beside the layout too.
+    pen.Box(pen.Window(), kSlate);
     const engine::Rect card{p.rect.x + 240, p.rect.y + 150, p.rect.width - 480,
                             p.rect.height - 300};
     pen.Box(card, kCard, 18);
@@ -207,7 +214,7 @@ void PaintFullScreen(Pen& pen, const AdPanel& p) {
 }
 
 void PaintForm(Pen& pen, const AdPanel& p) {
-    pen.Box(p.rect, kShade);
+    pen.Box(pen.Window(), kShade);
     const engine::Rect f = kFormRect;
     pen.Box(f, kCard, 16);
     pen.Text({f.x, f.y + 30, f.width, 60}, p.title, 40, kInk);

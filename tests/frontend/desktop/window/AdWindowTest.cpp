@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "VirtualDisplay.h"
@@ -35,7 +36,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class AdWindow : public ::testing::Test {
+class AdWindow : public ::testing::TestWithParam<app::WindowSize> {
 protected:
     std::unique_ptr<VirtualDisplay> x;
     std::optional<Window> window;
@@ -58,7 +59,7 @@ protected:
             GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?)";
         setenv("DISPLAY", x->display().c_str(), 1);
         window.emplace();
-        ASSERT_TRUE(window->Open("Meadow", {1280, 720}, false)) << window->error();
+        ASSERT_TRUE(window->Open("Meadow", GetParam(), false)) << window->error();
         imgui.emplace();
         ASSERT_TRUE(imgui->Init(window->sdl(), window->context()));
         canvas.AddComponent<ui::Canvas>();
@@ -102,12 +103,11 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
             Frame();
     }
-    // A frame, and one of its pixels (from the top left of the layout) read back before it
-    // is shown.
-    Rgb DrawnAt(engine::Vec2 layout) {
+    // A frame, and one of its pixels (a layout point) read back before it is shown.
+    Rgb DrawnAt(engine::Vec2 layout) { return DrawnAtWindow(Fit().ToWindow(layout)); }
+    Rgb DrawnAtWindow(engine::Vec2 p) {
         Step();
         Draw();
-        const engine::Vec2 p = Fit().ToWindow(layout);
         const int height = static_cast<int>(window->drawableSize().y);
         std::uint8_t rgba[4] = {};
         glReadBuffer(GL_BACK);
@@ -128,7 +128,7 @@ bool IsLight(Rgb p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
 }
 
-TEST_F(AdWindow, AClickOnTheCloseButtonClosesTheInterstitial) {
+TEST_P(AdWindow, AClickOnTheCloseButtonClosesTheInterstitial) {
     FakeInput mouse(x->display());
     if (!mouse.ok())
         GTEST_SKIP() << "no X test extension to click with";
@@ -150,6 +150,9 @@ TEST_F(AdWindow, AClickOnTheCloseButtonClosesTheInterstitial) {
     EXPECT_TRUE(IsDark(DrawnAt({20, 700})));
     EXPECT_TRUE(IsLight(DrawnAt(close.Center()))) << "the cross";
     EXPECT_TRUE(IsDark(DrawnAt({close.Center().x + 12, close.Center().y}))) << "its disc";
+    // The top edge of the window: a bar beside the layout where the shapes differ.
+    const engine::Vec2 edge{window->size().x / 2, 2};
+    EXPECT_TRUE(IsDark(DrawnAtWindow(edge))) << "the ad has the whole window";
 
     int left = 0, top = 0;
     SDL_GetWindowPosition(window->sdl(), &left, &top);
@@ -163,7 +166,16 @@ TEST_F(AdWindow, AClickOnTheCloseButtonClosesTheInterstitial) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(gameClicks, 0) << "the game's button under the close button heard nothing";
     EXPECT_TRUE(IsGrass(DrawnAt({20, 700}))) << "the game shows again";
+    EXPECT_TRUE(IsGrass(DrawnAtWindow(edge)));
 }
+
+// The layout's own shape, and one that puts bars above and below it (scale 0.78125).
+INSTANTIATE_TEST_SUITE_P(Sizes, AdWindow,
+                         ::testing::Values(app::WindowSize{1280, 720}, app::WindowSize{1000, 800}),
+                         [](const ::testing::TestParamInfo<app::WindowSize>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 }  // namespace
 }  // namespace frontend::desktop::testing
