@@ -7,7 +7,6 @@
 
 #include "ControllerInput.h"
 #include "DesktopInput.h"
-
 #include "sdk/MobileAds.h"
 #include "sdk/UserConsent.h"
 #include "sdk/VideoAds.h"
