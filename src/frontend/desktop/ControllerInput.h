@@ -43,13 +43,15 @@ public:
     ButtonFocus& focus() { return focus_; }
     const ButtonFocus& focus() const { return focus_; }
 
-private:
     enum class Action { Confirm, Back, Attack, Run, FocusUp, FocusDown, FocusLeft, FocusRight };
+    // What a controller button does in the game; nothing for the buttons it leaves alone.
+    static std::optional<Action> ActionOf(SDL_GameControllerButton button);
+
+private:
     struct Sticks {
         engine::Vec2 left, right;  // as reported, -1..1 with y down
     };
 
-    static std::optional<Action> ActionOf(SDL_GameControllerButton button);
     void Button(SDL_JoystickID pad, SDL_GameControllerButton button, bool down);
     void Act(Action action, bool down);
     void NamedButton(const char* name, bool down);

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "AdOverlay.h"
 #include "ControllerPorts.h"
 #include "DesktopInput.h"
 #include "Gl.h"
@@ -67,15 +68,17 @@ public:
           renderer_(renderer),
           controllers_(controllers),
           input_(engine),
-          painter_(imgui.font()) {}
+          painter_(imgui.font()),
+          ads_(engine) {}
 
     // One frame of the window, in this order:
-    //   1. window events; what the player does goes to the game's input (DesktopInput),
-    //      controllers come and go (ControllerPorts)
+    //   1. window events; presses on the ads and the consent form go to the SDKs (AdOverlay),
+    //      the rest of what the player does to the game's input (DesktopInput), controllers
+    //      come and go (ControllerPorts)
     //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
     //   3. the game's frame (input latched, simulation, OnGUI)
     //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
-    //   5. drawing: the scene from the current camera, then the interface on top
+    //   5. drawing: the scene from the current camera, the interface on top, the ads over all
     // Returns false once the window closes or the game quits.
     bool Frame(float seconds) {
         if (!PumpEvents())
@@ -107,6 +110,8 @@ private:
                 engine_.log().Info(line);
             if (event.type == SDL_QUIT)
                 open = false;
+            if (ads_.Handle(event, fit))
+                continue;
             switch (input_.Handle(event, fit)) {
                 case WindowAction::ToggleFullScreen: {
                     app::Application& app = engine_.Get<app::Application>();
@@ -163,6 +168,7 @@ private:
         imgui_.BeginFrame();
         painter_.SetHighlighted(input_.focusedByController());
         painter_.Paint(engine_, WindowFit());
+        ads_.Paint(*ImGui::GetForegroundDrawList(), imgui_.font(), WindowFit());
         imgui_.EndFrame();
     }
 
@@ -173,6 +179,7 @@ private:
     ControllerPorts& controllers_;
     DesktopInput input_;
     UiPainter painter_;
+    AdOverlay ads_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
     bool screenshotAsked_ = false;

@@ -1,0 +1,107 @@
+// What the ad and consent stand-ins show, drawn over the game as a person would see the real
+// SDKs: test banners at their places, a full-screen ad with its close button and countdown,
+// the consent form with its two buttons. The player's clicks, touches and the back key on
+// them go to the SDKs' own API (sdk::MobileAds, sdk::VideoAds, sdk::UserConsent), and while a
+// full-screen ad or the form covers the screen no press reaches the game's widgets beneath.
+//
+// [SECTION] layout   where each shown ad goes on the 1280 x 720 layout, and its texts
+// [SECTION] overlay  reading the SDKs, the player's input, painting
+#pragma once
+
+#include <SDL_events.h>
+#include <imgui.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LayoutFit.h"
+#include "engine/Engine.h"
+#include "sdk/AdTypes.h"
+
+namespace frontend::desktop {
+
+// [SECTION] layout -----------------------------------------------------------------------------
+
+// Everything the SDKs show at one moment: the mobile-ads banners and full-screen ad, the second
+// network's video (as one more full-screen ad) and whether the consent form is up.
+struct AdsOnScreen {
+    std::vector<sdk::ShownAd> ads;
+    bool consentForm = false;
+};
+AdsOnScreen ReadAdsOnScreen(const engine::Engine& engine);
+
+// The part of a panel a press lands on.
+enum class AdTarget { None, Banner, Close, Consent, Dismiss, Backdrop };
+
+// One thing drawn, in layout pixels (an SDK's density-independent pixel is one layout pixel, so
+// ads scale with the layout). A banner has only its rectangle; a full-screen ad its close
+// button; the form its two buttons.
+struct AdPanel {
+    enum class Kind { Banner, FullScreen, ConsentForm };
+    Kind kind = Kind::Banner;
+    sdk::AdKind format = sdk::AdKind::Banner;
+    engine::Rect rect;
+    engine::Rect close;
+    engine::Rect consent;
+    engine::Rect dismiss;
+    std::string title;
+    std::string countdown;  // empty: nothing to count
+    std::string note;       // a full-screen ad's line under its title
+    bool covers() const { return kind != Kind::Banner; }
+    AdTarget TargetAt(engine::Vec2 point) const;
+};
+
+// Bottom to top: banners, then the full-screen ad, then the form (the form asks before any ad).
+std::vector<AdPanel> LayOutAds(const AdsOnScreen& shown);
+// "Reward in 12 s" / "Reward earned" for the rewarded formats, "Ad ends in 4 s" for the others,
+// whole seconds rounded up so that the last second reads 1, not 0.
+std::string CountdownText(const sdk::ShownAd& ad);
+
+// [SECTION] overlay ----------------------------------------------------------------------------
+
+class AdOverlay {
+public:
+    explicit AdOverlay(engine::Engine& engine) : engine_(engine) {}
+
+    // One window event; true when it was the overlay's and must not reach the game. A press
+    // acts on release over the same target, as the game's own buttons do; a release whose
+    // press the game had goes on to the game. Escape (and a controller's back button) closes
+    // the full-screen ad or dismisses the form on top; other new keys and typed text are
+    // kept from the game while something covers it.
+    bool Handle(const SDL_Event& event, const LayoutFit& fit);
+    // Over the game's widgets, between ImGui::NewFrame and ImGui::Render.
+    void Paint(ImDrawList& list, ImFont* font, const LayoutFit& fit) const;
+
+private:
+    // What a press began on; the release acts only over the same target of the same panel.
+    struct Press {
+        AdPanel::Kind kind = AdPanel::Kind::Banner;
+        sdk::AdKind format = sdk::AdKind::Banner;
+        AdTarget target = AdTarget::None;
+    };
+    // A press by the mouse (id -1) or a finger; true when the overlay takes it.
+    bool Down(long long pointer, engine::Vec2 layout);
+    bool Up(long long pointer, engine::Vec2 layout);
+    bool Back(bool down);
+    // A full-screen ad or the form covers the screen.
+    bool Covered() const;
+    // Closes the full-screen ad or dismisses the form on top; false when nothing covers.
+    bool AnswerBack();
+    // A controller's back button works as the back key; its confirm button is swallowed while
+    // something covers the screen, so that it cannot press the game's focused button beneath.
+    bool PadButton(const SDL_ControllerButtonEvent& button);
+    // The player's answer on a panel, through the SDK that shows it.
+    void Act(const AdPanel& panel, AdTarget target);
+    // Closes a full-screen ad; one whose countdown has run out counts as watched to its end.
+    void CloseFullScreen(const AdPanel& panel);
+
+    engine::Engine& engine_;
+    std::map<long long, Press> presses_;
+    bool backTaken_ = false;
+    std::set<std::pair<SDL_JoystickID, Uint8>> padButtonsTaken_;  // their releases are ours too
+};
+
+}  // namespace frontend::desktop
