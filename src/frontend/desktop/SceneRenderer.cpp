@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BlobShadows.h"
+#include "ProceduralTextures.h"
 #include "SceneShaders.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
@@ -73,7 +74,7 @@ int FogModeNumber(const graphics::RenderSettings* settings) {
 }  // namespace
 
 bool SceneRenderer::Init() {
-    const std::string litFragment = std::string(kFogFunction) + kLitFragment;
+    const std::string litFragment = std::string(kFogFunction) + kPatternFunction + kLitFragment;
     if (!lit_.Build(kMeshVertex, litFragment)) {
         error_ = "lit shader: " + lit_.error();
         return false;
@@ -158,14 +159,21 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
     }
     const GLint model = lit_.Uniform("model");
     const GLint albedo = lit_.Uniform("albedo");
+    const GLint accent = lit_.Uniform("accent");
+    const GLint pattern = lit_.Uniform("pattern");
+    const GLint cellsPerMetre = lit_.Uniform("cellsPerMetre");
     drawList_.Gather(engine);
     poses_.Update(engine);
     for (const graphics::DrawItem& item : drawList_.items()) {
         const GLsizei count = meshes_.Bind(item.mesh, item.subMesh);
         if (count == 0)
             continue;
-        const engine::Color c = item.material ? item.material->color : kFallbackColor;
-        glUniform4f(albedo, c.r, c.g, c.b, c.a);
+        const ProceduralLook look = item.material ? textures_.For(*item.material, engine.log())
+                                                  : ProceduralLook{kFallbackColor, kFallbackColor};
+        glUniform4f(albedo, look.base.r, look.base.g, look.base.b, look.base.a);
+        SetColor3(accent, look.accent);
+        glUniform1i(pattern, static_cast<int>(look.pattern));
+        glUniform1f(cellsPerMetre, look.cellsPerMetre);
         const graphics::Mat4* pose = poses_.For(item.renderer.get());
         SetMatrix(model, pose ? *pose * item.model : item.model);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);

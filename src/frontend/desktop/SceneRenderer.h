@@ -1,13 +1,14 @@
 // Draws the 3D scene from the active camera (graphics::Camera::Current): the sky, every mesh
-// renderer lit and flat-shaded in its material's colour with the scene's fog (the animals'
-// figures in the poses of their animators, FigurePoses), and the blob shadows under them. Needs a
-// current OpenGL 3.3 context.
+// renderer lit and flat-shaded in its material's colour and texture pattern (ProceduralTextures)
+// with the scene's fog (the animals' figures in the poses of their animators, FigurePoses), and
+// the blob shadows under them. Needs a current OpenGL 3.3 context.
 #pragma once
 
 #include <string>
 
 #include "FigurePoses.h"
 #include "MeshCache.h"
+#include "ProceduralTextures.h"
 #include "ShaderProgram.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
@@ -53,6 +54,7 @@ private:
     MeshCache meshes_;
     graphics::DrawList drawList_;
     FigurePoses poses_;
+    ProceduralTextures textures_;
     std::string error_;
 };
 
