@@ -57,11 +57,12 @@ float Band(float x) {
 float Accent(vec3 p) {
     vec3 q = p * cellsPerMetre;
     if (pattern == 1) {
-        // One round patch per cell, nudged off the middle so that they do not line up.
+        // One ball per cell, nudged off the middle so that they do not line up; a flat face
+        // cuts them into round patches of many sizes, soft at the rim.
         vec3 cell = floor(q);
         vec3 nudge = vec3(Hash(cell), Hash(cell + 17.0), Hash(cell + 31.0)) - 0.5;
-        float d = length(fract(q) - 0.5 - nudge * 0.35);
-        return 1.0 - smoothstep(0.2, 0.3, d);
+        float d = length(fract(q) - 0.5 - nudge * 0.2);
+        return 1.0 - smoothstep(0.28, 0.4, d);
     }
     if (pattern == 2) {
         // Rows and columns at half strength each: where both cross, the full accent.
@@ -72,12 +73,12 @@ float Accent(vec3 p) {
         return 0.45 * smoothstep(0.2, 0.5, rib) * (1.0 - smoothstep(0.5, 0.8, rib));
     }
     if (pattern == 4) {
-        // Along the mesh's length (z): the band within one cell of the middle line, the
-        // seams' dashes a little further out.
+        // Along the mesh's length (z): a band tinted towards the thread within one cell of
+        // the middle line, the seams' dashes in the thread itself a little further out.
         float across = abs(q.x);
         float band = 1.0 - step(1.0, across);
         float seam = step(1.6, across) * (1.0 - step(1.9, across)) * Band(q.z * 1.5);
-        return max(band * 0.8, seam);
+        return max(band * 0.3, seam);
     }
     return 0.0;
 }
