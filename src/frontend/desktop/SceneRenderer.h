@@ -46,7 +46,17 @@ private:
                     const graphics::Mat4& viewProjection);
     void DrawShadows(const engine::Engine& engine, const graphics::Mat4& viewProjection);
 
-    ShaderProgram lit_;
+    // The lit shader and where its per-draw values go (-1 for a value a build does not use).
+    struct LitShader {
+        ShaderProgram program;
+        GLint model = -1, albedo = -1, accent = -1, pattern = -1, cellsPerMetre = -1;
+        bool Build(const std::string& fragment, std::string& error);
+    };
+
+    // Two builds of it: the plain one for surfaces without a texture pattern skips the
+    // pattern's work, which a software renderer would pay on every pixel.
+    LitShader plain_;
+    LitShader patterned_;
     ShaderProgram sky_;
     ShaderProgram shadow_;
     GLuint emptyArray_ = 0;  // the sky's triangle needs a vertex array bound, but no data

@@ -84,6 +84,14 @@ float Accent(vec3 p) {
 }
 )";
 
+// The same for the surfaces without a pattern, most of the world: under a software renderer the
+// pattern's branches cost every pixel, taken or not.
+inline constexpr const char* kNoPatternFunction = R"(
+float Accent(vec3 p) {
+    return 0.0;
+}
+)";
+
 // The face normal from the slope of the surface on screen: every triangle is one flat facet,
 // whatever normals the mesh carries, which is the low-poly look of the game.
 inline constexpr const char* kLitFragment = R"(
