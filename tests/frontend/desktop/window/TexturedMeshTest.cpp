@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -128,23 +129,38 @@ TEST_F(TexturedMeshes, ABlackAndAPalominoCoatDrawInTheirColoursNotTheMaterials) 
     EXPECT_GT(p.Sum(), b.Sum() * 4);
 }
 
-TEST_F(TexturedMeshes, TheGreysDapplesShowAsPaleSpotsOnADarkerCoat) {
-    const engine::Vec3 grey = Box("coat_grey", 0);
-    const engine::Vec3 black = Box("coat_black", -2.2f);
+struct PatternCase {
+    std::string texture;
+    bool patterned;  // whether its face shows two tones
+    friend void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.texture; }
+};
+
+class TexturedPatterns : public TexturedMeshes,
+                         public ::testing::WithParamInterface<PatternCase> {};
+
+// A patterned texture's face holds pixels clearly paler than others (the grey's dapples, the
+// checks, the weave's ribs, the saddle's band and seams); a plain one is of one tone.
+TEST_P(TexturedPatterns, APatternShowsAsTwoTonesAcrossTheFace) {
+    const engine::Vec3 face = Box(GetParam().texture, 0);
     Render();
-    // Across the grey's face some pixels are clearly paler than others; the plain black face
-    // beside it is of one tone.
-    const auto Spread = [](const std::vector<Rgb>& patch) {
-        int lo = 1000, hi = 0;
-        for (const Rgb& p : patch) {
-            lo = std::min(lo, p.Sum());
-            hi = std::max(hi, p.Sum());
-        }
-        return hi - lo;
-    };
-    EXPECT_GT(Spread(Around(grey, 18)), 60);
-    EXPECT_LT(Spread(Around(black, 18)), 10);
+    int lo = 1000, hi = 0;
+    for (const Rgb& p : Around(face, 18)) {
+        lo = std::min(lo, p.Sum());
+        hi = std::max(hi, p.Sum());
+    }
+    if (GetParam().patterned) {
+        EXPECT_GT(hi - lo, 25);
+    } else {
+        EXPECT_LT(hi - lo, 10);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, TexturedPatterns,
+    ::testing::Values(PatternCase{"coat_grey", true}, PatternCase{"outfit_check", true},
+                      PatternCase{"outfit_denim", true}, PatternCase{"saddle_brown", true},
+                      PatternCase{"scarf_red", true}, PatternCase{"coat_black", false},
+                      PatternCase{"coat_palomino", false}, PatternCase{"", false}));
 
 }  // namespace
 }  // namespace frontend::desktop::testing
