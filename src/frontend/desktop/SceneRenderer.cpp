@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BlobShadows.h"
+#include "ProceduralTextures.h"
 #include "SceneShaders.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
@@ -72,12 +73,23 @@ int FogModeNumber(const graphics::RenderSettings* settings) {
 
 }  // namespace
 
-bool SceneRenderer::Init() {
-    const std::string litFragment = std::string(kFogFunction) + kLitFragment;
-    if (!lit_.Build(kMeshVertex, litFragment)) {
-        error_ = "lit shader: " + lit_.error();
+bool SceneRenderer::LitShader::Build(const std::string& fragment, std::string& error) {
+    if (!program.Build(kMeshVertex, fragment)) {
+        error = "lit shader: " + program.error();
         return false;
     }
+    model = program.Uniform("model");
+    albedo = program.Uniform("albedo");
+    accent = program.Uniform("accent");
+    pattern = program.Uniform("pattern");
+    cellsPerMetre = program.Uniform("cellsPerMetre");
+    return true;
+}
+
+bool SceneRenderer::Init() {
+    if (!plain_.Build(std::string(kFogFunction) + kNoPatternFunction + kLitFragment, error_) ||
+        !patterned_.Build(std::string(kFogFunction) + kPatternFunction + kLitFragment, error_))
+        return false;
     if (!sky_.Build(kSkyVertex, kSkyFragment)) {
         error_ = "sky shader: " + sky_.error();
         return false;
@@ -143,31 +155,43 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the engine's front faces run clockwise (graphics/Mesh.h)
-    lit_.Use();
-    SetMatrix(lit_.Uniform("viewProjection"), viewProjection);
-    SetVec3(lit_.Uniform("cameraPosition"), camera.transform().position());
-    SetVec3(lit_.Uniform("toSun"), kToSun);
-    SetColor3(lit_.Uniform("sunColor"), kSunColor);
-    SetColor3(lit_.Uniform("ambient"), settings ? settings->ambientLight()
-                                                : graphics::RenderSettings::Values{}.ambientLight);
-    glUniform1i(lit_.Uniform("fogMode"), FogModeNumber(settings));
-    if (settings) {
-        const graphics::Fog& fog = settings->fog();
-        glUniform4f(lit_.Uniform("fogParams"), fog.start, fog.end, fog.density, 0);
-        SetColor3(lit_.Uniform("fogColor"), fog.color);
+    const engine::Color ambient =
+        settings ? settings->ambientLight() : graphics::RenderSettings::Values{}.ambientLight;
+    for (const LitShader* shader : {&plain_, &patterned_}) {
+        const ShaderProgram& lit = shader->program;
+        lit.Use();
+        SetMatrix(lit.Uniform("viewProjection"), viewProjection);
+        SetVec3(lit.Uniform("cameraPosition"), camera.transform().position());
+        SetVec3(lit.Uniform("toSun"), kToSun);
+        SetColor3(lit.Uniform("sunColor"), kSunColor);
+        SetColor3(lit.Uniform("ambient"), ambient);
+        glUniform1i(lit.Uniform("fogMode"), FogModeNumber(settings));
+        if (settings) {
+            const graphics::Fog& fog = settings->fog();
+            glUniform4f(lit.Uniform("fogParams"), fog.start, fog.end, fog.density, 0);
+            SetColor3(lit.Uniform("fogColor"), fog.color);
+        }
     }
-    const GLint model = lit_.Uniform("model");
-    const GLint albedo = lit_.Uniform("albedo");
+    const LitShader* inUse = &patterned_;
     drawList_.Gather(engine);
     poses_.Update(engine);
     for (const graphics::DrawItem& item : drawList_.items()) {
         const GLsizei count = meshes_.Bind(item.mesh, item.subMesh);
         if (count == 0)
             continue;
-        const engine::Color c = item.material ? item.material->color : kFallbackColor;
-        glUniform4f(albedo, c.r, c.g, c.b, c.a);
+        const ProceduralLook look = item.material ? textures_.For(*item.material, engine.log())
+                                                  : ProceduralLook{kFallbackColor, kFallbackColor};
+        const LitShader* shader = look.pattern == TexturePattern::Plain ? &plain_ : &patterned_;
+        if (shader != inUse) {
+            shader->program.Use();
+            inUse = shader;
+        }
+        glUniform4f(shader->albedo, look.base.r, look.base.g, look.base.b, look.base.a);
+        SetColor3(shader->accent, look.accent);
+        glUniform1i(shader->pattern, static_cast<int>(look.pattern));
+        glUniform1f(shader->cellsPerMetre, look.cellsPerMetre);
         const graphics::Mat4* pose = poses_.For(item.renderer.get());
-        SetMatrix(model, pose ? *pose * item.model : item.model);
+        SetMatrix(shader->model, pose ? *pose * item.model : item.model);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_CULL_FACE);

@@ -1,13 +1,14 @@
 // Draws the 3D scene from the active camera (graphics::Camera::Current): the sky, every mesh
-// renderer lit and flat-shaded in its material's colour with the scene's fog (the animals'
-// figures in the poses of their animators, FigurePoses), and the blob shadows under them. Needs a
-// current OpenGL 3.3 context.
+// renderer lit and flat-shaded in its material's colour and texture pattern (ProceduralTextures)
+// with the scene's fog (the animals' figures in the poses of their animators, FigurePoses), and
+// the blob shadows under them. Needs a current OpenGL 3.3 context.
 #pragma once
 
 #include <string>
 
 #include "FigurePoses.h"
 #include "MeshCache.h"
+#include "ProceduralTextures.h"
 #include "ShaderProgram.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
@@ -45,7 +46,17 @@ private:
                     const graphics::Mat4& viewProjection);
     void DrawShadows(const engine::Engine& engine, const graphics::Mat4& viewProjection);
 
-    ShaderProgram lit_;
+    // The lit shader and where its per-draw values go (-1 for a value a build does not use).
+    struct LitShader {
+        ShaderProgram program;
+        GLint model = -1, albedo = -1, accent = -1, pattern = -1, cellsPerMetre = -1;
+        bool Build(const std::string& fragment, std::string& error);
+    };
+
+    // Two builds of it: the plain one for surfaces without a texture pattern skips the
+    // pattern's work, which a software renderer would pay on every pixel.
+    LitShader plain_;
+    LitShader patterned_;
     ShaderProgram sky_;
     ShaderProgram shadow_;
     GLuint emptyArray_ = 0;  // the sky's triangle needs a vertex array bound, but no data
@@ -53,6 +64,7 @@ private:
     MeshCache meshes_;
     graphics::DrawList drawList_;
     FigurePoses poses_;
+    ProceduralTextures textures_;
     std::string error_;
 };
 
