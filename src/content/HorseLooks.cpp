@@ -113,29 +113,43 @@ std::vector<std::string> Textures(const std::string& key) {
 
 }  // namespace
 
-void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat) {
-    const DressedHorse dressed = AddTack(horse, std::move(coat));
-    horse.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
-        p.horse_skin = Textures("skin");
-        p.horse_seat = Textures("seat");
-        p.skinmat = dressed.coat;
-        p.seatmat = dressed.saddle;
-        p.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
-        p.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
-        p.hairm = HorseLooks::Materials("hair");
-        p.tailm = HorseLooks::Materials("tail");
+void WearSavedLooks(engine::GameObject& holder, const DressedHorse& dressed) {
+    holder.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
+        if (dressed.coat) {
+            p.horse_skin = Textures("skin");
+            p.skinmat = dressed.coat;
+        }
+        if (dressed.saddle) {
+            p.horse_seat = Textures("seat");
+            p.seatmat = dressed.saddle;
+        }
+        if (dressed.mane) {
+            p.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
+            p.hairm = HorseLooks::Materials("hair");
+        }
+        if (dressed.tail) {
+            p.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
+            p.tailm = HorseLooks::Materials("tail");
+        }
+        if (dressed.outfit) {
+            p.cowboy_skin = Textures("cowboy");
+            p.cowboymat = dressed.outfit;
+        }
+        if (dressed.scarf) {
+            p.cowboy_rumal = Textures("rumal");
+            p.rumalmat = dressed.scarf;
+        }
     });
+}
+
+void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat) {
+    WearSavedLooks(horse, AddTack(horse, std::move(coat)));
 }
 
 void DressWorldRider(engine::GameObject& rider) {
     DressedHorse dressed;
     AddRiderClothes(rider, dressed);
-    rider.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
-        p.cowboy_skin = Textures("cowboy");
-        p.cowboy_rumal = Textures("rumal");
-        p.cowboymat = dressed.outfit;
-        p.rumalmat = dressed.scarf;
-    });
+    WearSavedLooks(rider, dressed);
 }
 
 }  // namespace content

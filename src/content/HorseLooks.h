@@ -50,5 +50,8 @@ void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed);
 // in the saved choices when they first appear.
 void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat);
 void DressWorldRider(engine::GameObject& rider);
+// A selected_player on `holder` that puts the saved choices on everything `dressed` holds (the
+// customisation scene's display model opens in the looks the player chose).
+void WearSavedLooks(engine::GameObject& holder, const DressedHorse& dressed);
 
 }  // namespace content

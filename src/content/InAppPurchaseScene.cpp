@@ -66,6 +66,8 @@ horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& h
     dressed = AddTack(model, coat);
     engine::GameObject& rider = AddChild(model, "displayRider");
     AddRiderClothes(rider, dressed);
+    // The model opens in the looks the player chose; the previews change it from there.
+    WearSavedLooks(model, dressed);
     // A slow turn, so the player sees the looks from every side.
     model.AddComponent<horse::rotateHorse>().speed = kTurntableSpeed;
     return holder.AddComponentWith<horse::gameplay>([&](horse::gameplay& g) {
