@@ -25,16 +25,6 @@
 #include "ui/Canvas.h"
 #include "ui/Ui.h"
 
-// This test opens its window in its own process, so the leak check of the address sanitizer
-// is off for the window tests' process, as the other window tests turn it off for the game they
-// start: Mesa's driver and D-Bus keep allocations to the end, and the driver is unloaded before
-// the check runs, so its reports cannot even be told apart. Address and UB checks stay on.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-#endif
-
 namespace frontend::desktop::testing {
 namespace {
 

@@ -24,13 +24,6 @@
 #include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
 
-// Mesa's driver keeps allocations to the end of the process and is unloaded before the leak
-// check runs, so under the address sanitizer that check is off for this program; address and UB
-// checks stay on. (The other window tests run the game as a child with the same setting.)
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace frontend::desktop::testing {
 namespace {
 
