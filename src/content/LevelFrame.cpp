@@ -24,6 +24,7 @@
 #include "career/TimeStoper.h"
 #include "career/successCamScript.h"
 #include "extras/BackKey.h"
+#include "extras/MinimapOnOffC.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/QuestManager.h"
@@ -196,7 +197,11 @@ Hud BuildHud(engine::Engine& engine, flow::QuestManager& outcome, const LevelFra
 
     GameObject& navigation = engine.CreateObject("navigation_Canvs");
     g.navigation_Canvs = navigation.AddComponent<ui::Canvas>();
-    AddChild(navigation, "Minimap").AddComponent<ui::Image>("minimap").rect = {1080, 100, 180, 180};
+    GameObject& minimap = AddChild(navigation, "Minimap");
+    minimap.AddComponent<ui::Image>("minimap").rect = {1080, 100, 180, 180};
+    // The key "m" shows and hides it.
+    navigation.AddComponentWith<extras::MinimapOnOffC>(
+        [&](extras::MinimapOnOffC& m) { m.minimapCam = minimap; });
 
     engine.CreateObject("LevelClock").AddComponentWith<flow::Timer>([&](flow::Timer& t) {
         t.timeText = clockText;

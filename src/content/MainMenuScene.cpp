@@ -26,6 +26,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "extras/UnlockCursor.h"
 #include "flow/FullScreenOption.h"
 #include "flow/LoadingOnMainMenu.h"
 #include "flow/LogoPresetation.h"
@@ -356,6 +357,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddDevice(engine, parts);
     AddMainMenu(holder, parts);
     AddPrivacyPolicy(engine, parts);
+    // A tap-to-attack locks the cursor; back in the menu the player gets it again.
+    engine.CreateObject("UnlockCursor").AddComponent<extras::UnlockCursor>();
 }
 
 }  // namespace content

@@ -32,6 +32,7 @@
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/Rotate.h"
 #include "extras/RotateObjectC.h"
+#include "extras/SetAnimationSpeedC.h"
 #include "extras/ShakeCameraC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
@@ -148,6 +149,11 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
         .AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{
             {"run", 0.6f, animation::WrapMode::Loop}, {"runBite", 0.3f}})
         .SetPlayAutomatically(false);
+    // The bite snaps at one and a half times its clip's pace.
+    horse.AddComponentWith<extras::SetAnimationSpeedC>([&](extras::SetAnimationSpeedC& s) {
+        s.model = engine::Handle<engine::GameObject>(model);
+        s.animations = {{"runBite", 0.3f}};
+    });
 
     engine::GameObject& action = engine.CreateObject("ActionCamera", &horse.transform());
     action.transform().SetLocalPosition({4, 3, -4});
