@@ -139,10 +139,7 @@ void CareerSceneFixture::RunFor(float seconds) {
 }
 
 int CareerSceneFixture::LogCount(std::string_view text) const {
-    int n = 0;
-    for (const auto& line : e.log().Lines())
-        n += line.text.find(text) != std::string::npos;
-    return n;
+    return e.log().Count(text);
 }
 
 std::shared_ptr<const animation::AnimatorController> CareerSceneFixture::RunnerController() {

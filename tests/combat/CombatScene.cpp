@@ -67,10 +67,7 @@ void CombatScene::RunFor(float seconds) {
 }
 
 int CombatScene::LogCount(std::string_view text) const {
-    int n = 0;
-    for (const auto& line : e.log().Lines())
-        n += line.text.find(text) != std::string::npos;
-    return n;
+    return e.log().Count(text);
 }
 
 flow::QuestManager& CombatScene::outcome() const {

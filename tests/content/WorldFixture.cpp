@@ -90,10 +90,7 @@ engine::GameObject& WorldFixture::Get(std::string_view name) {
 }
 
 int WorldFixture::LogCount(std::string_view text) const {
-    const auto& lines = engine_.log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [text](const auto& line) {
-        return line.text.find(text) != std::string::npos;
-    }));
+    return engine_.log().Count(text);
 }
 
 }  // namespace content::testing

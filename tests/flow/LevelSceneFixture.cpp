@@ -78,10 +78,7 @@ void LevelSceneFixture::RunFor(float seconds) {
 }
 
 int LevelSceneFixture::LogCount(std::string_view text) const {
-    int n = 0;
-    for (const auto& line : e.log().Lines())
-        n += line.text.find(text) != std::string::npos;
-    return n;
+    return e.log().Count(text);
 }
 
 bool LevelSceneFixture::Active(std::string_view name) const {

@@ -34,12 +34,7 @@ protected:
             e.Frame(kFrame);
     }
     // Lines of the log that contain `text`.
-    int LogCount(std::string_view text) const {
-        int n = 0;
-        for (const auto& line : e.log().Lines())
-            n += line.text.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int LogCount(std::string_view text) const { return e.log().Count(text); }
     app::Application& application() { return e.Get<app::Application>(); }
     input::Input& input() { return e.Get<input::Input>(); }
 

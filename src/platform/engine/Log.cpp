@@ -24,4 +24,11 @@ bool Log::Contains(std::string_view text) const {
     return false;
 }
 
+int Log::Count(std::string_view text) const {
+    int n = 0;
+    for (const LogLine& l : lines_)
+        n += l.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
 }  // namespace engine

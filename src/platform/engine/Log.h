@@ -25,6 +25,8 @@ public:
     const std::vector<LogLine>& Lines() const { return lines_; }
     // True when some line logged so far contains `text`.
     bool Contains(std::string_view text) const;
+    // How many lines logged so far contain `text`.
+    int Count(std::string_view text) const;
     // Where lines are echoed; nullptr keeps them silent (the default in tests).
     void SetEcho(std::FILE* out) { echo_ = out; }
     void Clear() { lines_.clear(); }
