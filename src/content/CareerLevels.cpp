@@ -62,11 +62,11 @@ GameObject& AddMarker(GameObject& parent, std::string name, Vec3 position,
     return marker;
 }
 
-// The level's meal: its food (none for a lake, which stays) and effect, made by the level, and
-// the HUD's prompt that eats it. The tutorial also gives the horse's prompts its hints.
+// The level's meal: its food "mashroom" (none for a lake, which stays) and its effect
+// "particle", both the level's own, and the HUD's prompt that eats it. The tutorial also gives
+// the horse's prompts its hints.
 struct Meal {
-    GameObject* food = nullptr;
-    GameObject& particle;
+    bool food = true;
     const char* prompt;
     bool hints = false;
 };
@@ -77,8 +77,9 @@ std::string GuidanceLine(const char* name) {
 
 void ServeMeal(const LevelBuild& build, const Meal& meal) {
     build.level.AddComponentWith<career::LevelMeal>([&](career::LevelMeal& m) {
-        m.food = Handle<GameObject>(meal.food);
-        m.particle = Handle<GameObject>(meal.particle);
+        if (meal.food)
+            build.scene.Link(m, "food", m.food, "mashroom", &build.level);
+        build.scene.Link(m, "particle", m.particle, "particle", &build.level);
         build.scene.Link(m, "prompt", m.prompt, meal.prompt);
         build.scene.Link(m, "outcome", m.outcome, WorldPaths::kOutcome);
         build.scene.Link(m, "tasks", m.tasks, WorldPaths::kHorse);
@@ -124,20 +125,17 @@ void AddControlsTip(const LevelBuild& build) {
 // The walk, the camera hint, then the run button and the way to the hay six seconds after the
 // hint (the HUD's guidance reveals them); eating ends the lesson.
 void CareerLevels::Tutorial(const LevelBuild& build) {
-    GameObject& food =
-        AddFood(build, {0, 0, 12}, graphics::Primitives::Cylinder(1.2f, 0.6f), {0, 0.3f, 0});
-    GameObject& particle = AddMarker(build.level, "particle", {0, 3, 12}, build.look.marker);
-    ServeMeal(
-        build,
-        {.food = &food, .particle = particle, .prompt = WorldPaths::kEatPrompt, .hints = true});
+    AddFood(build, {0, 0, 12}, graphics::Primitives::Cylinder(1.2f, 0.6f), {0, 0.3f, 0});
+    AddMarker(build.level, "particle", {0, 3, 12}, build.look.marker);
+    ServeMeal(build, {.prompt = WorldPaths::kEatPrompt, .hints = true});
     AddCameraHint(build);
     AddControlsTip(build);
 }
 
 void CareerLevels::Eating(const LevelBuild& build) {
-    GameObject& food = AddFood(build, {0, 0, 13}, graphics::Primitives::Sphere(0.6f), {0, 0.6f, 0});
-    GameObject& particle = AddMarker(build.level, "particle", {0, 3, 13}, build.look.marker);
-    ServeMeal(build, {.food = &food, .particle = particle, .prompt = WorldPaths::kEatPrompt});
+    AddFood(build, {0, 0, 13}, graphics::Primitives::Sphere(0.6f), {0, 0.6f, 0});
+    AddMarker(build.level, "particle", {0, 3, 13}, build.look.marker);
+    ServeMeal(build, {.prompt = WorldPaths::kEatPrompt});
 }
 
 // [SECTION] sleeping at home ------------------------------------------------------------------
@@ -263,9 +261,8 @@ void CareerLevels::Drinking(const LevelBuild& build) {
     lake.SetTag("Water");
     AddShapeChild(lake, "Surface", {0, 0.03f, 0}, graphics::Primitives::Cylinder(2, 0.05f),
                   PlainMaterial("Water", {0.25f, 0.45f, 0.80f, 1}));
-    GameObject& particle =
-        AddMarker(build.level, "particle", kLake + Vec3{0, 3, 0}, build.look.marker);
-    ServeMeal(build, {.particle = particle, .prompt = WorldPaths::kDrinkPrompt});
+    AddMarker(build.level, "particle", kLake + Vec3{0, 3, 0}, build.look.marker);
+    ServeMeal(build, {.food = false, .prompt = WorldPaths::kDrinkPrompt});
 }
 
 }  // namespace content

@@ -134,7 +134,7 @@ void AddFinish(const LevelBuild& build, float finish, int runners, bool checkpoi
 
 // The course's own countdown, on a canvas of its own so that it shows over the world; it
 // releases the level's opponents.
-GameObject& AddCountdown(const LevelBuild& build, int runners) {
+void AddCountdown(const LevelBuild& build, int runners) {
     GameObject& count = AddChild(build.level, "countdown", false);
     count.AddComponent<ui::Canvas>();
     auto& text = count.AddComponentWith<ui::Text>(
@@ -146,7 +146,6 @@ GameObject& AddCountdown(const LevelBuild& build, int runners) {
                      .names = {"aianim", "ai1", "ai2", "ai3"}},
                     runners);
     });
-    return count;
 }
 
 // Posts either side of the way: the checkpoint half-way, the banner over the finish.
@@ -210,10 +209,11 @@ void AddCart(const LevelBuild& build, float z) {
 void BuildRaceCourse(const LevelBuild& build) {
     const Course& course = kCourses[static_cast<std::size_t>(build.index) % kCourses.size()];
     AddOpponents(build, course.opponents, kStartLine, course.finishLine, course.speed);
-    GameObject& count = AddCountdown(build, course.opponents);
+    AddCountdown(build, course.opponents);
     GameObject& start = AddTriggerBox(build.level, "racestart", {0, 0, kStartLine}, {3, 2, 3});
-    start.AddComponentWith<career::racestart>(
-        [&](career::racestart& r) { r.countdown = Handle<GameObject>(count); });
+    start.AddComponentWith<career::racestart>([&](career::racestart& r) {
+        build.scene.Link(r, "countdown", r.countdown, "countdown", &build.level);
+    });
 
     const graphics::MaterialRef flags = Paint("Flags", {0.9f, 0.15f, 0.1f, 1});
     const float middle = (kStartLine + course.finishLine) / 2;
