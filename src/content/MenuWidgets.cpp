@@ -15,11 +15,4 @@ engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent,
     return panel;
 }
 
-ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
-                      engine::Rect rect, engine::Color color) {
-    auto& image = AddImage(parent, std::move(name), std::move(sprite), rect);
-    image.color = color;
-    return image;
-}
-
 }  // namespace content

@@ -14,21 +14,11 @@
 
 namespace content {
 
-// The menus' colours: full-screen backdrops, panels over them, bars and lit stars.
-struct MenuColors {
-    static constexpr engine::Color kBackdrop{0.20f, 0.42f, 0.24f, 1};
-    static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 0.92f};
-    static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
-};
-
 // An object with an Image (the panel's backdrop, in `color`) under `parent`, or a root when
 // `parent` is null; hidden when `active` is false.
 engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent, std::string name,
                              std::string sprite, engine::Rect rect, bool active = true,
                              engine::Color color = MenuColors::kPanel);
-// An image in the menus' bar colour unless told otherwise.
-ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
-                      engine::Rect rect, engine::Color color = MenuColors::kBar);
 
 // A button's action on the behaviour T of `holder`, looked up at the press, so the wiring can
 // be made before the behaviour is added and does nothing once it is gone.
