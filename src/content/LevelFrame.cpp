@@ -24,6 +24,7 @@
 #include "flow/levels1.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
+#include "horse/horseAnimControl.h"
 #include "kit/CameraInputMapper.h"
 #include "ui/Canvas.h"
 
@@ -146,7 +147,7 @@ void BuildGroup(SceneBuild& build, const Group& group, const WorldLook& look, bo
 
 void BuildOutcome(SceneBuild& build, int mode) {
     GameObject& object = build.engine().CreateObject("QuestManager");
-    object.AddComponentWith<flow::QuestManager>([&](flow::QuestManager& q) {
+    auto& outcome = object.AddComponentWith<flow::QuestManager>([&](flow::QuestManager& q) {
         q.mode = mode;
         // The shatter sound of the destroy levels plays through the controller's own source.
         q.destroysound = audio::Synth(build.engine().log()).NoiseBurst("Shatter", 0.3f, 0.5f, 3);
@@ -161,6 +162,13 @@ void BuildOutcome(SceneBuild& build, int mode) {
         build.Link(q, "loadingScreen", q.loadingScreen, "LevelCanvas/loadingScreen");
     });
     object.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
+    // A won level's celebration rears the player's horse.
+    build.Then<horse::horseAnimControl>(
+        SceneBuild::Describe(outcome), "celebrate", WorldPaths::kHorse,
+        [outcome = engine::Handle<flow::QuestManager>(outcome)](horse::horseAnimControl& rearing) {
+            if (outcome)
+                outcome->celebrate.AddListener(rearing, [&rearing] { rearing.Celebrate(); });
+        });
 }
 
 }  // namespace
