@@ -237,7 +237,8 @@ void AddTutorialOffer(SceneBuild& build, GameObject& canvas) {
 // The sleeping level's fade: over the whole level screen, above the HUD (which goes as the horse
 // lies down), so the last of the canvas's children.
 void AddSleepFade(GameObject& canvas) {
-    ui::Image& fade = AddPicture(canvas, "fadar", "fade", kScreen, {0.02f, 0.02f, 0.08f, 0.6f});
+    ui::Image& fade = AddPicture(canvas, "fadar", "fade", kScreen,
+                                 {.r = 0.02f, .g = 0.02f, .b = 0.08f, .a = 0.6f});
     fade.gameObject().SetActive(false);
 }
 
