@@ -4,6 +4,8 @@
 // career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
 // with the walked distance, the horse's controls and Home, back to the main menu, and a
 // bobbing pick-up that chimes and vanishes when the horse touches it.
+// Built in two phases: every piece first, then the references between them by path
+// (WorldPaths.h), so no builder depends on which was built before it.
 #include <string>
 
 #include "Countryside.h"
@@ -305,6 +307,7 @@ void BuildMainScene(engine::Engine& engine) {
         BuildPickUp(engine, look);
         BuildFreeModeHud(build, sprint);
     }
+    // Phase two: every reference named by path, now that all it names exists.
     build.Wire();
 }
 
