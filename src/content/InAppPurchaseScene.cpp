@@ -1,12 +1,15 @@
 // The customisation scene. Sections:
-//   the display model: the horse with its rider, dressed by the previews;
+//   the display model: the horse with its rider, dressed by the previews, and the screen
+//   behaviour (gameplay) that holds its looks;
 //   the normal interface (real_canv): coin balance, the six shop panels, the video offer and
-//   the cross-promotion, with the screen behaviour (gameplay);
+//   the cross-promotion;
 //   the options (inapp_play, backmenu, videocoin100), which the shop guidance points at;
-//   the two level grids, hidden until play or the outcome's shared flags open one;
-//   the first-run tutorial panel the grids open while "T" is 0;
-//   the shop guidance overlay (tutcanv), on while "inapt" is 1;
-//   the back key: closes an open grid, else goes back to the main menu.
+//   the two level grids, hidden until play or the outcome's shared flags open one, and the
+//   back key: closes an open grid, else goes back to the main menu;
+//   the first-run tutorial panel the grids open while "T" is 0, and the shop guidance overlay
+//   (tutcanv), on while "inapt" is 1.
+// Each section makes its own objects; what it refers to in another is named by path and set
+// once the whole scene exists (SceneBuild).
 #include <fmt/format.h>
 
 #include <array>
@@ -119,8 +122,8 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
     const float y = 100 + 86 * static_cast<float>(row);
     engine::GameObject& panel = AddChild(real, category.key);
     const std::string shop = "real_canv/" + category.key;
-    AddImage(panel, "background", "panel", {.x = 620, .y = y, .width = 640, .height = 80}).color =
-        MenuColors::kPanel;
+    AddPicture(panel, "background", "panel", {.x = 620, .y = y, .width = 640, .height = 80},
+               MenuColors::kPanel);
     AddText(panel, "title", category.title, {.x = 630, .y = y + 20, .width = 120, .height = 40});
     AddText(panel, "Price_text", "0", {.x = 1110, .y = y + 20, .width = 70, .height = 40});
     ui::Button& buy =
@@ -163,8 +166,8 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
 // The offer when coins are short: a rewarded video for 100 coins.
 void BuildVideoOffer(SceneBuild& build, engine::GameObject& real) {
     engine::GameObject& offer = AddChild(real, "watchvideo", false);
-    AddImage(offer, "background", "panel", {.x = 390, .y = 220, .width = 500, .height = 260})
-        .color = MenuColors::kPanel;
+    AddPicture(offer, "background", "panel", {.x = 390, .y = 220, .width = 500, .height = 260},
+               MenuColors::kPanel);
     AddText(offer, "offerText", "Not enough coins: watch a video for 100 coins?",
             {.x = 410, .y = 250, .width = 460, .height = 60});
     build.OnClick<horse::gameplay>(AddButton(offer, "videocoin100_watchvideo", "Watch",

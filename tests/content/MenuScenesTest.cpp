@@ -110,5 +110,43 @@ TEST_F(MenuScenes, TheFirstAdLayerServesEveryLaterVisitOfTheMainMenu) {
     EXPECT_EQ(copies, 1);
 }
 
+// A scene's references are set by path once it is built; a path that names nothing is an
+// error line beginning with the scene's name (SceneBuild), and a real scene logs none.
+struct WiringCase {
+    const char* name;
+    const char* scene;
+    int mode;    // the saved "m" the scene opens in; -1 for none
+    int visits;  // a later visit builds again next to what survived the first
+};
+
+TEST(MenuSceneWiring, EveryReferenceOfTheMenuScenesNamesAnObject) {
+    for (const WiringCase& c :
+         {WiringCase{"MainMenuFirstVisit", "MainMenu", -1, 1},
+          WiringCase{"MainMenuLaterVisit", "MainMenu", -1, 2}, WiringCase{"Modes", "Modes", -1, 1},
+          WiringCase{"InAppPurchaseCareer", "InAppPurchase", 1, 1},
+          WiringCase{"InAppPurchaseRace", "InAppPurchase", 3, 1},
+          WiringCase{"Loading", "Loading", -1, 1}, WiringCase{"Title", "Title", -1, 1}}) {
+        SCOPED_TRACE(c.name);
+        engine::ResetAllStatics();
+        engine::Engine engine;
+        Bootstrap(engine);
+        if (c.mode >= 0)
+            engine.prefs().SetInt("m", c.mode);
+        engine.StartIn(c.scene);
+        engine.Frame(1.0f / 60);
+        for (int visit = 1; visit < c.visits; ++visit) {
+            engine.LoadScene(c.scene);
+            engine.Frame(1.0f / 60);
+            engine.Frame(1.0f / 60);
+        }
+        EXPECT_EQ(engine.activeScene(), c.scene);
+        for (const engine::LogLine& line : engine.log().Lines()) {
+            EXPECT_FALSE(line.level == engine::LogLevel::Error && line.text.starts_with("Scene \""))
+                << line.text;
+        }
+    }
+    engine::ResetAllStatics();
+}
+
 }  // namespace
 }  // namespace content
