@@ -13,7 +13,9 @@
 #include "ads/MediationManager.h"
 #include "content/Bootstrap.h"
 #include "engine/Engine.h"
+#include "engine/ObjectPath.h"
 #include "engine/Statics.h"
+#include "ui/Button.h"
 
 namespace content {
 namespace {
@@ -144,6 +146,59 @@ TEST(MenuSceneWiring, EveryReferenceOfTheMenuScenesNamesAnObject) {
             EXPECT_FALSE(line.level == engine::LogLevel::Error && line.text.starts_with("Scene \""))
                 << line.text;
         }
+    }
+    engine::ResetAllStatics();
+}
+
+// The buttons that only open or close a panel reach it through the behaviour the panel
+// belongs to: each press leaves its panel as the player expects.
+struct PanelButtonCase {
+    const char* scene;
+    const char* button;
+    const char* panel;
+    bool shownAfter;
+};
+
+TEST(MenuScenePanels, EachOpenAndCloseButtonShowsOrHidesItsPanel) {
+    for (const PanelButtonCase& c : {
+             PanelButtonCase{"MainMenu", "panell/close_panell", "menu/panell", false},
+             PanelButtonCase{"MainMenu", "panell/close_panell", "menu/dailyrewardbtn", true},
+             PanelButtonCase{"MainMenu", "claimcoinimage/close_claimcoinimage",
+                             "menu/claimcoinimage", false},
+             PanelButtonCase{"MainMenu", "claimimage/close_claimimage",
+                             "timeRewardPanel/claimimage", false},
+             PanelButtonCase{"MainMenu", "menu/open_RateUsStarManager", "menu/RateUsStarManager",
+                             true},
+             PanelButtonCase{"MainMenu", "RateUsStarManager/close_RateUsStarManager",
+                             "menu/RateUsStarManager", false},
+             PanelButtonCase{"MainMenu", "ExitCanvas/Exiitscreen", "ExitCanvas/exitPanel", true},
+             PanelButtonCase{"MainMenu", "exitPanel/noexit", "ExitCanvas/exitPanel", false},
+             PanelButtonCase{"InAppPurchase", "watchvideo/close_watchvideo", "real_canv/watchvideo",
+                             false},
+             PanelButtonCase{"InAppPurchase", "watchvideo/videocoin100_watchvideo",
+                             "real_canv/watchvideo", false},
+         }) {
+        SCOPED_TRACE(std::string(c.button) + " -> " + c.panel);
+        engine::ResetAllStatics();
+        engine::Engine engine;
+        Bootstrap(engine);
+        engine.StartIn(c.scene);
+        engine.Frame(1.0f / 60);
+        const auto find = [&](const char* path) {
+            engine::GameObject* found = nullptr;
+            engine.ForEachObject([&](engine::GameObject& o) {
+                if (!found && engine::PathMatches(o, path))
+                    found = &o;
+            });
+            return found;
+        };
+        engine::GameObject* button = find(c.button);
+        engine::GameObject* panel = find(c.panel);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(!c.shownAfter);
+        button->GetComponent<ui::Button>()->onClick.Invoke();
+        EXPECT_EQ(panel->activeSelf(), c.shownAfter);
     }
     engine::ResetAllStatics();
 }
