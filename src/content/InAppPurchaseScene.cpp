@@ -312,8 +312,8 @@ void BuildGridSwitch(SceneBuild& build) {
                 engine.LoadScene(std::string(Scenes::kMainMenu));
                 return;
             }
-            career->SetActive(false);
-            race->SetActive(false);
+            flow::SetShown(m->carrer_levelselection, false);
+            flow::SetShown(m->racing_levelselection, false);
         };
     });
 }
