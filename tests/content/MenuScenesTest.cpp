@@ -5,7 +5,9 @@
 #include "ads/MediationManager.h"
 #include "content/Bootstrap.h"
 #include "engine/Engine.h"
+#include "engine/ObjectPath.h"
 #include "engine/Statics.h"
+#include "ui/Button.h"
 
 namespace content {
 namespace {
@@ -34,6 +36,97 @@ TEST_F(MenuScenes, TheFirstAdLayerServesEveryLaterVisitOfTheMainMenu) {
     engine_.ForEachObject(
         [&](const engine::GameObject& o) { copies += o.name() == "MediationManager" ? 1 : 0; });
     EXPECT_EQ(copies, 1);
+}
+
+// A scene's references are set by path once it is built; a path that names nothing is an
+// error line beginning with the scene's name (SceneBuild), and a real scene logs none.
+struct WiringCase {
+    const char* name;
+    const char* scene;
+    int mode;    // the saved "m" the scene opens in; -1 for none
+    int visits;  // a later visit builds again next to what survived the first
+};
+
+TEST(MenuSceneWiring, EveryReferenceOfTheMenuScenesNamesAnObject) {
+    for (const WiringCase& c :
+         {WiringCase{"MainMenuFirstVisit", "MainMenu", -1, 1},
+          WiringCase{"MainMenuLaterVisit", "MainMenu", -1, 2}, WiringCase{"Modes", "Modes", -1, 1},
+          WiringCase{"InAppPurchaseCareer", "InAppPurchase", 1, 1},
+          WiringCase{"InAppPurchaseRace", "InAppPurchase", 3, 1},
+          WiringCase{"Loading", "Loading", -1, 1}, WiringCase{"Title", "Title", -1, 1}}) {
+        SCOPED_TRACE(c.name);
+        engine::ResetAllStatics();
+        engine::Engine engine;
+        Bootstrap(engine);
+        if (c.mode >= 0)
+            engine.prefs().SetInt("m", c.mode);
+        engine.StartIn(c.scene);
+        engine.Frame(1.0f / 60);
+        for (int visit = 1; visit < c.visits; ++visit) {
+            engine.LoadScene(c.scene);
+            engine.Frame(1.0f / 60);
+            engine.Frame(1.0f / 60);
+        }
+        EXPECT_EQ(engine.activeScene(), c.scene);
+        for (const engine::LogLine& line : engine.log().Lines()) {
+            EXPECT_FALSE(line.level == engine::LogLevel::Error && line.text.starts_with("Scene \""))
+                << line.text;
+        }
+    }
+    engine::ResetAllStatics();
+}
+
+// The buttons that only open or close a panel reach it through the behaviour the panel
+// belongs to: each press leaves its panel as the player expects.
+struct PanelButtonCase {
+    const char* scene;
+    const char* button;
+    const char* panel;
+    bool shownAfter;
+};
+
+TEST(MenuScenePanels, EachOpenAndCloseButtonShowsOrHidesItsPanel) {
+    for (const PanelButtonCase& c : {
+             PanelButtonCase{"MainMenu", "panell/close_panell", "menu/panell", false},
+             PanelButtonCase{"MainMenu", "panell/close_panell", "menu/dailyrewardbtn", true},
+             PanelButtonCase{"MainMenu", "claimcoinimage/close_claimcoinimage",
+                             "menu/claimcoinimage", false},
+             PanelButtonCase{"MainMenu", "claimimage/close_claimimage",
+                             "timeRewardPanel/claimimage", false},
+             PanelButtonCase{"MainMenu", "menu/open_RateUsStarManager", "menu/RateUsStarManager",
+                             true},
+             PanelButtonCase{"MainMenu", "RateUsStarManager/close_RateUsStarManager",
+                             "menu/RateUsStarManager", false},
+             PanelButtonCase{"MainMenu", "ExitCanvas/Exiitscreen", "ExitCanvas/exitPanel", true},
+             PanelButtonCase{"MainMenu", "exitPanel/noexit", "ExitCanvas/exitPanel", false},
+             PanelButtonCase{"InAppPurchase", "watchvideo/close_watchvideo", "real_canv/watchvideo",
+                             false},
+             PanelButtonCase{"InAppPurchase", "watchvideo/videocoin100_watchvideo",
+                             "real_canv/watchvideo", false},
+         }) {
+        SCOPED_TRACE(std::string(c.button) + " -> " + c.panel);
+        engine::ResetAllStatics();
+        engine::Engine engine;
+        Bootstrap(engine);
+        engine.StartIn(c.scene);
+        engine.Frame(1.0f / 60);
+        const auto find = [&](const char* path) {
+            engine::GameObject* found = nullptr;
+            engine.ForEachObject([&](engine::GameObject& o) {
+                if (!found && engine::PathMatches(o, path))
+                    found = &o;
+            });
+            return found;
+        };
+        engine::GameObject* button = find(c.button);
+        engine::GameObject* panel = find(c.panel);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(!c.shownAfter);
+        button->GetComponent<ui::Button>()->onClick.Invoke();
+        EXPECT_EQ(panel->activeSelf(), c.shownAfter);
+    }
+    engine::ResetAllStatics();
 }
 
 }  // namespace

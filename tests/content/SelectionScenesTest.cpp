@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "content/Bootstrap.h"
 #include "content/Scenes.h"
@@ -15,6 +16,7 @@
 #include "flow/CLManager1.h"
 #include "flow/loadingscene.h"
 #include "flow/mode_level.h"
+#include "input/Input.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
 #include "ui/Button.h"
@@ -113,6 +115,31 @@ TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
             e.Frame(1.0f / 60);
             EXPECT_EQ(e.prefs().GetInt(g.career ? "Quest" : "Quest1"), level);
             EXPECT_EQ(e.activeScene(), Scenes::kLoading);
+        }
+    }
+}
+
+// The back key closes an open grid and stays; with none open it leaves for the main menu.
+TEST_F(SelectionScenes, TheBackKeyClosesAnOpenGridElseLeavesForTheMenu) {
+    struct BackCase {
+        const char* open;  // the grid shown before the key; nullptr for none
+        std::string_view sceneAfter;
+    };
+    for (const BackCase& c : {BackCase{nullptr, Scenes::kMainMenu},
+                              BackCase{"carrer_levelselection", Scenes::kInAppPurchase},
+                              BackCase{"racing_levelselection", Scenes::kInAppPurchase}}) {
+        SCOPED_TRACE(c.open ? c.open : "no grid");
+        e.StartIn(Scenes::kInAppPurchase);
+        e.Frame(1.0f / 60);
+        if (c.open)
+            Get(c.open).SetActive(true);
+        e.Get<input::Input>().QueueKeyPress(std::string(input::kBackKey));
+        e.Frame(1.0f / 60);
+        e.Frame(1.0f / 60);
+        EXPECT_EQ(e.activeScene(), c.sceneAfter);
+        if (c.open) {
+            EXPECT_FALSE(Get("carrer_levelselection").activeSelf());
+            EXPECT_FALSE(Get("racing_levelselection").activeSelf());
         }
     }
 }
