@@ -2,7 +2,6 @@
 // reference screen. Every scene builds its widgets through these.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,8 +46,5 @@ ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string 
 // A button with its label in a Text child "Label".
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
                       engine::Rect rect);
-// The same, with `onClick` wired for as long as the button lives (scene wiring); none when empty.
-ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect, std::function<void()> onClick);
 
 }  // namespace content
