@@ -47,9 +47,7 @@ void AddHorseControls(SceneBuild& build, engine::GameObject& controls, engine::G
     pad.AddComponentWith<ui::Image>([](ui::Image& i) { i.rect = kPad; }, "cammove");
     pad.AddComponentWith<kit::CameraInputMapper>([](kit::CameraInputMapper& m) { m.rect = kPad; });
 
-    AddImage(overlay, "biteImage", "bite", {.x = 0, .y = 0, .width = 1280, .height = 720})
-        .gameObject()
-        .SetActive(false);
+    AddImage(overlay, "biteImage", "bite", kWholeScreen).gameObject().SetActive(false);
 }
 
 }  // namespace content

@@ -37,7 +37,6 @@ using engine::Rect;
 
 constexpr Rect kPopup{.x = 390, .y = 160, .width = 500, .height = 400};
 constexpr Rect kPopupText{.x = 410, .y = 200, .width = 460, .height = 80};
-constexpr Rect kScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
 constexpr Rect kGuidanceLine{.x = 300, .y = 600, .width = 500, .height = 40};
 // The level screen's panels keep the images' own white.
 constexpr engine::Color kWhite{.r = 1, .g = 1, .b = 1, .a = 1};
@@ -218,7 +217,7 @@ void AddPopups(SceneBuild& build, GameObject& canvas) {
     AddText(failure, "Title", "Level failed", {.x = 490, .y = 180, .width = 300, .height = 60});
     AddPresses(build, failure, WorldPaths::kOutcome, kFailurePresses);
 
-    GameObject& loading = AddPopup(canvas, "loadingScreen", kScreen);
+    GameObject& loading = AddPopup(canvas, "loadingScreen", kWholeScreen);
     AddText(loading, "Label", "Loading...", {.x = 540, .y = 330, .width = 200, .height = 60});
 }
 
@@ -237,7 +236,7 @@ void AddTutorialOffer(SceneBuild& build, GameObject& canvas) {
 // The sleeping level's fade: over the whole level screen, above the HUD (which goes as the horse
 // lies down), so the last of the canvas's children.
 void AddSleepFade(GameObject& canvas) {
-    ui::Image& fade = AddPicture(canvas, "fadar", "fade", kScreen,
+    ui::Image& fade = AddPicture(canvas, "fadar", "fade", kWholeScreen,
                                  {.r = 0.02f, .g = 0.02f, .b = 0.08f, .a = 0.6f});
     fade.gameObject().SetActive(false);
 }

@@ -19,6 +19,9 @@ struct MenuColors {
     static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
 };
 
+// The whole reference screen: full-screen backdrops, fades and pictures.
+inline constexpr engine::Rect kWholeScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
+
 // A panel: an object whose Image is its backdrop, written as a row of a layout table:
 //   AddPanel(engine, &canvas, {.name = "pausePopup", .rect = kPopup, .active = false});
 struct Panel {
