@@ -1,5 +1,5 @@
 // Makes an engine into the game: the platform subsystems the behaviours rely on, and every
-// scene registered by name. Front ends call Bootstrap, then StartIn(Scenes::kFirst).
+// scene registered by name. Front ends call Bootstrap, then StartIn(game::Scenes::kFirst).
 #pragma once
 
 #include <memory>

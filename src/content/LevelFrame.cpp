@@ -377,7 +377,7 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     HorseCombat::AddKick(world.horse, hud.gui);
     GiveLevelsTheCameraPad(careerLevels, raceLevels, hud.gui);
 
-    outcome.mode = mode;
+    outcome.mode = game::Mode{mode};
     outcome.carermode = career;
     outcome.racemode = race;
     outcome.successcam = successcam;

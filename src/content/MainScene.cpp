@@ -17,7 +17,6 @@
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
-#include "Scenes.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "animation/Animation.h"
@@ -37,6 +36,7 @@
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
 #include "freemode/WalkedDistance.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "horse/CamMoveOrbit.h"
@@ -243,7 +243,7 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 // controls and Home.
 HorseControls BuildFreeModeHud(engine::Engine& engine, const kit::BoolEventRef& sprint,
                                engine::GameObject& horse) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, game::Scenes::kMainScene);
     ui::Text& distance =
         AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0), {20, 20, 320, 40});
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
@@ -254,7 +254,7 @@ HorseControls BuildFreeModeHud(engine::Engine& engine, const kit::BoolEventRef& 
     engine.CreateObject("Joystick", &canvas.transform())
         .AddComponent<input::VirtualJoystick>()
         .rect = {60, 460, 200, 200};
-    AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu, {1080, 20, 180, 60});
+    AddSceneButtonAt(canvas, "HomeButton", "Home", game::Scenes::kMainMenu, {1080, 20, 180, 60});
     return AddHorseControls(canvas, canvas, sprint);
 }
 

@@ -7,11 +7,11 @@
 
 #include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/Scenes.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/RenderSettings.h"
@@ -160,7 +160,7 @@ TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
     EXPECT_NE(settings.skybox(), nullptr);
     Get("HomeButton").GetComponent<ui::Button>()->Press();
     RunFrames(1);
-    ASSERT_EQ(engine_.activeScene(), content::Scenes::kMainMenu);
+    ASSERT_EQ(engine_.activeScene(), game::Scenes::kMainMenu);
     EXPECT_FALSE(settings.fogEnabled());
     EXPECT_EQ(settings.skybox(), nullptr);
 }
