@@ -12,6 +12,7 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "WorldLook.h"
 #include "career/CartRoll.h"
 #include "career/carwheel.h"
 #include "career/countdown.h"
@@ -66,13 +67,6 @@ constexpr float kWildHorseSpeed = 4.2f;
 
 // [SECTION] the pieces ----------------------------------------------------------------------
 
-graphics::MaterialRef Paint(std::string name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = std::move(name);
-    material->color = color;
-    return material;
-}
-
 // Opponent `k`'s path: its lane, a small swerve outward half-way, through the finish.
 OpponentSetup Opponent(int k, float start, float finish, float speed) {
     const float lane = kLanes[static_cast<std::size_t>(k)];
@@ -87,7 +81,7 @@ OpponentSetup Opponent(int k, float start, float finish, float speed) {
 std::vector<Handle<animation::Animator>> AddOpponents(const LevelBuild& build, int count,
                                                       float start, float finish, float speed) {
     const engine::TemplateRef figure = HorseFigureTemplate();
-    const graphics::MaterialRef coat = Paint("WildCoat", {0.13f, 0.11f, 0.10f, 1});
+    const graphics::MaterialRef coat = PlainMaterial("WildCoat", {0.13f, 0.11f, 0.10f, 1});
     std::vector<Handle<animation::Animator>> runners;
     for (int k = 0; k < count; ++k)
         runners.emplace_back(
@@ -148,7 +142,7 @@ GameObject& AddGate(GameObject& level, std::string name, float z, float halfWidt
 // A farm cart off the west side of the course, its cargo held until it rolls; the volume that
 // rolls it lies across the course, so the first runner past sets it going.
 void AddCart(const LevelBuild& build, float z) {
-    const graphics::MaterialRef wood = Paint("CartWood", {0.55f, 0.38f, 0.2f, 1});
+    const graphics::MaterialRef wood = PlainMaterial("CartWood", {0.55f, 0.38f, 0.2f, 1});
     GameObject& cart = AddChild(build.level, "carwheel");
     cart.transform().SetPosition({-14, 0, z});
     AddShapeChild(cart, "Bed", {0, 1.0f, 0}, graphics::Primitives::Box({2, 0.3f, 3.5f}), wood);
@@ -169,7 +163,7 @@ void AddCart(const LevelBuild& build, float z) {
         wheel.AddComponent<extras::RotateObjectC>().rotateY = 0;
         wheels.wheel.emplace_back(wheel);
     }
-    const graphics::MaterialRef barrelPaint = Paint("Barrel", {0.4f, 0.25f, 0.1f, 1});
+    const graphics::MaterialRef barrelPaint = PlainMaterial("Barrel", {0.4f, 0.25f, 0.1f, 1});
     for (int i = 0; i < 3; ++i) {
         GameObject& barrel = AddChild(cart, "barrail" + std::to_string(i));
         barrel.transform().SetLocalPosition({0, 1.55f, -1.0f + static_cast<float>(i)});
@@ -196,7 +190,7 @@ void BuildRaceCourse(const LevelBuild& build) {
     GameObject& start = AddTriggerBox(build.level, "racestart", {0, 0, kStartLine}, {3, 2, 3});
     start.AddComponent<career::racestart>().countdown = Handle<GameObject>(count);
 
-    const graphics::MaterialRef flags = Paint("Flags", {0.9f, 0.15f, 0.1f, 1});
+    const graphics::MaterialRef flags = PlainMaterial("Flags", {0.9f, 0.15f, 0.1f, 1});
     const float middle = (kStartLine + course.finishLine) / 2;
     GameObject& checkpoint = AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
     GameObject& banner =
@@ -211,7 +205,7 @@ void BuildCareerRace(const LevelBuild& build) {
     if (GameObject* count = build.gui.Countdown.get())
         WireCountdown(*count, runners);
     GameObject& banner = AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
-                                 Paint("Flags", {0.9f, 0.15f, 0.1f, 1}));
+                                 PlainMaterial("Flags", {0.9f, 0.15f, 0.1f, 1}));
     AddFinish(build, kCareerFinish, runners, &banner, nullptr);
 }
 
