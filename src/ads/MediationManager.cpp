@@ -1,5 +1,7 @@
 #include "MediationManager.h"
 
+#include <string_view>
+
 #include "PaidEvent.h"
 #include "ScreenRewards.h"
 #include "VideoAdNetworkManager.h"

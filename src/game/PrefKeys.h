@@ -39,10 +39,16 @@ struct Keys {
     static constexpr std::string_view tail = "tail";
     static constexpr std::string_view cowboy = "cowboy";
     static constexpr std::string_view rumal = "rumal";
-    // The ownership key of item `item` (1 to 4) of a shop category, from the category's prefix:
-    // ("skinitem", 1) is "skinitem1".
-    static std::string Owned(std::string_view prefix, int item) {
-        return std::string(prefix) + std::to_string(item);
+    // The stems of the ownership keys, one per category: item k (1 to 4) of the coat is owned
+    // under "skinitem" followed by k, built by Owned(skinitem, k).
+    static constexpr std::string_view skinitem = "skinitem";
+    static constexpr std::string_view seatitem = "seatitem";
+    static constexpr std::string_view hairitem = "hairitem";
+    static constexpr std::string_view tailitem = "tailitem";
+    static constexpr std::string_view cowboyitem = "cowboyitem";
+    static constexpr std::string_view rumalitem = "rumalitem";
+    static std::string Owned(std::string_view stem, int item) {
+        return std::string(stem) + std::to_string(item);
     }
 
     // Pending rewards of the rewarded video, and its second network's completion flag.
