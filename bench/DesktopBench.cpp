@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/BlobShadows.h"
 #include "frontend/desktop/LayoutFit.h"
 #include "frontend/desktop/PngWriter.h"
 #include "frontend/desktop/UiPainter.h"
+#include "game/Scenes.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct World {
     engine::Engine engine;
     World() {
         content::Bootstrap(engine);
-        engine.StartIn(content::Scenes::kMainScene);
+        engine.StartIn(game::Scenes::kMainScene);
         for (int i = 0; i < 3; ++i)
             engine.Frame(1.0f / 60);
     }

@@ -9,10 +9,10 @@
 
 #include "career/TriangleExplosion.h"
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
+#include "game/Scenes.h"
 #include "graphics/MeshFilter.h"
 #include "graphics/MeshRenderer.h"
 #include "input/VirtualJoystick.h"
@@ -108,7 +108,7 @@ void BM_RaceLevelFourOpponents(benchmark::State& state) {
         engine.prefs().SetInt("m", 3);
         engine.prefs().SetInt("Quest1", 5);
         engine.prefs().SetInt("T", 1);
-        engine.StartIn(content::Scenes::kMainScene);
+        engine.StartIn(game::Scenes::kMainScene);
         for (int i = 0; i < 200 && !engine.Find("startinfo"); ++i)
             engine.Frame(kFrame);
         flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get();

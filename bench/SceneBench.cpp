@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
+#include "game/Scenes.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void LoadScene(benchmark::State& state, std::string_view scene, SaveSetting save
     engine.prefs().SetInt("m", save.mode);
     engine.prefs().SetInt(save.mode == 3 ? "Quest1" : "Quest", save.level);
     engine.prefs().SetInt("T", 1);
-    engine.StartIn(content::Scenes::kTitle);
+    engine.StartIn(game::Scenes::kTitle);
     engine.Frame(kFrame);
     for (auto _ : state) {
         engine.LoadScene(scene);
@@ -39,10 +39,10 @@ void LoadScene(benchmark::State& state, std::string_view scene, SaveSetting save
             break;
         }
         // The loading screen's own load of the world ends first, so that it cannot land later.
-        for (int i = 0; i < 600 && engine.activeScene() == content::Scenes::kLoading; ++i)
+        for (int i = 0; i < 600 && engine.activeScene() == game::Scenes::kLoading; ++i)
             engine.Frame(kFrame);
         // Back to a small scene, so that every round builds the scene afresh.
-        engine.LoadScene(content::Scenes::kTitle);
+        engine.LoadScene(game::Scenes::kTitle);
         engine.Frame(kFrame);
         state.ResumeTiming();
     }
@@ -50,28 +50,28 @@ void LoadScene(benchmark::State& state, std::string_view scene, SaveSetting save
 }
 
 void BM_MainMenu(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kMainMenu, {0, 0});
+    LoadScene(s, game::Scenes::kMainMenu, {0, 0});
 }
 void BM_Modes(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kModes, {0, 0});
+    LoadScene(s, game::Scenes::kModes, {0, 0});
 }
 void BM_InAppPurchase(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kInAppPurchase, {1, 0});
+    LoadScene(s, game::Scenes::kInAppPurchase, {1, 0});
 }
 void BM_Loading(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kLoading, {1, 4});
+    LoadScene(s, game::Scenes::kLoading, {1, 4});
 }
 void BM_Title(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kTitle, {0, 0});
+    LoadScene(s, game::Scenes::kTitle, {0, 0});
 }
 void BM_MainSceneCareerLevel4(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kMainScene, {1, 4});
+    LoadScene(s, game::Scenes::kMainScene, {1, 4});
 }
 void BM_MainSceneRaceLevel2(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kMainScene, {3, 2});
+    LoadScene(s, game::Scenes::kMainScene, {3, 2});
 }
 void BM_MainSceneFreeMode(benchmark::State& s) {
-    LoadScene(s, content::Scenes::kMainScene, {0, 0});
+    LoadScene(s, game::Scenes::kMainScene, {0, 0});
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/Gl.h"
 #include "frontend/desktop/ImGuiLayer.h"
@@ -25,6 +24,7 @@
 #include "frontend/desktop/SceneRenderer.h"
 #include "frontend/desktop/UiPainter.h"
 #include "frontend/desktop/Window.h"
+#include "game/Scenes.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
 
@@ -54,7 +54,7 @@ public:
         content::Bootstrap(engine);
         engine.prefs().SetInt("m", 1);
         engine.prefs().SetInt("Quest", 1);
-        engine.StartIn(content::Scenes::kMainScene);
+        engine.StartIn(game::Scenes::kMainScene);
         ui::Ui& ui = engine.Get<ui::Ui>();
         for (int i = 0; i < 600 && !ui.FindByName<ui::Button>("startok"); ++i)
             engine.Frame(kStep);

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string>
 
-#include "content/Scenes.h"
 #include "frontend/desktop/DesktopRun.h"
 #include "frontend/headless/CommandLine.h"
 #include "frontend/headless/HeadlessRun.h"
+#include "game/Scenes.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int PlayScript(const frontend::headless::CommandLine& line) {
     options.seed = line.seed;
     options.fps = static_cast<float>(line.fps);
     options.quiet = line.quiet;
-    options.firstScene = std::string(content::Scenes::kFirst);
+    options.firstScene = std::string(game::Scenes::kFirst);
     options.clockStart = line.clock;
     if (line.os)
         options.operatingSystem = *line.os;

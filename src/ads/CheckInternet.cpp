@@ -1,13 +1,13 @@
 #include "CheckInternet.h"
 
-#include "KeepFirst.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/KeepFirst.h"
 
 namespace ads {
 
 void CheckInternet::Awake() {
-    KeepFirst(*this, instance);
+    game::KeepFirst(*this, instance);
 }
 
 bool CheckInternet::Reachable() const {

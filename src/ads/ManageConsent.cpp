@@ -1,13 +1,13 @@
 #include "ManageConsent.h"
 
-#include "KeepFirst.h"
 #include "MediationManager.h"
 #include "engine/Engine.h"
+#include "game/KeepFirst.h"
 
 namespace ads {
 
 void ManageConsent::Awake() {
-    KeepFirst(*this, instance);
+    game::KeepFirst(*this, instance);
 }
 
 sdk::UserConsent* ManageConsent::Sdk() const {

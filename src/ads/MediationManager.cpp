@@ -1,10 +1,13 @@
 #include "MediationManager.h"
 
-#include "KeepFirst.h"
+#include <string_view>
+
 #include "PaidEvent.h"
 #include "ScreenRewards.h"
 #include "VideoAdNetworkManager.h"
 #include "engine/Engine.h"
+#include "game/KeepFirst.h"
+#include "game/PrefKeys.h"
 #include "sdk/MobileAds.h"
 
 namespace ads {
@@ -16,15 +19,17 @@ constexpr int kNativeBannerX = 0;
 constexpr int kNativeBannerY = 70;
 
 struct PendingReward {
-    const char* key;
+    std::string_view key;
     int coins;
     const char* line;
 };
 // Only the first key at exactly 1 is granted per reward.
 constexpr PendingReward kPendingRewards[] = {
-    {"Watchvideo", 100, "Shop_WatchVideo"}, {"Doublecoin", 200, "Doublecoins"},
-    {"Skipit", 0, "LevelUnlocked"},         {"Skiplvlgameplay", 0, "NextLevelUnlocked"},
-    {"FreeModeReward", 0, "MissionStart"},
+    {game::Keys::Watchvideo, 100, "Shop_WatchVideo"},
+    {game::Keys::Doublecoin, 200, "Doublecoins"},
+    {game::Keys::Skipit, 0, "LevelUnlocked"},
+    {game::Keys::Skiplvlgameplay, 0, "NextLevelUnlocked"},
+    {game::Keys::FreeModeReward, 0, "MissionStart"},
 };
 
 }  // namespace
@@ -38,7 +43,7 @@ sdk::MobileAds* MediationManager::Sdk() const {
 }
 
 void MediationManager::Awake() {
-    if (!KeepFirst(*this, Instance))
+    if (!game::KeepFirst(*this, Instance))
         return;
     // The second network serves from the same long-lived object.
     gameObject().AddComponent<VideoAdNetworkManager>();
@@ -374,7 +379,8 @@ void MediationManager::userEarnRewd() {
             continue;
         PrintStatus(reward.line);
         if (reward.coins > 0)
-            prefs().SetInt("TotalScore", prefs().GetInt("TotalScore") + reward.coins);
+            prefs().SetInt(game::Keys::TotalScore,
+                           prefs().GetInt(game::Keys::TotalScore) + reward.coins);
         prefs().SetInt(reward.key, 0);
         return;
     }

@@ -3,18 +3,19 @@
 #include "ManageConsent.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace ads {
 
 void PrivacyPolicy::Awake() {
     if (ManageConsent* consent = ManageConsent::instance->get())
         consent->UpdateConsentInformation();
-    if (prefs().GetInt("PrivacyPolicy") == 1)
+    if (prefs().GetInt(game::Keys::PrivacyPolicy) == 1)
         HandOver();
 }
 
 void PrivacyPolicy::AcceptPolicy() {
-    prefs().SetInt("PrivacyPolicy", 1);
+    prefs().SetInt(game::Keys::PrivacyPolicy, 1);
     HandOver();
 }
 

@@ -1,11 +1,13 @@
 #include "ScreenRewards.h"
 
+#include "game/PrefKeys.h"
+
 namespace ads {
 
 namespace {
 
 void AddCoins(engine::PrefStore& prefs, int coins) {
-    prefs.SetInt("TotalScore", prefs.GetInt("TotalScore") + coins);
+    prefs.SetInt(game::Keys::TotalScore, prefs.GetInt(game::Keys::TotalScore) + coins);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ScreenRewards.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace ads {
 
@@ -151,7 +152,7 @@ void VideoAdNetworkManager::OnShowComplete(const std::string& placement,
     // for the menu itself.
     RestoreTime();
     if (placement == kRewardedPlacement && state == sdk::VideoShowCompletion::COMPLETED) {
-        prefs().SetInt("WatchYes", 1);
+        prefs().SetInt(game::Keys::WatchYes, 1);
         log().Info("completedvideo");
         ScreenRewards::PayCompletedVideo(engine());
     }

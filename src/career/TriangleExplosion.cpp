@@ -83,8 +83,7 @@ void TriangleExplosion::Count() {
     if (ui::Text* counter = outcome->destroyobjcount.get())
         counter->text = "10 =" + std::to_string(outcome->destroycount);
     if (outcome->destroycount == kGoal) {
-        if (flow::Timer* clock = flow::Timer::Insatnce->get())
-            clock->timerIsRunning = false;
+        flow::Timer::StopLevelClock();
         outcome->ondestoycomplete();
     }
     if (audio::AudioSource* source = outcome->audisourse.get(); source && outcome->destroysound)

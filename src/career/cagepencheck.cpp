@@ -12,8 +12,7 @@ void cagepencheck::OnTriggerEnter(physics::Collider& other) {
     flow::QuestManager* outcome = flow::QuestManager::instance->get();
     if (!outcome || outcome->deathcounts < kKillsNeeded)
         return;
-    if (flow::Timer* clock = flow::Timer::Insatnce->get())
-        clock->timerIsRunning = false;
+    flow::Timer::StopLevelClock();
     // Disarmed before the report: the pen fires once.
     gameObject().SetActive(false);
     outcome->ondestoycomplete();

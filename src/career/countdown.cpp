@@ -32,8 +32,7 @@ engine::Routine countdown::CountDown(int from) {
 void countdown::Release() {
     if (flow::Timer* clock = flow::Timer::Insatnce->get())
         clock->timerIsRunning = true;
-    if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get())
-        gui->onShowHud();
+    flow::GUIFunctions::ShowLevelHud();
     for (const auto* runner : {&aianim, &ai1, &ai2, &ai3}) {
         if (animation::Animator* animator = runner->get())
             animator->SetBool("run", true);

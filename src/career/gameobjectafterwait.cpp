@@ -1,7 +1,7 @@
 #include "gameobjectafterwait.h"
 
-#include "LevelCalls.h"
 #include "engine/Engine.h"
+#include "flow/GUIFunctions.h"
 
 namespace career {
 
@@ -11,7 +11,7 @@ void gameobjectafterwait::Start() {
 
 engine::Routine gameobjectafterwait::GiveHudBack() {
     co_await engine::WaitForSeconds{static_cast<float>(waitt)};
-    ShowHud();
+    flow::GUIFunctions::ShowLevelHud();
     gameObject().SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #include "homesleep.h"
 
-#include "LevelCalls.h"
 #include "flow/QuestManager.h"
-#include "flow/SetShown.h"
+#include "flow/Timer.h"
+#include "game/SetShown.h"
 #include "physics/Collider.h"
 
 namespace career {
@@ -10,8 +10,8 @@ namespace career {
 void homesleep::OnTriggerEnter(physics::Collider& other) {
     if (!other.gameObject().CompareTag("Animal"))
         return;
-    flow::SetShown(heartparticle, false);
-    StopLevelClock();
+    game::SetShown(heartparticle, false);
+    flow::Timer::StopLevelClock();
     if (flow::QuestManager* outcome = flow::QuestManager::instance->get())
         outcome->ondestoycomplete();
     gameObject().SetActive(false);

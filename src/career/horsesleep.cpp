@@ -1,7 +1,8 @@
 #include "horsesleep.h"
 
-#include "LevelCalls.h"
+#include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
+#include "flow/Timer.h"
 #include "physics/Collider.h"
 
 namespace career {
@@ -9,13 +10,13 @@ namespace career {
 void horsesleep::OnTriggerEnter(physics::Collider& other) {
     if (!other.gameObject().CompareTag("Animal") || a)
         return;
-    StopLevelClock();
+    flow::Timer::StopLevelClock();
     a = true;
     if (ui::Image* fade = fadar.get())
         fade->gameObject().SetActive(true);
     if (animation::Animator* anim = horseanim.get())
         anim->Play(kSleepState);
-    HideHud();
+    flow::GUIFunctions::HideLevelHud();
     if (flow::QuestManager* outcome = flow::QuestManager::instance->get())
         outcome->onsleepcomplete();
     gameObject().SetActive(false);

@@ -1,15 +1,15 @@
 #include "joghar.h"
 
-#include "flow/SetShown.h"
+#include "game/SetShown.h"
 
 namespace career {
 
 void joghar::Awake() {
-    flow::SetShown(myPanel, false);
+    game::SetShown(myPanel, false);
 }
 
 void joghar::Update() {
-    flow::SetShown(myPanel, false);
+    game::SetShown(myPanel, false);
 }
 
 }  // namespace career

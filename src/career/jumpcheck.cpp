@@ -1,7 +1,7 @@
 #include "jumpcheck.h"
 
 #include "extras/TempAudioSoundPlayer.h"
-#include "flow/SetShown.h"
+#include "game/SetShown.h"
 #include "physics/Collider.h"
 
 namespace career {
@@ -9,7 +9,7 @@ namespace career {
 void jumpcheck::OnTriggerEnter(physics::Collider& other) {
     if (!other.gameObject().CompareTag("Animal"))
         return;
-    flow::SetShown(nextobj, true);
+    game::SetShown(nextobj, true);
     // The point switches itself off at once: the sound must outlive it.
     extras::TempAudioSoundPlayer::PlayTempSound(*this, clip);
     gameObject().SetActive(false);

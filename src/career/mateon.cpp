@@ -1,7 +1,7 @@
 #include "mateon.h"
 
-#include "LevelCalls.h"
-#include "flow/SetShown.h"
+#include "flow/GUIFunctions.h"
+#include "game/SetShown.h"
 #include "mateattachdetach.h"
 #include "physics/Collider.h"
 
@@ -10,11 +10,11 @@ namespace career {
 void mateon::OnTriggerEnter(physics::Collider& other) {
     if (!other.gameObject().CompareTag("Animal"))
         return;
-    flow::SetShown(am, true);
-    HideHud();
+    game::SetShown(am, true);
+    flow::GUIFunctions::HideLevelHud();
     if (mateattachdetach* mate = mateattachdetach::instance->get())
         mate->atachted = true;
-    flow::SetShown(homecheck, true);
+    game::SetShown(homecheck, true);
     gameObject().SetActive(false);
 }
 

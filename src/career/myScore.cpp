@@ -4,6 +4,7 @@
 
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace career {
 
@@ -25,8 +26,8 @@ void myScore::Update() {
 engine::Routine myScore::Award() {
     co_await engine::WaitForSeconds{1};
     flag = false;
-    const int balance = prefs().GetInt("TotalScore") + kCoins;
-    prefs().SetInt("TotalScore", balance);
+    const int balance = prefs().GetInt(game::Keys::TotalScore) + kCoins;
+    prefs().SetInt(game::Keys::TotalScore, balance);
     Show(balance);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "flow/GUIFunctions.h"
-#include "flow/SetShown.h"
+#include "game/SetShown.h"
 
 namespace career {
 
@@ -12,8 +12,8 @@ void nextwait::Start() {
 
 engine::Routine nextwait::Reveal() {
     co_await engine::WaitForSeconds{kDelay};
-    flow::SetShown(nextobj, true);
-    flow::SetShown(runbtn, true);
+    game::SetShown(nextobj, true);
+    game::SetShown(runbtn, true);
     if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get()) {
         if (input::VirtualJoystick* stick = gui->joystickk.get()) {
             stick->blockHorizontal = false;

@@ -1,18 +1,18 @@
 #include "playerTasks.h"
 
-#include "flow/SetShown.h"
+#include "game/SetShown.h"
 #include "physics/Collider.h"
 
 namespace career {
 
 void playerTasks::Prompt(const engine::GameObject& body, bool near) {
     if (body.CompareTag("Food")) {
-        flow::SetShown(lastinfo, !near);
-        flow::SetShown(eatinfo, near);
-        flow::SetShown(eat_Btn, near);
+        game::SetShown(lastinfo, !near);
+        game::SetShown(eatinfo, near);
+        game::SetShown(eat_Btn, near);
     }
     if (body.CompareTag("Water"))
-        flow::SetShown(water, near);
+        game::SetShown(water, near);
 }
 
 void playerTasks::OnTriggerEnter(physics::Collider& other) {

@@ -9,8 +9,7 @@ namespace career {
 void racestart::OnTriggerEnter(physics::Collider& other) {
     if (!other.gameObject().CompareTag("Animal"))
         return;
-    if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get())
-        gui->onHideHud();
+    flow::GUIFunctions::HideLevelHud();
     if (engine::GameObject* count = countdown.get())
         count->SetActive(true);
     gameObject().SetActive(false);

@@ -4,6 +4,7 @@
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
+#include "game/SetShown.h"
 #include "physics/Collider.h"
 
 namespace career {
@@ -13,11 +14,6 @@ namespace {
 void Stop(const engine::Handle<animation::Animator>& runner) {
     if (animation::Animator* animator = runner.get())
         animator->SetBool("run", false);
-}
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(shown);
 }
 
 }  // namespace
@@ -31,8 +27,8 @@ void racinglevelcheck::OnTriggerEnter(physics::Collider& other) {
     Finish();
     StartCoroutine(OpenPopup(won));
     if (won) {
-        Show(extraoff, false);
-        Show(chechpoint, false);
+        game::SetShown(extraoff, false);
+        game::SetShown(chechpoint, false);
     }
 }
 
@@ -40,15 +36,13 @@ void racinglevelcheck::Finish() {
     Stop(ai_horseanima1);
     Stop(ai_horseanima2);
     Stop(ai_horseanima3);
-    if (flow::Timer* clock = flow::Timer::Insatnce->get())
-        clock->timerIsRunning = false;
-    if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get())
-        gui->onHideHud();
+    flow::Timer::StopLevelClock();
+    flow::GUIFunctions::HideLevelHud();
     Stop(ai_horseanima);
-    Show(maincam, false);
+    game::SetShown(maincam, false);
     if (flow::QuestManager* outcome = flow::QuestManager::instance->get()) {
-        Show(outcome->successcam, true);
-        Show(outcome->successcam2, true);
+        game::SetShown(outcome->successcam, true);
+        game::SetShown(outcome->successcam2, true);
     }
 }
 

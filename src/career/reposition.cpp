@@ -1,11 +1,12 @@
 #include "reposition.h"
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace career {
 
 void reposition::Start() {
-    if (prefs().GetInt("Quest") == kLevel)
+    if (prefs().GetInt(game::Keys::Quest) == kLevel)
         StartCoroutine(Shift());
 }
 

@@ -9,9 +9,4 @@ bool OutcomeOpen() {
     return !clock || clock->timerIsRunning;
 }
 
-void StopLevelClock() {
-    if (flow::Timer* clock = flow::Timer::Insatnce->get())
-        clock->timerIsRunning = false;
-}
-
 }  // namespace combat

@@ -6,8 +6,7 @@
 
 namespace combat {
 
+// The level is decided by flow::Timer::StopLevelClock: no time-out and no other outcome follows.
 bool OutcomeOpen();
-// Decides the level: the clock stops, so no time-out and no other outcome can follow.
-void StopLevelClock();
 
 }  // namespace combat

@@ -5,6 +5,7 @@
 #include "LevelOutcome.h"
 #include "engine/Engine.h"
 #include "flow/QuestManager.h"
+#include "flow/Timer.h"
 #include "flow/levels.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -111,7 +112,7 @@ void Status::CountKill() {
     if (ui::Text* counter = outcome->destroyobjcount.get())
         counter->text = fmt::format("{} = {}", kills, outcome->deathcounts);
     if (outcome->deathcounts == kills && OutcomeOpen()) {
-        StopLevelClock();
+        flow::Timer::StopLevelClock();
         outcome->ondestoycomplete();
     }
 }
@@ -125,7 +126,7 @@ void Status::Death() {
         gameObject().SendMessage(sendMsgWhenDead, {}, false);
     if (gameObject().CompareTag("Animal")) {
         if (OutcomeOpen()) {
-            StopLevelClock();
+            flow::Timer::StopLevelClock();
             if (flow::QuestManager* outcome = Outcome())
                 outcome->fail();
         }

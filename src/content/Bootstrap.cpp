@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "SceneBuilders.h"
-#include "Scenes.h"
 #include "app/Application.h"
 #include "audio/AudioSystem.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
 #include "graphics/Cameras.h"
 #include "graphics/RenderSettings.h"
 #include "input/Input.h"
@@ -38,12 +38,12 @@ void AddPlatformSubsystems(engine::Engine& engine, std::unique_ptr<audio::AudioO
 }
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(std::string(Scenes::kMainMenu), BuildMainMenuScene);
-    engine.RegisterScene(std::string(Scenes::kModes), BuildModesScene);
-    engine.RegisterScene(std::string(Scenes::kInAppPurchase), BuildInAppPurchaseScene);
-    engine.RegisterScene(std::string(Scenes::kLoading), BuildLoadingScene);
-    engine.RegisterScene(std::string(Scenes::kMainScene), BuildMainScene);
-    engine.RegisterScene(std::string(Scenes::kTitle), BuildTitleScene);
+    engine.RegisterScene(std::string(game::Scenes::kMainMenu), BuildMainMenuScene);
+    engine.RegisterScene(std::string(game::Scenes::kModes), BuildModesScene);
+    engine.RegisterScene(std::string(game::Scenes::kInAppPurchase), BuildInAppPurchaseScene);
+    engine.RegisterScene(std::string(game::Scenes::kLoading), BuildLoadingScene);
+    engine.RegisterScene(std::string(game::Scenes::kMainScene), BuildMainScene);
+    engine.RegisterScene(std::string(game::Scenes::kTitle), BuildTitleScene);
 }
 
 void Bootstrap(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound) {

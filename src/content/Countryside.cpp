@@ -102,26 +102,10 @@ float Scatter(int i, int salt) {
     return static_cast<float>(h % 10000u) / 10000.0f;  // 0..1
 }
 
-float Yaw(Vec2 from, Vec2 to) {
-    return std::atan2(to.x - from.x, to.y - from.y) * 180 / engine::kPi;
-}
-
-float Length(Vec2 d) {
-    return std::sqrt(d.x * d.x + d.y * d.y);
-}
-
-float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float span = ab.x * ab.x + ab.y * ab.y;
-    const float t =
-        span > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / span, 0.f, 1.f) : 0.f;
-    return Length(p - (a + ab * t));
-}
-
 float DistanceToRiver(Vec2 p) {
     float best = 1e9f;
     for (std::size_t i = 0; i + 1 < kRiver.size(); ++i)
-        best = std::min(best, DistanceToSegment(p, kRiver[i], kRiver[i + 1]));
+        best = std::min(best, engine::DistanceToSegment(p, kRiver[i], kRiver[i + 1]));
     return best;
 }
 
@@ -147,10 +131,10 @@ struct Shapes {
 // one thin collider along it.
 void AddFenceRun(GameObject& parent, MeshBatch& look, const Shapes& shapes, Vec2 a, Vec2 b) {
     const Vec2 d = b - a;
-    const float length = Length(d);
+    const float length = d.Length();
     if (length <= 0)
         return;
-    const float yaw = Yaw(a, b);
+    const float yaw = engine::SegmentYaw(a, b);
     const int posts = std::max(1, static_cast<int>(std::ceil(length / 2.5f)));
     for (int i = 0; i <= posts; ++i) {
         const Vec2 p = a + d * (static_cast<float>(i) / static_cast<float>(posts));
@@ -174,7 +158,7 @@ void AddFencedOutline(GameObject& parent, MeshBatch& look, const Shapes& shapes,
             AddFenceRun(parent, look, shapes, a, b);
             continue;
         }
-        const Vec2 dir = (b - a) * (1 / Length(b - a));
+        const Vec2 dir = (b - a) * (1 / (b - a).Length());
         AddFenceRun(parent, look, shapes, a, a + dir * (gate.x - gate.y / 2));
         AddFenceRun(parent, look, shapes, a + dir * (gate.x + gate.y / 2), b);
     }
@@ -184,8 +168,8 @@ void AddFencedOutline(GameObject& parent, MeshBatch& look, const Shapes& shapes,
 // that strips meeting at a corner leave no gap.
 void AddStrip(MeshBatch& batch, const Shapes& shapes, Vec2 a, Vec2 b, float width, float top) {
     const Vec2 mid = a + (b - a) * 0.5f;
-    batch.Add(*shapes.cube, {mid.x, top / 2, mid.y}, Yaw(a, b),
-              {width, top, Length(b - a) + width});
+    batch.Add(*shapes.cube, {mid.x, top / 2, mid.y}, engine::SegmentYaw(a, b),
+              {width, top, (b - a).Length() + width});
 }
 
 // A broadleaf tree of the farm and the meadow: a short trunk and a round low-poly crown.
@@ -231,7 +215,7 @@ float LandHeight(float x, float z) {
 
 int LandRegion(float x, float z) {
     const Vec2 p{x, z};
-    if (Length(p - Vec2{kLake.x, kLake.z}) < kLakeRadius + kShore ||
+    if ((p - Vec2{kLake.x, kLake.z}).Length() < kLakeRadius + kShore ||
         DistanceToRiver(p) < kRiverHalfWidth + 2.5f)
         return kSandRegion;
     if (LandHeight(x, z) > 0.6f)
@@ -467,7 +451,7 @@ bool OnOpenMeadow(Vec2 p) {
         p.x > kYardWest - 4 && p.x < kYardEast + 4 && p.y > kYardSouth - 4 && p.y < kYardNorth + 4;
     const bool inJungle = p.x > kJungleWest - 6;
     const bool byWater =
-        Length(p - Vec2{kLake.x, kLake.z}) < kLakeRadius + kShore + 4 || DistanceToRiver(p) < 10;
+        (p - Vec2{kLake.x, kLake.z}).Length() < kLakeRadius + kShore + 4 || DistanceToRiver(p) < 10;
     const bool onPath = std::fabs(p.x - kNorthGateX) < 4 || std::fabs(p.y - kEastGateZ) < 4;
     return !inYard && !inJungle && !byWater && !onPath;
 }

@@ -7,6 +7,7 @@
 #include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "WorldLook.h"
 #include "career/TriangleExplosion.h"
 #include "career/reposition.h"
 #include "graphics/Primitives.h"
@@ -37,13 +38,6 @@ struct Row {
     Vec3 last;    // from the ninth prop to the tenth
 };
 
-graphics::MaterialRef Paint(const char* name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = name;
-    material->color = color;
-    return material;
-}
-
 // A box whose upper half of triangles is a second sub-mesh: the lid in a colour of its own.
 graphics::MeshRef TwoToneCrate() {
     const graphics::MeshRef box = graphics::Primitives::Box({1.1f, 1.1f, 1.1f});
@@ -69,19 +63,19 @@ PropLook LookFor(int level) {
     switch (level) {
         case 5:
             return {FenceSection({2.0f, 1.2f, 0.25f}),
-                    {Paint("Fence", {0.75f, 0.6f, 0.4f, 1})},
+                    {PlainMaterial("Fence", {0.75f, 0.6f, 0.4f, 1})},
                     {1, 1, 1},
                     0.6f};
         case 8:
             return {TwoToneCrate(),
-                    {Paint("CrateSide", {0.6f, 0.45f, 0.25f, 1}),
-                     Paint("CrateLid", {0.3f, 0.5f, 0.25f, 1})},
+                    {PlainMaterial("CrateSide", {0.6f, 0.45f, 0.25f, 1}),
+                     PlainMaterial("CrateLid", {0.3f, 0.5f, 0.25f, 1})},
                     {1, 1, 1},
                     0.55f};
         default:
             // Boxes of a 1 m mesh, grown on the object: their pieces are 1 m ones.
             return {graphics::Primitives::Box({1, 1, 1}),
-                    {Paint("Box", {0.8f, 0.55f, 0.3f, 1})},
+                    {PlainMaterial("Box", {0.8f, 0.55f, 0.3f, 1})},
                     {1.2f, 1.2f, 1.2f},
                     0.6f};
     }

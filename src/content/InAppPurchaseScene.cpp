@@ -23,7 +23,6 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
-#include "Scenes.h"
 #include "WorldLook.h"
 #include "ads/MediationManager.h"
 #include "audio/Synth.h"
@@ -31,8 +30,10 @@
 #include "extras/BackKey.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
-#include "flow/SetShown.h"
 #include "flow/mode_level.h"
+#include "game/Levels.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 #include "graphics/Camera.h"
 #include "horse/gameplay.h"
 #include "horse/genral_inapp.h"
@@ -48,8 +49,6 @@ namespace content {
 
 namespace {
 
-constexpr int kCareerLevels = 14;
-constexpr int kRaceLevels = 6;
 constexpr int kButtonsPerRow = 7;
 
 // [SECTION] the display model
@@ -174,12 +173,12 @@ void BuildVideoOffer(SceneBuild& build, engine::GameObject& real) {
                                              {.x = 430, .y = 390, .width = 180, .height = 60}),
                                    "gameplay", [](horse::gameplay& g) {
                                        g.videocoin100();
-                                       flow::SetShown(g.watchvideo, false);
+                                       game::SetShown(g.watchvideo, false);
                                    });
     build.OnClick<horse::gameplay>(AddButton(offer, "close_watchvideo", "Close",
                                              {.x = 670, .y = 390, .width = 180, .height = 60}),
                                    "gameplay",
-                                   [](horse::gameplay& g) { flow::SetShown(g.watchvideo, false); });
+                                   [](horse::gameplay& g) { game::SetShown(g.watchvideo, false); });
 }
 
 void BuildNormalInterface(SceneBuild& build) {
@@ -259,12 +258,12 @@ constexpr GridRow kCareerGrid{.name = "carrer_levelselection",
                               .title = "Career",
                               .buttonStem = "CareerLevel",
                               .iconStem = "career",
-                              .levels = kCareerLevels};
+                              .levels = game::Levels::kCareer};
 constexpr GridRow kRaceGrid{.name = "racing_levelselection",
                             .title = "Race",
                             .buttonStem = "RaceLevel",
                             .iconStem = "race",
-                            .levels = kRaceLevels};
+                            .levels = game::Levels::kRace};
 
 // One grid panel: a container of `levels` buttons named `buttonStem`0, 1, ..., each calling
 // the grid's setLevel with its own number. Hidden until it is opened.
@@ -309,11 +308,11 @@ void BuildGridSwitch(SceneBuild& build) {
             engine::GameObject* race = m ? m->racing_levelselection.get() : nullptr;
             const bool gridOpen = (career && career->activeSelf()) || (race && race->activeSelf());
             if (!gridOpen) {
-                engine.LoadScene(std::string(Scenes::kMainMenu));
+                engine.LoadScene(std::string(game::Scenes::kMainMenu));
                 return;
             }
-            flow::SetShown(m->carrer_levelselection, false);
-            flow::SetShown(m->racing_levelselection, false);
+            game::SetShown(m->carrer_levelselection, false);
+            game::SetShown(m->racing_levelselection, false);
         };
     });
 }
@@ -356,7 +355,7 @@ void BuildGuidance(SceneBuild& build) {
 }  // namespace
 
 void BuildInAppPurchaseScene(engine::Engine& engine) {
-    SceneBuild build(engine, Scenes::kInAppPurchase);
+    SceneBuild build(engine, game::Scenes::kInAppPurchase);
     // The shop's music: a brighter chime than the menu's.
     AddSceneMusic(engine, audio::Synth(engine.log()).Chime("ShopMusic", 523, 1, 0.15f));
     BuildTutorialPanel(build);

@@ -145,7 +145,7 @@ void BuildGroup(SceneBuild& build, const Group& group, const WorldLook& look, bo
 
 // [SECTION] the outcome controller ------------------------------------------------------------
 
-void BuildOutcome(SceneBuild& build, int mode) {
+void BuildOutcome(SceneBuild& build, game::Mode mode) {
     GameObject& object = build.engine().CreateObject("QuestManager");
     auto& outcome = object.AddComponentWith<flow::QuestManager>([&](flow::QuestManager& q) {
         q.mode = mode;
@@ -174,7 +174,7 @@ void BuildOutcome(SceneBuild& build, int mode) {
 }  // namespace
 
 void BuildLevelFrame(SceneBuild& build, const WorldLook& look, const kit::BoolEventRef& sprint,
-                     int mode) {
+                     game::Mode mode) {
     BuildCameras(build);
     BuildRider(build.engine(), look);
     // The groups and their selectors come before the HUD and the outcome controller: both read
@@ -184,13 +184,13 @@ void BuildLevelFrame(SceneBuild& build, const WorldLook& look, const kit::BoolEv
                               .selector = "levels",
                               .container = "CareerLevels",
                               .levels = LevelTable::Career()},
-                             look, mode == 1);
+                             look, mode == game::Mode::Career);
     BuildGroup<flow::levels1>(build,
                               {.name = "racemode",
                                .selector = "levels1",
                                .container = "RaceLevels",
                                .levels = LevelTable::Race()},
-                              look, mode == 3);
+                              look, mode == game::Mode::Race);
     BuildOutcome(build, mode);
     BuildLevelHud(build, sprint);
 }

@@ -7,13 +7,14 @@
 
 #include "SceneBuild.h"
 #include "WorldLook.h"
+#include "game/Mode.h"
 #include "kit/BoolEvent.h"
 
 namespace content {
 
-// `mode` is the saved mode number: it decides which object group starts shown. `sprint` is the
+// `mode` (career or race) decides which object group starts shown. `sprint` is the
 // horse's sprint switch, raised by the HUD's sprint toggle.
 void BuildLevelFrame(SceneBuild& build, const WorldLook& look, const kit::BoolEventRef& sprint,
-                     int mode);
+                     game::Mode mode);
 
 }  // namespace content

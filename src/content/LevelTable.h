@@ -8,6 +8,7 @@
 
 #include "LevelContent.h"
 #include "engine/Math.h"
+#include "game/Levels.h"
 
 namespace content {
 
@@ -22,8 +23,8 @@ struct LevelSetup {
 };
 
 struct LevelTable {
-    static constexpr int kCareerLevels = 14;
-    static constexpr int kRaceLevels = 6;
+    static constexpr int kCareerLevels = game::Levels::kCareer;
+    static constexpr int kRaceLevels = game::Levels::kRace;
 
     static std::span<const LevelSetup> Career();
     static std::span<const LevelSetup> Race();

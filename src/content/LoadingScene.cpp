@@ -3,8 +3,8 @@
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
-#include "Scenes.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -13,7 +13,7 @@ namespace content {
 
 void BuildLoadingScene(engine::Engine& engine) {
     constexpr engine::Rect kBarRect{.x = 340, .y = 500, .width = 600, .height = 40};
-    SceneBuild build(engine, Scenes::kLoading);
+    SceneBuild build(engine, game::Scenes::kLoading);
     engine::GameObject& root = engine.CreateObject("loadingscene");
     engine::GameObject& loadobj = AddChild(root, "loadobj");
     loadobj.AddComponent<ui::Canvas>();
@@ -30,7 +30,7 @@ void BuildLoadingScene(engine::Engine& engine) {
 
     root.AddComponentWith<flow::loadingscene>([&](flow::loadingscene& l) {
         build.Link(l, "loadobj", l.loadobj, "loadingscene/loadobj");
-        l.levelName = std::string(Scenes::kMainScene);
+        l.levelName = std::string(game::Scenes::kMainScene);
         build.Link(l, "loadingBarFiller", l.loadingBarFiller, "loadobj/loadingBarFiller");
     });
     build.Wire();

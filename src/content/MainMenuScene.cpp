@@ -26,7 +26,6 @@
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
-#include "Scenes.h"
 #include "ads/CheckInternet.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
@@ -41,9 +40,10 @@
 #include "flow/Modes.h"
 #include "flow/MusicOnOff.h"
 #include "flow/PlayerInfo.h"
-#include "flow/SetShown.h"
 #include "flow/mainmenu.h"
 #include "flow/qualitysetting.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 #include "graphics/Camera.h"
 #include "tutorial/Tutorials.h"
 #include "ui/Canvas.h"
@@ -385,7 +385,7 @@ void AddExitCanvas(SceneBuild& build) {
         AddButton(canvas, "Exiitscreen", "Exit", {.x = 20, .y = 640, .width = 180, .height = 60}),
         "mainmenu", [panel](mainmenu& m) {
             m.Exiitscreen();
-            flow::SetShown(panel, true);
+            game::SetShown(panel, true);
         });
     AddText(confirm, "exitQuestion", "Leave the meadow?",
             {.x = 440, .y = 240, .width = 400, .height = 50});
@@ -393,7 +393,7 @@ void AddExitCanvas(SceneBuild& build) {
     build.OnClick<mainmenu>(AddButton(confirm, "noexit", "No", kConfirmNo), "mainmenu",
                             [panel](mainmenu& m) {
                                 m.noexit();
-                                flow::SetShown(panel, false);
+                                game::SetShown(panel, false);
                             });
 }
 
@@ -407,7 +407,7 @@ void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
         [](tutorial::Tutorials& t) {
             t.prefs().SetInt("m", 1);
             t.prefs().SetInt("Quest", 0);
-            t.engine().LoadScene(std::string(Scenes::kLoading));
+            t.engine().LoadScene(std::string(game::Scenes::kLoading));
         },
         &panel);
 }
@@ -431,7 +431,7 @@ void AddModePanel(SceneBuild& build, GameObject& menu) {
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& engine) {
-    SceneBuild build(engine, Scenes::kMainMenu);
+    SceneBuild build(engine, game::Scenes::kMainMenu);
     AddAdLayer(engine);
     AddMenuObject(build);
     GameObject& mainCanvas = AddCanvas(engine, "mainCanvas");

@@ -1,5 +1,5 @@
-// The world, for all three modes. Until the real world is built it is a small placeholder
-// meadow: a ground, a few rocks, a feeding spot with a spinning marker, a ball to tap-to-attack,
+// The world, for all three modes: the countryside (farm, hills, jungle, water) around the
+// levels' meadow, with a few rocks, a feeding spot with a spinning marker, a ball to tap-to-attack,
 // the horse on the HUD controls with a camera behind it, and a foal pacing around a rock. In
 // career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
 // with the walked distance, the horse's controls and Home, back to the main menu, and a
@@ -21,7 +21,8 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
-#include "Scenes.h"
+#include "game/Mode.h"
+#include "game/Scenes.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
@@ -42,6 +43,8 @@
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
 #include "freemode/WalkedDistance.h"
+#include "game/Mode.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "horse/CamMoveOrbit.h"
@@ -264,7 +267,7 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 // Free mode's HUD: the placeholder title, the walked distance, the joystick, the horse's
 // controls and Home.
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), Scenes::kMainScene);
+    engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), game::Scenes::kMainScene);
     ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
                                    {.x = 20, .y = 20, .width = 320, .height = 40});
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
@@ -274,7 +277,7 @@ void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     AddChild(canvas, "Joystick").AddComponentWith<input::VirtualJoystick>([](auto& stick) {
         stick.rect = {.x = 60, .y = 460, .width = 200, .height = 200};
     });
-    AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu,
+    AddSceneButtonAt(canvas, "HomeButton", "Home", game::Scenes::kMainMenu,
                      {.x = 1080, .y = 20, .width = 180, .height = 60});
     AddHorseControls(build, canvas, canvas, sprint);
 }
@@ -282,7 +285,7 @@ void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
-    SceneBuild build(engine, Scenes::kMainScene);
+    SceneBuild build(engine, game::Scenes::kMainScene);
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
@@ -293,9 +296,9 @@ void BuildMainScene(engine::Engine& engine) {
     // The meadow's music: a soft hum.
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
-    // Career 1, race 3; anything else is free mode.
-    const int mode = engine.prefs().GetInt("m");
-    const bool level = mode == 1 || mode == 3;
+    // Career and race levels stand on the level frame; any other mode is free mode.
+    const game::Mode mode = game::ReadMode(engine.prefs());
+    const bool level = mode == game::Mode::Career || mode == game::Mode::Race;
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
     BuildHorse(build, look, figure, sprint, level);

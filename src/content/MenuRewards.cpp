@@ -9,7 +9,7 @@
 #include "audio/Synth.h"
 #include "extras/RateUsStarManager.h"
 #include "flow/CrossPromotion.h"
-#include "flow/SetShown.h"
+#include "game/SetShown.h"
 #include "rewards/DailyRewardManage.h"
 #include "rewards/RewardScript.h"
 #include "rewards/TimeReward.h"
@@ -91,8 +91,8 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
     build.OnClick<DailyRewardManage>(
         AddButton(panel, "close_panell", "Close", {.x = 540, .y = 470, .width = 200, .height = 60}),
         "menu/DailyRewardManage", [](DailyRewardManage& d) {
-            flow::SetShown(d.panell, false);
-            flow::SetShown(d.dailybtn, true);
+            game::SetShown(d.panell, false);
+            game::SetShown(d.dailybtn, true);
         });
     GameObject& notice = AddPanel(build.engine(), &menu,
                                   {.name = "claimcoinimage",
@@ -105,7 +105,7 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
     build.OnClick<DailyRewardManage>(AddButton(notice, "close_claimcoinimage", "OK",
                                                {.x = 540, .y = 400, .width = 200, .height = 60}),
                                      "menu/DailyRewardManage", [](DailyRewardManage& d) {
-                                         flow::SetShown(d.claimcoinimage, false);
+                                         game::SetShown(d.claimcoinimage, false);
                                      });
     holder.AddComponentWith<DailyRewardManage>([&](DailyRewardManage& d) {
         build.Link(d, "panell", d.panell, "menu/panell");
@@ -145,7 +145,7 @@ void AddTimedReward(SceneBuild& build) {
     build.OnClick<rewards::TimeReward>(
         AddButton(notice, "close_claimimage", "OK",
                   {.x = 1080, .y = 175, .width = 80, .height = 50}),
-        "TimeReward", [](rewards::TimeReward& t) { flow::SetShown(t.claimimage, false); }, &holder);
+        "TimeReward", [](rewards::TimeReward& t) { game::SetShown(t.claimimage, false); }, &holder);
     holder.AddComponentWith<rewards::TimeReward>([&](rewards::TimeReward& t) {
         t.timeInMinutes = TimedRewardSettings::kTimeInMinutes;
         t.rewardCoins = TimedRewardSettings::kRewardCoins;

@@ -6,9 +6,9 @@
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
-#include "Scenes.h"
 #include "ads/MediationManager.h"
 #include "flow/Modes.h"
+#include "game/Scenes.h"
 #include "rewards/watchvideo.h"
 #include "ui/Canvas.h"
 
@@ -68,14 +68,14 @@ void AddVideoOffer(SceneBuild& build, GameObject& screen) {
 }  // namespace
 
 void BuildModesScene(engine::Engine& engine) {
-    SceneBuild build(engine, Scenes::kModes);
+    SceneBuild build(engine, game::Scenes::kModes);
     GameObject& screen = AddPanel(engine, nullptr,
                                   {.name = "Modes",
                                    .rect = {.x = 0, .y = 0, .width = 1280, .height = 720},
                                    .sprite = "menu",
                                    .color = MenuColors::kBackdrop});
     screen.AddComponent<ui::Canvas>();
-    AddText(screen, "SceneName", std::string(Scenes::kModes),
+    AddText(screen, "SceneName", std::string(game::Scenes::kModes),
             {.x = 440, .y = 60, .width = 400, .height = 60});
     AddModeButtons(build, screen, "Modes");
     build.OnClick(AddButton(screen, "crosspromo", "More games",

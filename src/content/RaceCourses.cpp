@@ -12,6 +12,7 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "WorldLook.h"
 #include "WorldPaths.h"
 #include "career/CartRoll.h"
 #include "career/carwheel.h"
@@ -66,13 +67,6 @@ constexpr float kWildHorseSpeed = 4.2f;
 
 // [SECTION] the pieces ----------------------------------------------------------------------
 
-graphics::MaterialRef Paint(std::string name, engine::Color color) {
-    auto material = std::make_shared<graphics::Material>();
-    material->name = std::move(name);
-    material->color = color;
-    return material;
-}
-
 // Opponent `k`'s object: the countdown releases and the finish stops them by these names.
 std::string RunnerName(int k) {
     return k == 0 ? "ai_horseanima" : "ai_horseanima" + std::to_string(k);
@@ -92,7 +86,7 @@ OpponentSetup Opponent(int k, float start, float finish, float speed) {
 animation::Animator& AddOpponents(const LevelBuild& build, int count, float start, float finish,
                                   float speed) {
     const engine::TemplateRef figure = HorseFigureTemplate();
-    const graphics::MaterialRef coat = Paint("WildCoat", {0.13f, 0.11f, 0.10f, 1});
+    const graphics::MaterialRef coat = PlainMaterial("WildCoat", {0.13f, 0.11f, 0.10f, 1});
     animation::Animator& first =
         AddOpponent(build.level, Opponent(0, start, finish, speed), figure, coat);
     for (int k = 1; k < count; ++k)
@@ -160,7 +154,7 @@ GameObject& AddGate(GameObject& level, std::string name, float z, float halfWidt
 // A farm cart off the west side of the course, its cargo held until it rolls; the volume that
 // rolls it lies across the course, so the first runner past sets it going.
 void AddCart(const LevelBuild& build, float z) {
-    const graphics::MaterialRef wood = Paint("CartWood", {0.55f, 0.38f, 0.2f, 1});
+    const graphics::MaterialRef wood = PlainMaterial("CartWood", {0.55f, 0.38f, 0.2f, 1});
     GameObject& cart = AddChild(build.level, "carwheel");
     cart.transform().SetPosition({-14, 0, z});
     AddShapeChild(cart, "Bed", {0, 1.0f, 0}, graphics::Primitives::Box({2, 0.3f, 3.5f}), wood);
@@ -182,7 +176,7 @@ void AddCart(const LevelBuild& build, float z) {
             [](extras::RotateObjectC& r) { r.rotateY = 0; });
         wheels.emplace_back(wheel);
     }
-    const graphics::MaterialRef barrelPaint = Paint("Barrel", {0.4f, 0.25f, 0.1f, 1});
+    const graphics::MaterialRef barrelPaint = PlainMaterial("Barrel", {0.4f, 0.25f, 0.1f, 1});
     std::vector<Handle<GameObject>> cargo;
     for (int i = 0; i < 3; ++i) {
         GameObject& barrel = AddChild(cart, "barrail" + std::to_string(i));
@@ -215,7 +209,7 @@ void BuildRaceCourse(const LevelBuild& build) {
         build.scene.Link(r, "countdown", r.countdown, "countdown", &build.level);
     });
 
-    const graphics::MaterialRef flags = Paint("Flags", {0.9f, 0.15f, 0.1f, 1});
+    const graphics::MaterialRef flags = PlainMaterial("Flags", {0.9f, 0.15f, 0.1f, 1});
     const float middle = (kStartLine + course.finishLine) / 2;
     AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
     AddGate(build.level, "extraoff", course.finishLine, kFinishSize.x / 2, flags);
@@ -232,7 +226,7 @@ void BuildCareerRace(const LevelBuild& build) {
         "content::BuildCareerRace", "aianim", WorldPaths::kHudCountdown,
         [wildHorse](career::countdown& c) { c.aianim = wildHorse; });
     AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
-            Paint("Flags", {0.9f, 0.15f, 0.1f, 1}));
+            PlainMaterial("Flags", {0.9f, 0.15f, 0.1f, 1}));
     AddFinish(build, kCareerFinish, 1, false);
 }
 

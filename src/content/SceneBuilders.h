@@ -1,4 +1,4 @@
-// One builder per scene; Bootstrap registers them under the names of Scenes.h.
+// One builder per scene; Bootstrap registers them under the names of game/Scenes.h.
 #pragma once
 
 namespace engine {

@@ -2,13 +2,13 @@
 // one way back, Home, to the main menu.
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
-#include "Scenes.h"
+#include "game/Scenes.h"
 
 namespace content {
 
 void BuildTitleScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kTitle);
-    AddSceneButton(canvas, "HomeButton", "Home", Scenes::kMainMenu);
+    engine::GameObject& canvas = BuildPlaceholderScreen(engine, game::Scenes::kTitle);
+    AddSceneButton(canvas, "HomeButton", "Home", game::Scenes::kMainMenu);
 }
 
 }  // namespace content

@@ -26,9 +26,6 @@ struct WorldLook {
 graphics::MaterialRef PlainMaterial(std::string name, engine::Color color);
 
 // A light blue sky, a soft linear haze from 40 m and a warm ambient light.
-// A material of one colour.
-graphics::MaterialRef PlainMaterial(std::string name, engine::Color color);
-
 void ApplySkyAndFog(graphics::RenderSettings& settings, const WorldLook& look);
 
 }  // namespace content

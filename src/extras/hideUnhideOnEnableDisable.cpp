@@ -1,4 +1,5 @@
 #include "hideUnhideOnEnableDisable.h"
+#include "game/SetShown.h"
 
 namespace extras {
 
@@ -11,10 +12,8 @@ void hideUnhideOnEnableDisable::OnDisable() {
 }
 
 void hideUnhideOnEnableDisable::ShowAll(bool shown) {
-    for (const auto& object : objects) {
-        if (engine::GameObject* o = object.get())
-            o->SetActive(shown);
-    }
+    for (const auto& object : objects)
+        game::SetShown(object, shown);
 }
 
 }  // namespace extras

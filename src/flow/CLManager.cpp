@@ -2,6 +2,7 @@
 
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
 
 namespace flow {
 
@@ -13,7 +14,7 @@ void CLManager::Choose(int selectedLevel) {
             ads->ShowInterstitialAd();
         log().Info("ad shown");
     }
-    engine().LoadScene("Loading");
+    engine().LoadScene(game::Scenes::kLoading);
 }
 
 }  // namespace flow

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "LevelGrid.h"
+#include "game/PrefKeys.h"
 
 namespace flow {
 
 class CLManager final : public LevelGrid {
 public:
-    CLManager() : LevelGrid("SavedQuest", "Quest") {}
+    CLManager() : LevelGrid(game::Keys::SavedQuest, game::Keys::Quest) {}
 
 protected:
     void Choose(int selectedLevel) override;

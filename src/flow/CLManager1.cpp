@@ -2,6 +2,7 @@
 
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
 
 namespace flow {
 
@@ -12,7 +13,7 @@ void CLManager1::Choose(int selectedLevel) {
             ads->ShowInterstitialAd();
     }
     prefs().SetInt(chosenKey(), selectedLevel);
-    engine().LoadScene("Loading");
+    engine().LoadScene(game::Scenes::kLoading);
 }
 
 }  // namespace flow

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "LevelGrid.h"
+#include "game/PrefKeys.h"
 
 namespace flow {
 
 class CLManager1 final : public LevelGrid {
 public:
-    CLManager1() : LevelGrid("SavedQuest1", "Quest1") {}
+    CLManager1() : LevelGrid(game::Keys::SavedQuest1, game::Keys::Quest1) {}
 
 protected:
     void Choose(int selectedLevel) override;

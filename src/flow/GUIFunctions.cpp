@@ -6,15 +6,12 @@
 #include "Timer.h"
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(shown);
-}
 
 void Enable(const engine::Handle<ui::Canvas>& canvas, bool enabled) {
     if (ui::Canvas* c = canvas.get())
@@ -37,26 +34,26 @@ int GUIFunctions::LevelNumber() const {
 }
 
 void GUIFunctions::ShowActionButtons(bool shown) {
-    Show(run_btn, shown);
-    Show(jump_btn, shown);
-    Show(attack_btn, shown);
+    game::SetShown(run_btn, shown);
+    game::SetShown(jump_btn, shown);
+    game::SetShown(attack_btn, shown);
 }
 
 void GUIFunctions::Start() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowBannerAd();
-    mode = prefs().GetInt("m");
+    mode = game::ReadMode(prefs());
     onHideHud();
-    if (mode == 1) {
+    if (mode == game::Mode::Career) {
         const bool shown = LevelNumber() != 0;
-        Show(pausee, shown);
-        Show(infoo, shown);
+        game::SetShown(pausee, shown);
+        game::SetShown(infoo, shown);
         ShowActionButtons(shown);
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         ShowActionButtons(false);
         if (LevelNumber() == 0) {
-            Show(pausee, false);
-            Show(infoo, false);
+            game::SetShown(pausee, false);
+            game::SetShown(infoo, false);
         }
     }
 }
@@ -66,15 +63,25 @@ void GUIFunctions::onHideHud() {
         stick->blockHorizontal = true;
         stick->blockVertical = true;
     }
-    Show(hud, false);
-    if (mode == 1) {
+    game::SetShown(hud, false);
+    if (mode == game::Mode::Career) {
         Enable(control, false);
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         if (input::VirtualJoystick* stick = joystickk.get())
             stick->gameObject().SetActive(false);
         Enable(mountcontrols, false);
     }
     Enable(navigation_Canvs, false);
+}
+
+void GUIFunctions::HideLevelHud() {
+    if (GUIFunctions* gui = Instance->get())
+        gui->onHideHud();
+}
+
+void GUIFunctions::ShowLevelHud() {
+    if (GUIFunctions* gui = Instance->get())
+        gui->onShowHud();
 }
 
 void GUIFunctions::onShowHud() {
@@ -83,25 +90,25 @@ void GUIFunctions::onShowHud() {
         stick->blockHorizontal = false;
         stick->blockVertical = false;
     }
-    Show(hud, true);
-    if (mode == 1) {
+    game::SetShown(hud, true);
+    if (mode == game::Mode::Career) {
         Enable(control, true);
         const bool tutorialLevel = LevelNumber() == 0;
-        Show(pausee, !tutorialLevel);
-        Show(infoo, !tutorialLevel);
+        game::SetShown(pausee, !tutorialLevel);
+        game::SetShown(infoo, !tutorialLevel);
         ShowActionButtons(!tutorialLevel);
         if (tutorialLevel) {
-            Show(cammove, false);
-            Show(tutorial_info, true);
+            game::SetShown(cammove, false);
+            game::SetShown(tutorial_info, true);
         }
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         Enable(control, true);
         Enable(mountcontrols, true);
         ShowActionButtons(false);
-        Show(mounttouchpad, true);
+        game::SetShown(mounttouchpad, true);
         if (LevelNumber() == 0) {
-            Show(pausee, false);
-            Show(infoo, false);
+            game::SetShown(pausee, false);
+            game::SetShown(infoo, false);
         }
     }
     Enable(navigation_Canvs, true);
@@ -111,28 +118,28 @@ void GUIFunctions::startok() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
     const int level = LevelNumber();
-    if (mode == 1) {
+    if (mode == game::Mode::Career) {
         // Level 2 opens with the start countdown, which starts the clock and shows the HUD
         // itself when it ends.
         if (level == 2) {
-            Show(Countdown, true);
+            game::SetShown(Countdown, true);
         } else {
             StartClock();
             onShowHud();
         }
         log().Info("Career_Mode_Level_Start" + std::to_string(level));
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         StartClock();
         onShowHud();
         log().Info("Race_Mode_Level_Start" + std::to_string(level));
     }
-    Show(startinfo, false);
+    game::SetShown(startinfo, false);
 }
 
 void GUIFunctions::show_info() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
-    Show(infoPopUp, true);
+    game::SetShown(infoPopUp, true);
     time().SetTimeScale(0);
     // Every third opening shows an interstitial.
     if (infoad < 2) {
@@ -147,7 +154,7 @@ void GUIFunctions::show_info() {
 void GUIFunctions::Hide_info() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
-    Show(infoPopUp, false);
+    game::SetShown(infoPopUp, false);
     time().SetTimeScale(1);
 }
 
@@ -157,7 +164,7 @@ void GUIFunctions::pause_btn() {
         ads->ShowInterstitialAd();
     }
     time().SetTimeScale(0);
-    Show(pausePopup, true);
+    game::SetShown(pausePopup, true);
 }
 
 void GUIFunctions::Resume() {
@@ -166,7 +173,7 @@ void GUIFunctions::Resume() {
         ads->HideNAtiveBannerAd();
     }
     time().SetTimeScale(1);
-    Show(pausePopup, false);
+    game::SetShown(pausePopup, false);
 }
 
 void GUIFunctions::Restart() {
@@ -175,20 +182,20 @@ void GUIFunctions::Restart() {
         ads->ShowInterstitialAd();
     }
     time().SetTimeScale(1);
-    Show(pausePopup, false);
-    engine().LoadScene("Loading");
+    game::SetShown(pausePopup, false);
+    engine().LoadScene(game::Scenes::kLoading);
 }
 
 void GUIFunctions::onSucesspopup() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
-    Show(scuccessPopup, true);
+    game::SetShown(scuccessPopup, true);
 }
 
 void GUIFunctions::onFailpopup() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->ShowNAtiveBannerAd();
-    Show(failPopup, true);
+    game::SetShown(failPopup, true);
 }
 
 }  // namespace flow

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Statics.h"
+#include "game/Mode.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Canvas.h"
 #include "ui/Text.h"
@@ -36,6 +37,9 @@ public:
 
     void onHideHud();
     void onShowHud();
+    // The same on the HUD of the level in play, if there is one.
+    static void HideLevelHud();
+    static void ShowLevelHud();
     void onSucesspopup();
     void onFailpopup();
 
@@ -55,7 +59,7 @@ private:
     int LevelNumber() const;
     void ShowActionButtons(bool shown);
 
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
 };
 
 }  // namespace flow

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "ui/Image.h"
 
 namespace flow {
 
 void LevelGrid::Start() {
-    tut = prefs().GetInt("T", tut);
+    tut = prefs().GetInt(game::Keys::T, tut);
     if (tut == 0 && tutorialPan)
         tutorialPan->SetActive(true);
     // Levels 0 and 1 are always open, even on a fresh save.
@@ -54,7 +55,7 @@ void LevelGrid::setLevel(int selectedLevel) {
                                 selectedLevel));
         return;
     }
-    prefs().SetInt("Crazy1", 1);
+    prefs().SetInt(game::Keys::Crazy1, 1);
     if (prefs().GetInt(unlockedKey_) < selectedLevel) {
         log().Info("Level locked");
         return;

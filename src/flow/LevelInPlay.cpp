@@ -5,11 +5,11 @@
 
 namespace flow {
 
-int LevelInPlay(int mode) {
-    if (mode == 1) {
+int LevelInPlay(game::Mode mode) {
+    if (mode == game::Mode::Career) {
         if (const levels* selector = levels::instance->get())
             return selector->levelno;
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         if (const levels1* selector = levels1::instance->get())
             return selector->levelno;
     }

@@ -2,8 +2,10 @@
 // (1), `levels1` in race mode (3); 0 in any other mode or before the selector started.
 #pragma once
 
+#include "game/Mode.h"
+
 namespace flow {
 
-int LevelInPlay(int mode);
+int LevelInPlay(game::Mode mode);
 
 }  // namespace flow

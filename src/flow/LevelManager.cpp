@@ -4,6 +4,7 @@
 #include "Timer.h"
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace flow {
 
@@ -23,15 +24,15 @@ void PlaceAt(engine::GameObject* object, const engine::GameObject* point,
 // The flags are read as the level comes on, before the tutorial offer (shown by the level
 // selector right after) marks the tutorial as seen.
 void LevelManager::Awake() {
-    mode = prefs().GetInt("m");
-    tut = prefs().GetInt("T", tut);
+    mode = game::ReadMode(prefs());
+    tut = prefs().GetInt(game::Keys::T, tut);
 }
 
 void LevelManager::Start() {
     engine::Time& clock = engine::Component::time();
     clock.SetTimeScale(1);
     GUIFunctions* gui = GUIFunctions::Instance->get();
-    if (mode == 1) {
+    if (mode == game::Mode::Career) {
         if (tut == 0) {
             // The tutorial takes over: no placement, no limit, no cut-scene.
             if (gui && gui->tutorialPan)
@@ -46,7 +47,7 @@ void LevelManager::Start() {
             mapper->target = playerpos;
         WriteTaskText();
         StartCoroutine(StartSequence());
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         WriteTaskText();
         GiveClockItsLimit();
         PlaceAt(Player.get(), playerpos.get(), playerpos.get());

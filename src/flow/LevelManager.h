@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/Mode.h"
 #include "kit/CameraInputMapper.h"
 
 namespace flow {
@@ -24,7 +25,7 @@ public:
     Object cowboy;
     float time = 0;  // the level's time limit, in seconds
     int tut = 0;
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
     // The camera's input mapper: its target is the start point while the career cut-scene plays.
     engine::Handle<kit::CameraInputMapper> InputMapper;
 

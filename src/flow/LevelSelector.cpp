@@ -4,12 +4,13 @@
 
 #include "GUIFunctions.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace flow {
 
 void LevelSelector::Select(std::string_view questKey) {
-    mode = prefs().GetInt("m");
-    tut = prefs().GetInt("T", tut);
+    mode = game::ReadMode(prefs());
+    tut = prefs().GetInt(game::Keys::T, tut);
     if (!test)
         levelno = prefs().GetInt(questKey);
 
@@ -32,7 +33,7 @@ void LevelSelector::Select(std::string_view questKey) {
 }
 
 void LevelSelector::ShowTutorialOfferIfDue() {
-    if (tut != 0 || mode != 1)
+    if (tut != 0 || mode != game::Mode::Career)
         return;
     if (GUIFunctions* gui = GUIFunctions::Instance->get(); gui && gui->tutorialPan)
         gui->tutorialPan->SetActive(true);

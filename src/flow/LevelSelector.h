@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/Mode.h"
 
 namespace flow {
 
@@ -16,7 +17,7 @@ public:
     int levelno = 0;
     bool test = false;  // keep the scene's `levelno` instead of the saved one
     int tut = 0;
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
 
 protected:
     // Reads the mode, the tutorial flag and (unless `test`) the level saved under `questKey`,

@@ -1,8 +1,8 @@
 #include "LoadingOnMainMenu.h"
 
-#include "SetShown.h"
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
@@ -16,7 +16,7 @@ void LoadingOnMainMenu::Start() {
         return;
     }
     gameObject().SetActive(false);
-    SetShown(MainCanvas, true);
+    game::SetShown(MainCanvas, true);
 }
 
 void LoadingOnMainMenu::Update() {
@@ -28,7 +28,7 @@ void LoadingOnMainMenu::Update() {
 }
 
 void LoadingOnMainMenu::HandOver() {
-    SetShown(MainCanvas, true);
+    game::SetShown(MainCanvas, true);
     firsttime = false;
     gameObject().SetActive(false);
     if (auto* ads = ads::MediationManager::Instance->get())

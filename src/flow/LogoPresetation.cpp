@@ -1,7 +1,8 @@
 #include "LogoPresetation.h"
 
-#include "SetShown.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
@@ -13,19 +14,19 @@ constexpr const char* kHandOver = "HandOver";
 
 void LogoPresetation::Awake() {
     Answer(kHandOver, [this] { HandOver(); });
-    if (!prefs().HasKey("PlayerName"))
-        prefs().SetString("PlayerName", "Tiger");
-    if (!prefs().HasKey("NameAdded"))
-        prefs().SetInt("NameAdded", 0);
+    if (!prefs().HasKey(game::Keys::PlayerName))
+        prefs().SetString(game::Keys::PlayerName, game::kDefaultPlayerName);
+    if (!prefs().HasKey(game::Keys::NameAdded))
+        prefs().SetInt(game::Keys::NameAdded, 0);
     if (!firstLaunch) {
-        SetShown(mainCanvas, true);
-        SetShown(ExitCanvas, true);
+        game::SetShown(mainCanvas, true);
+        game::SetShown(ExitCanvas, true);
         gameObject().SetActive(false);
         return;
     }
     firstLaunch = false;
-    SetShown(mainCanvas, false);
-    SetShown(ExitCanvas, false);
+    game::SetShown(mainCanvas, false);
+    game::SetShown(ExitCanvas, false);
     execution = true;
 }
 
@@ -41,18 +42,18 @@ void LogoPresetation::Update() {
     if (loadingBarFiller->fillAmount() >= 1) {
         // Once: the hand-over is asked for the frame the bar fills, not every frame after.
         execution = false;
-        SetShown(loadobj, false);
+        game::SetShown(loadobj, false);
         Invoke(kHandOver, loadSceneAfter);
     }
 }
 
 void LogoPresetation::HandOver() {
-    if (prefs().GetInt("NameAdded") != 0) {
-        SetShown(NameCanvas, false);
-        SetShown(ExitCanvas, true);
-        SetShown(mainCanvas, true);
+    if (prefs().GetInt(game::Keys::NameAdded) != 0) {
+        game::SetShown(NameCanvas, false);
+        game::SetShown(ExitCanvas, true);
+        game::SetShown(mainCanvas, true);
     } else {
-        SetShown(NameCanvas, true);
+        game::SetShown(NameCanvas, true);
     }
     gameObject().SetActive(false);
 }

@@ -3,26 +3,28 @@
 #include <string>
 
 #include "QuestManager.h"
-#include "SetShown.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 #include "input/Input.h"
 
 namespace flow {
 
 void Modes::Awake() {
-    tut = prefs().GetInt("T", tut);
+    tut = prefs().GetInt(game::Keys::T, tut);
 }
 
 void Modes::Start() {
-    mode = prefs().GetInt("m");
+    mode = game::ReadMode(prefs());
     if (tut != 1) {
         tut = 0;
-        prefs().SetInt("T", 0);
+        prefs().SetInt(game::Keys::T, 0);
     }
-    SetShown(tutorialPan, tut != 1);
-    if (prefs().GetInt("Quest") > 9)
-        prefs().SetString("FreeModeLock", "unlocked");
+    game::SetShown(tutorialPan, tut != 1);
+    if (prefs().GetInt(game::Keys::Quest) > 9)
+        prefs().SetString(game::Keys::FreeModeLock, game::kFreeModeUnlocked);
     QuestManager::carreerlevelselction = false;
     QuestManager::racelevelselection = false;
 }
@@ -30,35 +32,35 @@ void Modes::Start() {
 void Modes::Update() {
     const auto* input = engine().TryGet<input::Input>();
     if (input && input->GetKeyDown(input::kBackKey))
-        engine().LoadScene("MainMenu");
+        engine().LoadScene(game::Scenes::kMainMenu);
 }
 
-void Modes::Choose(int chosen, const char* said, std::string_view scene) {
+void Modes::Choose(game::Mode chosen, const char* said, std::string_view scene) {
     mode = chosen;
-    prefs().SetInt("m", chosen);
-    prefs().SetInt("FreeMode", chosen == 0 ? 1 : 0);
+    game::WriteMode(prefs(), chosen);
+    prefs().SetInt(game::Keys::FreeMode, chosen == game::Mode::Free ? 1 : 0);
     log().Info(said);
-    engine().LoadScene(std::string(scene));
+    engine().LoadScene(scene);
 }
 
 void Modes::playCareerMode() {
-    Choose(1, "Career Mode", "InAppPurchase");
+    Choose(game::Mode::Career, "Career Mode", game::Scenes::kInAppPurchase);
 }
 
 void Modes::playRaaceMode() {
-    Choose(3, "Race Mode", "InAppPurchase");
+    Choose(game::Mode::Race, "Race Mode", game::Scenes::kInAppPurchase);
 }
 
 void Modes::playFreeMode() {
-    Choose(0, "Free Mode", "Loading");
+    Choose(game::Mode::Free, "Free Mode", game::Scenes::kLoading);
 }
 
 void Modes::showCnvFreeMode() {
-    SetShown(watchvideoPanel, true);
+    game::SetShown(watchvideoPanel, true);
 }
 
 void Modes::hideCnvFreeMode() {
-    SetShown(watchvideoPanel, false);
+    game::SetShown(watchvideoPanel, false);
 }
 
 void Modes::crosspromo() {

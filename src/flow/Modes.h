@@ -9,6 +9,7 @@
 #include "CrossPromotion.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/Mode.h"
 
 namespace flow {
 
@@ -33,9 +34,9 @@ protected:
 
 private:
     // Stores the mode (Free mode is the only one that sets "FreeMode") and leaves for `scene`.
-    void Choose(int chosen, const char* said, std::string_view scene);
+    void Choose(game::Mode chosen, const char* said, std::string_view scene);
 
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
 };
 
 }  // namespace flow

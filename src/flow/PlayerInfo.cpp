@@ -1,13 +1,14 @@
 #include "PlayerInfo.h"
 
-#include "SetShown.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
 void PlayerInfo::Start() {
-    prefs().SetString("PlayerName", "Tiger");
-    if (prefs().GetInt("NameAdded") == 1)
+    prefs().SetString(game::Keys::PlayerName, game::kDefaultPlayerName);
+    if (prefs().GetInt(game::Keys::NameAdded) == 1)
         gameObject().SetActive(false);
 }
 
@@ -16,10 +17,10 @@ void PlayerInfo::AddName() {
         NameField = engine::Handle<ui::InputField>(holder->GetComponent<ui::InputField>());
     const std::string name = NameField ? NameField->text() : std::string();
     log().Info(name);
-    prefs().SetString("PlayerName", name);
-    prefs().SetInt("NameAdded", 1);
-    SetShown(MainCanvas, true);
-    SetShown(ExitCanvas, true);
+    prefs().SetString(game::Keys::PlayerName, name);
+    prefs().SetInt(game::Keys::NameAdded, 1);
+    game::SetShown(MainCanvas, true);
+    game::SetShown(ExitCanvas, true);
     gameObject().SetActive(false);
 }
 

@@ -9,20 +9,13 @@
 #include "ads/ScreenRewards.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(shown);
-}
-
-void HideHud() {
-    if (GUIFunctions* gui = GUIFunctions::Instance->get())
-        gui->onHideHud();
-}
 
 void OpenSuccessPopup() {
     if (GUIFunctions* gui = GUIFunctions::Instance->get())
@@ -47,15 +40,15 @@ bool DestroyCounterLevel(int level) {
 
 void QuestManager::Awake() {
     // The groups follow the scene's mode until the start reads the saved one.
-    if (mode == 3) {
-        Show(carermode, false);
-        Show(racemode, true);
-    } else if (mode == 1) {
-        Show(carermode, true);
-        Show(racemode, false);
+    if (mode == game::Mode::Race) {
+        game::SetShown(carermode, false);
+        game::SetShown(racemode, true);
+    } else if (mode == game::Mode::Career) {
+        game::SetShown(carermode, true);
+        game::SetShown(racemode, false);
     }
     Answer("LoadingScreenOff", [this] {
-        Show(loadingScreen, false);
+        game::SetShown(loadingScreen, false);
         log().Info("off loading DScreen");
     });
 }
@@ -63,36 +56,35 @@ void QuestManager::Awake() {
 void QuestManager::Start() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideNAtiveBannerAd();
-    inaptutorial = prefs().GetInt("inapt");
-    mode = prefs().GetInt("m");
+    inaptutorial = prefs().GetInt(game::Keys::inapt);
+    mode = game::ReadMode(prefs());
     instance = engine::Handle<QuestManager>(*this);
     // A completed video pays the double reward and takes the skip home while this lives.
     ads::ScreenRewards::AskOutcome(*this, coinGive, skipLevel, [this] { onhomeSuccess(); });
-    if (mode == 1) {
-        Show(carermode, true);
-        Show(racemode, false);
+    if (mode == game::Mode::Career) {
+        game::SetShown(carermode, true);
+        game::SetShown(racemode, false);
         if (ui::Text* counter = destroyobjcount.get()) {
             const bool shown = DestroyCounterLevel(LevelInPlay(mode));
             counter->gameObject().SetActive(shown);
             if (shown)
                 counter->text = std::to_string(deathcounts);
         }
-    } else if (mode == 3) {
-        Show(carermode, false);
-        Show(racemode, true);
+    } else if (mode == game::Mode::Race) {
+        game::SetShown(carermode, false);
+        game::SetShown(racemode, true);
     }
     if (auto* app = engine().TryGet<app::Application>())
         app->SetOrientation(app::ScreenOrientation::LandscapeLeft);
 }
 
 void QuestManager::ShowSuccessCamera() {
-    Show(successcam, true);
-    Show(maincas, false);
+    game::SetShown(successcam, true);
+    game::SetShown(maincas, false);
 }
 
 void QuestManager::oneatcomplete() {
-    if (Timer* clock = Timer::Insatnce->get())
-        clock->timerIsRunning = false;
+    Timer::StopLevelClock();
     StartCoroutine(EatSequence());
 }
 
@@ -111,9 +103,9 @@ void QuestManager::fail() {
 engine::Routine QuestManager::EatSequence() {
     co_await engine::WaitForSeconds{3};
     ShowSuccessCamera();
-    Show(particle, false);
-    Show(mashroom, false);
-    HideHud();
+    game::SetShown(particle, false);
+    game::SetShown(mashroom, false);
+    GUIFunctions::HideLevelHud();
     co_await engine::WaitForSeconds{2};
     celebrate.Invoke();
     co_await engine::WaitForSeconds{8};
@@ -122,7 +114,7 @@ engine::Routine QuestManager::EatSequence() {
 
 engine::Routine QuestManager::DestroySequence() {
     ShowSuccessCamera();
-    HideHud();
+    GUIFunctions::HideLevelHud();
     co_await engine::WaitForSeconds{2};
     celebrate.Invoke();
     co_await engine::WaitForSeconds{6};
@@ -131,14 +123,14 @@ engine::Routine QuestManager::DestroySequence() {
 
 engine::Routine QuestManager::SleepSequence() {
     ShowSuccessCamera();
-    HideHud();
+    GUIFunctions::HideLevelHud();
     co_await engine::WaitForSeconds{5};
     OpenSuccessPopup();
 }
 
 engine::Routine QuestManager::FailSequence() {
     ShowSuccessCamera();
-    HideHud();
+    GUIFunctions::HideLevelHud();
     co_await engine::WaitForSeconds{3};
     if (GUIFunctions* gui = GUIFunctions::Instance->get())
         gui->onFailpopup();
@@ -148,20 +140,20 @@ void QuestManager::RecordSuccess(bool replayCounts) {
     const int n = LevelInPlay(mode);
     const bool odd = n % 2 != 0;
     auto unlocksMore = [&](int saved) { return replayCounts ? saved >= n : saved == n; };
-    if (mode == 1) {
+    if (mode == game::Mode::Career) {
         carreerlevelselction = odd;
         if (n == 0) {
             inaptutorial = 1;
-            prefs().SetInt("inapt", 1);
-        } else if (const int saved = prefs().GetInt("SavedQuest"); unlocksMore(saved)) {
-            prefs().SetInt("SavedQuest", saved + 1);
+            prefs().SetInt(game::Keys::inapt, 1);
+        } else if (const int saved = prefs().GetInt(game::Keys::SavedQuest); unlocksMore(saved)) {
+            prefs().SetInt(game::Keys::SavedQuest, saved + 1);
         }
         log().Info("Career Mode Level Success" + std::to_string(n));
-    } else if (mode == 3) {
+    } else if (mode == game::Mode::Race) {
         racelevelselection = odd;
         log().Info("Race Mode Level Success" + std::to_string(n));
-        if (const int saved = prefs().GetInt("SavedQuest1"); unlocksMore(saved))
-            prefs().SetInt("SavedQuest1", saved + 1);
+        if (const int saved = prefs().GetInt(game::Keys::SavedQuest1); unlocksMore(saved))
+            prefs().SetInt(game::Keys::SavedQuest1, saved + 1);
     }
 }
 
@@ -174,16 +166,16 @@ void QuestManager::LeavingAds() {
 
 void QuestManager::next() {
     LeavingAds();
-    Show(loadingScreen, true);
+    game::SetShown(loadingScreen, true);
     Invoke("LoadingScreenOff", 2.5f);
     RecordSuccess(true);
-    engine().LoadScene("InAppPurchase");
+    engine().LoadScene(game::Scenes::kInAppPurchase);
 }
 
 void QuestManager::onhomeSuccess() {
     LeavingAds();
     RecordSuccess(false);
-    engine().LoadScene("MainMenu");
+    engine().LoadScene(game::Scenes::kMainMenu);
 }
 
 void QuestManager::Skip() {
@@ -200,12 +192,12 @@ void QuestManager::TwoXReward() {
 
 void QuestManager::onhome() {
     LeavingAds();
-    engine().LoadScene("MainMenu");
+    engine().LoadScene(game::Scenes::kMainMenu);
 }
 
 void QuestManager::onRestart() {
     LeavingAds();
-    engine().LoadScene("Loading");
+    engine().LoadScene(game::Scenes::kLoading);
 }
 
 }  // namespace flow

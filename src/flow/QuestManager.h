@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Statics.h"
+#include "game/Mode.h"
 #include "ui/Event.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -23,7 +24,7 @@ public:
     static inline engine::Static<bool> racelevelselection{false};
 
     using Object = engine::Handle<engine::GameObject>;
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
     int inaptutorial = 0;
     Object carermode, racemode;
     Object successcam, successcam2;

@@ -30,6 +30,11 @@ void Timer::Update() {
     timerIsRunning = false;
 }
 
+void Timer::StopLevelClock() {
+    if (Timer* clock = Insatnce->get())
+        clock->timerIsRunning = false;
+}
+
 std::string Timer::Format(float timeToDisplay) {
     const float shown = timeToDisplay + 1;
     const double minutes = std::floor(shown / 60);

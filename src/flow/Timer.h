@@ -24,6 +24,9 @@ public:
     void DisplayTime(float timeToDisplay);
     // The text DisplayTime writes.
     static std::string Format(float timeToDisplay);
+    // Freezes the level clock in play, if there is one, so that its time-out cannot follow a
+    // task that is done. Every outcome stops the clock this way before it reports.
+    static void StopLevelClock();
 
 protected:
     void Awake() override;

@@ -1,10 +1,11 @@
 #include "levels.h"
+#include "game/PrefKeys.h"
 
 namespace flow {
 
 void levels::Start() {
     instance = engine::Handle<levels>(*this);
-    Select("Quest");
+    Select(game::Keys::Quest);
 }
 
 }  // namespace flow

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "SetShown.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
 #include "app/Application.h"
 #include "audio/AudioListener.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
+#include "game/SetShown.h"
 
 namespace flow {
 
@@ -18,23 +20,23 @@ constexpr const char* kHideResetPanel = "HideResetPanel";
 }  // namespace
 
 void mainmenu::Awake() {
-    Answer(kHideResetPanel, [this] { SetShown(resetmainpanel, false); });
+    Answer(kHideResetPanel, [this] { game::SetShown(resetmainpanel, false); });
 }
 
 void mainmenu::Start() {
     if (auto* ads = ads::MediationManager::Instance->get())
         ads->HideBannerAd();
-    tut = prefs().GetInt("T", tut);
+    tut = prefs().GetInt(game::Keys::T, tut);
     if (tut != 1) {
         // The tutorial offer stands in for Play until the tutorial was seen or skipped.
-        SetShown(tutorialPan, true);
-        SetShown(playbtn, false);
+        game::SetShown(tutorialPan, true);
+        game::SetShown(playbtn, false);
     }
-    if (prefs().HasKey("gameMusic") && gameMusic)
-        gameMusic->SetIsOnWithoutNotify(prefs().GetInt("gameMusic") == 1);
+    if (prefs().HasKey(game::Keys::gameMusic) && gameMusic)
+        gameMusic->SetIsOnWithoutNotify(prefs().GetInt(game::Keys::gameMusic) == 1);
     MusicOnOff();
-    if (!prefs().HasKey("myScore"))
-        prefs().SetInt("myScore", 0);
+    if (!prefs().HasKey(game::Keys::myScore))
+        prefs().SetInt(game::Keys::myScore, 0);
     time().SetTimeScale(1);
     audio = engine::Handle<audio::AudioSource>(gameObject().GetComponent<audio::AudioSource>());
     if (audio)
@@ -45,7 +47,7 @@ void mainmenu::Start() {
 
 void mainmenu::Update() {
     if (score)
-        score->text = std::to_string(prefs().GetInt("TotalScore"));
+        score->text = std::to_string(prefs().GetInt(game::Keys::TotalScore));
 }
 
 void mainmenu::Play_ButtonClickSound() {
@@ -57,17 +59,17 @@ void mainmenu::Play_ButtonClickSound() {
 
 void mainmenu::PlayLevel() {
     Play_ButtonClickSound();
-    SetShown(modePanel, true);
+    game::SetShown(modePanel, true);
 }
 
 void mainmenu::Setting(bool Check) {
     Play_ButtonClickSound();
-    SetShown(Settingpanel, Check);
+    game::SetShown(Settingpanel, Check);
 }
 
 void mainmenu::MusicOnOff() {
     const bool on = gameMusic && gameMusic->isOn();
-    prefs().SetInt("gameMusic", on ? 1 : 0);
+    prefs().SetInt(game::Keys::gameMusic, on ? 1 : 0);
     if (auto* source = gameObject().GetComponent<audio::AudioSource>())
         source->SetEnabled(on);
 }
@@ -90,7 +92,7 @@ void mainmenu::ShowManageConsent() {
 
 void mainmenu::restepanelAnimate(int x) {
     if (x == 0) {
-        SetShown(resetmainpanel, true);
+        game::SetShown(resetmainpanel, true);
         if (resetpanel) {
             resetpanel->SetBool("open", true);
             resetpanel->SetBool("close", false);
@@ -106,10 +108,10 @@ void mainmenu::restepanelAnimate(int x) {
 }
 
 void mainmenu::Reset() {
-    prefs().SetInt("Quest", 0);
-    prefs().DeleteKey("FreeModeLock");
+    prefs().SetInt(game::Keys::Quest, 0);
+    prefs().DeleteKey(game::Keys::FreeModeLock);
     prefs().DeleteAll();
-    engine().LoadScene("MainMenu");
+    engine().LoadScene(game::Scenes::kMainMenu);
 }
 
 void mainmenu::StarsSelection(int number) {
@@ -118,7 +120,7 @@ void mainmenu::StarsSelection(int number) {
             fmt::format("StarsSelection: no star {}; the rating row has stars 0 to 4", number));
         return;
     }
-    prefs().SetInt("stars", number);
+    prefs().SetInt(game::Keys::stars, number);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (ui::Image* star = stars[i].get())
             star->gameObject().SetActive(false);
@@ -128,8 +130,8 @@ void mainmenu::StarsSelection(int number) {
             star->gameObject().SetActive(true);
     }
     const bool happy = number >= 3;
-    SetShown(buttonRateUs, happy);
-    SetShown(buttonWriteUs, !happy);
+    game::SetShown(buttonRateUs, happy);
+    game::SetShown(buttonWriteUs, !happy);
 }
 
 void mainmenu::Rateus() {

@@ -6,7 +6,7 @@
 namespace flow {
 
 void mode_level::Start() {
-    mode = prefs().GetInt("m");
+    mode = game::ReadMode(prefs());
     // Both flags false: the panels keep their scene state (the customisation screen).
     if (QuestManager::carreerlevelselction)
         ShowGrids(true, false);
@@ -15,9 +15,9 @@ void mode_level::Start() {
 }
 
 void mode_level::inapp_play() {
-    if (mode == 3)
+    if (mode == game::Mode::Race)
         ShowGrids(false, true);
-    else if (mode == 1)
+    else if (mode == game::Mode::Career)
         ShowGrids(true, false);
 }
 

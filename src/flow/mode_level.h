@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/Mode.h"
 
 namespace flow {
 
@@ -11,7 +12,7 @@ class mode_level final : public engine::Component {
 public:
     engine::Handle<engine::GameObject> carrer_levelselection;
     engine::Handle<engine::GameObject> racing_levelselection;
-    int mode = 0;
+    game::Mode mode = game::Mode::Free;
 
     // The play button: race mode shows the race grid, career mode the career grid; any other
     // mode changes nothing.

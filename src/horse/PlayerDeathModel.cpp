@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace horse {
 
@@ -13,7 +14,7 @@ void PlayerDeathModel::Awake() {
     }
     if (models.empty())
         return;
-    const int saved = prefs().GetInt("playercount");
+    const int saved = prefs().GetInt(game::Keys::playercount);
     std::size_t index = static_cast<std::size_t>(saved);
     if (saved < 0 || index >= models.size()) {
         log().Info(std::string(kBadIndexLine) + std::to_string(saved) + ", showing the first");

@@ -4,6 +4,8 @@
 #include "ads/ScreenRewards.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
 
 namespace horse {
 
@@ -23,7 +25,7 @@ void SetMaterial(const engine::Handle<graphics::Renderer>& renderer,
 }  // namespace
 
 void gameplay::Awake() {
-    tut = prefs().GetInt("T", tut);
+    tut = prefs().GetInt(game::Keys::T, tut);
     if (tut == 0) {
         if (engine::GameObject* panel = tutorialPan.get())
             panel->SetActive(true);
@@ -38,7 +40,7 @@ void gameplay::Update() {
 }
 
 void gameplay::ShowBalance() {
-    scorecount = prefs().GetInt("TotalScore");
+    scorecount = prefs().GetInt(game::Keys::TotalScore);
     if (score)
         score->text = std::to_string(scorecount);
 }
@@ -68,7 +70,7 @@ void gameplay::backmenu() {
 
 engine::Routine gameplay::BackToMenu() {
     co_await engine::WaitForSeconds{2};
-    engine().LoadScene("MainMenu");
+    engine().LoadScene(game::Scenes::kMainMenu);
     time().SetTimeScale(1);
 }
 

@@ -3,16 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/SetShown.h"
 #include "gameplay.h"
 
 namespace horse {
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get())
-        o->SetActive(shown);
-}
 
 bool IsItem(int index) {
     return index >= 0 && index < genral_inapp::kItems;
@@ -80,7 +77,7 @@ void genral_inapp::Awake() {
         prefs().SetInt(slected_obj, 0);
     }
     count = prefs().GetInt(slected_obj);
-    scorecount = prefs().GetInt("TotalScore");
+    scorecount = prefs().GetInt(game::Keys::TotalScore);
     for (int i = 0; i < kItems; ++i)
         Ownership(i) = prefs().GetInt(OwnershipKey(i));
     a = 1;  // the first item is always owned
@@ -89,7 +86,7 @@ void genral_inapp::Awake() {
         Price_text->text = std::to_string(Obj_1_Price);
     for (int i = 0; i < kItems; ++i) {
         if (Ownership(i) == 1)
-            SetShown(Lock(i), false);
+            game::SetShown(Lock(i), false);
     }
 }
 
@@ -108,32 +105,32 @@ void genral_inapp::lockchk(int ob) {
         if (Price_text)
             Price_text->text = std::to_string(0);  // an owned item costs nothing more
         count = ob;
-        SetShown(buybtn, false);
-        SetShown(Lock(ob), false);
+        game::SetShown(buybtn, false);
+        game::SetShown(Lock(ob), false);
     } else if (owned == 0) {
         count = 0;
-        SetShown(buybtn, true);
+        game::SetShown(buybtn, true);
         if (Price_text)
             Price_text->text = std::to_string(Price(ob));
     }
 }
 
 void genral_inapp::buy() {
-    scorecount = prefs().GetInt("TotalScore");
+    scorecount = prefs().GetInt(game::Keys::TotalScore);
     if (s_v >= 1 && s_v < kItems && Ownership(s_v) != 1) {
         if (scorecount < Price(s_v)) {
             if (gameplay* screen = gameplay::instance->get())
-                SetShown(screen->watchvideo, true);
+                game::SetShown(screen->watchvideo, true);
         } else {
-            SetShown(buybtn, false);
+            game::SetShown(buybtn, false);
             scorecount -= Price(s_v);
             Ownership(s_v) = 1;
             prefs().SetInt(OwnershipKey(s_v), 1);
             prefs().SetInt(slected_obj, s_v);
-            SetShown(Lock(s_v), false);
+            game::SetShown(Lock(s_v), false);
         }
     }
-    prefs().SetInt("TotalScore", scorecount);
+    prefs().SetInt(game::Keys::TotalScore, scorecount);
 }
 
 void genral_inapp::play_on() {

@@ -10,8 +10,7 @@ void horseAnimControl::Awake() {
 }
 
 void horseAnimControl::eat() {
-    if (flow::GUIFunctions* gui = flow::GUIFunctions::Instance->get())
-        gui->onHideHud();
+    flow::GUIFunctions::HideLevelHud();
     Play(kit::AnimalAnim::kEat);
 }
 

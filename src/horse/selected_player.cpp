@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace horse {
 
@@ -26,7 +27,7 @@ void selected_player::Awake() {
     setskins();
 }
 
-int selected_player::Choice(const char* key, std::size_t items) {
+int selected_player::Choice(std::string_view key, std::size_t items) {
     const int saved = prefs().GetInt(key);
     if (saved >= 0 && static_cast<std::size_t>(saved) < items)
         return saved;
@@ -37,12 +38,12 @@ int selected_player::Choice(const char* key, std::size_t items) {
 }
 
 void selected_player::setskins() {
-    selected_skin = Choice("skin", horse_skin.size());
-    selected_seat = Choice("seat", horse_seat.size());
-    selected_hair = Choice("hair", hairm.size());
-    selected_tail = Choice("tail", tailm.size());
-    selected_cowboy = Choice("cowboy", cowboy_skin.size());
-    selected_rumal = Choice("rumal", cowboy_rumal.size());
+    selected_skin = Choice(game::Keys::skin, horse_skin.size());
+    selected_seat = Choice(game::Keys::seat, horse_seat.size());
+    selected_hair = Choice(game::Keys::hair, hairm.size());
+    selected_tail = Choice(game::Keys::tail, tailm.size());
+    selected_cowboy = Choice(game::Keys::cowboy, cowboy_skin.size());
+    selected_rumal = Choice(game::Keys::rumal, cowboy_rumal.size());
     Wear(skinmat, horse_skin, selected_skin);
     Wear(seatmat, horse_seat, selected_seat);
     Wear(cowboymat, cowboy_skin, selected_cowboy);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -41,7 +42,7 @@ protected:
 
 private:
     // The saved choice under `key` when it names an entry of a list of `items`, else 0.
-    int Choice(const char* key, std::size_t items);
+    int Choice(std::string_view key, std::size_t items);
 };
 
 }  // namespace horse

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 #include "ui/Button.h"
 
 namespace rewards {
@@ -32,7 +34,9 @@ constexpr std::array<Rung, DailyRewardManage::kLadderDays> kLadder{{
     {1000, "You Got 1000 Coins"},
 }};
 
-constexpr std::array<const char*, 6> kDueKeys{"year", "month", "day", "hour", "minute", "second"};
+constexpr std::array<std::string_view, 6> kDueKeys{game::Keys::year,   game::Keys::month,
+                                                   game::Keys::day,    game::Keys::hour,
+                                                   game::Keys::minute, game::Keys::second};
 
 bool ValidDays(int days) {
     return days >= 0 && days < DailyRewardManage::kLadderDays;
@@ -61,24 +65,25 @@ std::string DailyRewardManage::CountdownText(TimeSpan remaining) {
 }
 
 int DailyRewardManage::SavedDays() const {
-    const int days = prefs().GetInt("Days");
+    const int days = prefs().GetInt(game::Keys::Days);
     return ValidDays(days) ? days : 0;
 }
 
 void DailyRewardManage::Start() {
-    if (const int saved = prefs().GetInt("Days"); !ValidDays(saved)) {
+    if (const int saved = prefs().GetInt(game::Keys::Days); !ValidDays(saved)) {
         log().Info(
             fmt::format("DailyRewardManage: saved Days {} is not a day of the ladder; "
                         "starting again at day 1",
                         saved));
-        prefs().DeleteKey("Days");
+        prefs().DeleteKey(game::Keys::Days);
     }
     Days = SavedDays();
     const engine::Clock::TimePoint now = engine().clock().Now();
-    if (prefs().HasKey("year")) {
-        const engine::LocalDateTime saved{prefs().GetInt("year"),   prefs().GetInt("month"),
-                                          prefs().GetInt("day"),    prefs().GetInt("hour"),
-                                          prefs().GetInt("minute"), prefs().GetInt("second")};
+    if (prefs().HasKey(game::Keys::year)) {
+        const engine::LocalDateTime saved{
+            prefs().GetInt(game::Keys::year),   prefs().GetInt(game::Keys::month),
+            prefs().GetInt(game::Keys::day),    prefs().GetInt(game::Keys::hour),
+            prefs().GetInt(game::Keys::minute), prefs().GetInt(game::Keys::second)};
         if (const auto due = saved.ToTimePoint()) {
             dateFixed = *due;
         } else {
@@ -168,18 +173,18 @@ void DailyRewardManage::AvailDailyReward() {
     Recompute();
     if (audio::AudioSource* source = Sound.get(); source && coinSound)
         source->PlayOneShot(coinSound);
-    const int total = prefs().GetInt("TotalScore") + LadderCoins(Days);
-    prefs().SetInt("TotalScore", total);
+    const int total = prefs().GetInt(game::Keys::TotalScore) + LadderCoins(Days);
+    prefs().SetInt(game::Keys::TotalScore, total);
     if (claimText)
         claimText->text = LadderText(Days);
     if (score)
         score->text = std::to_string(total);
     if (engine::GameObject* button = dailybtn.get())
         button->SetActive(true);
-    prefs().SetInt("Days", Days + 1);
+    prefs().SetInt(game::Keys::Days, Days + 1);
     SetDayButtonsInteractable(false);
-    if (prefs().GetInt("Days") == kLadderDays)
-        prefs().DeleteKey("Days");  // after day 7 the ladder starts again at day 1
+    if (prefs().GetInt(game::Keys::Days) == kLadderDays)
+        prefs().DeleteKey(game::Keys::Days);  // after day 7 the ladder starts again at day 1
     log().Info(std::to_string(total));
     if (engine::GameObject* panel = panell.get())
         panel->SetActive(false);

@@ -6,6 +6,9 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "game/KeepFirst.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
 
 namespace rewards {
 
@@ -21,20 +24,16 @@ std::string TimeReward::ClaimText(int coins) {
 }
 
 void TimeReward::Awake() {
-    if (instance->get() != nullptr) {
-        engine().Destroy(&gameObject());
+    if (!game::KeepFirst(*this, instance))
         return;
-    }
-    instance = engine::Handle<TimeReward>(*this);
     targetTime = engine().clock().Now() + std::chrono::minutes(timeInMinutes);
-    engine().DontDestroyOnLoad(gameObject());
 }
 
 void TimeReward::Update() {
     if (instance->get() != this)
         return;  // a duplicate on its way out
     if (engine::GameObject* panel = timeRewardPanel.get())
-        panel->SetActive(engine().activeScene() == "MainMenu");
+        panel->SetActive(engine().activeScene() == game::Scenes::kMainMenu);
     const engine::Clock::TimePoint now = engine().clock().Now();
     if (targetTime <= now) {
         if (claimButtom)
@@ -54,8 +53,8 @@ void TimeReward::ClaimReward() {
     if (engine::GameObject* image = claimimage.get())
         image->SetActive(true);
     targetTime = engine().clock().Now() + std::chrono::minutes(timeInMinutes);
-    const int total = prefs().GetInt("TotalScore") + rewardCoins;
-    prefs().SetInt("TotalScore", total);
+    const int total = prefs().GetInt(game::Keys::TotalScore) + rewardCoins;
+    prefs().SetInt(game::Keys::TotalScore, total);
     if (coins)
         coins->text = std::to_string(total);
     if (claimButtom)

@@ -1,16 +1,18 @@
 #include "watchvideo.h"
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
 
 namespace rewards {
 
 void watchvideo::VideoWatched() {
-    prefs().SetString("FreeModeLock", "unlocked");
-    engine().LoadScene("Modes");
+    prefs().SetString(game::Keys::FreeModeLock, game::kFreeModeUnlocked);
+    engine().LoadScene(game::Scenes::kModes);
 }
 
 void watchvideo::ifVideoNotWatched() {
-    engine().LoadScene("Loading");
+    engine().LoadScene(game::Scenes::kLoading);
 }
 
 void watchvideo::novideo() {

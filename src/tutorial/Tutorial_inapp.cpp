@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
 
 namespace tutorial {
 
@@ -12,7 +13,7 @@ constexpr std::size_t kGuidedOptions[] = {2, 0};
 }  // namespace
 
 void Tutorial_inapp::Awake() {
-    inaptutorial = prefs().GetInt("inapt");
+    inaptutorial = prefs().GetInt(game::Keys::inapt);
     if (inaptutorial != 1) {
         ShowOverlay(false);
         return;
@@ -25,7 +26,7 @@ void Tutorial_inapp::Awake() {
 }
 
 void Tutorial_inapp::tutorialoff() {
-    prefs().SetInt("inapt", 2);
+    prefs().SetInt(game::Keys::inapt, 2);
     // Closing the overlay also hands the scene back: left on, it would keep every other
     // option dead for the rest of this visit.
     ShowOverlay(false);

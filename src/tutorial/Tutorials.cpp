@@ -1,6 +1,8 @@
 #include "Tutorials.h"
 
 #include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "game/Scenes.h"
 
 namespace tutorial {
 
@@ -9,16 +11,16 @@ void Tutorials::Awake() {
 }
 
 void Tutorials::Open() {
-    prefs().SetInt("T", 1);
+    prefs().SetInt(game::Keys::T, 1);
     if (ui::Image* panel = tutorialPanel.get())
         panel->gameObject().SetActive(true);
 }
 
 void Tutorials::tutorialskip() {
-    prefs().SetInt("T", 1);
+    prefs().SetInt(game::Keys::T, 1);
     if (ui::Image* panel = tutorialPanel.get())
         panel->gameObject().SetActive(false);
-    engine().LoadScene("MainScene");
+    engine().LoadScene(game::Scenes::kMainScene);
 }
 
 }  // namespace tutorial

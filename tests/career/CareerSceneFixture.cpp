@@ -68,7 +68,7 @@ void BuildOutcome(engine::Engine& engine, engine::GameObject& hud) {
     mainCamera.SetTag("MainCamera");
     engine::GameObject& controller = engine.CreateObject("QuestManager");
     auto& outcome = controller.AddComponent<flow::QuestManager>();
-    outcome.mode = engine.prefs().GetInt("m");
+    outcome.mode = game::Mode{engine.prefs().GetInt("m")};
     outcome.maincas = mainCamera;
     outcome.successcam = Child(engine, "successcam", controller, false);
     outcome.successcam2 = Child(engine, "successcam2", controller, false);

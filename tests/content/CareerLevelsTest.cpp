@@ -13,10 +13,10 @@
 #include "career/playerTasks.h"
 #include "combat/Status.h"
 #include "content/LevelTable.h"
-#include "content/Scenes.h"
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
+#include "game/Scenes.h"
 #include "support/NamedCase.h"
 #include "ui/Button.h"
 
@@ -32,7 +32,7 @@ protected:
         engine_.prefs().SetInt("m", 1);
         engine_.prefs().SetInt("T", 1);
         engine_.prefs().SetInt("Quest", level);
-        engine_.LoadScene(Scenes::kMainScene);
+        engine_.LoadScene(game::Scenes::kMainScene);
         RunFrames(2);
         RunFor(LevelTable::Career()[level].cutSceneSeconds + 0.2f);
         flow::GUIFunctions::Instance->get()->startok();
@@ -96,7 +96,7 @@ TEST_F(CareerLevelPlay, TheFarmGateOfLevelFiveSlidesOpen) {
     engine_.prefs().SetInt("m", 1);
     engine_.prefs().SetInt("T", 1);
     engine_.prefs().SetInt("Quest", 5);
-    engine_.LoadScene(Scenes::kMainScene);
+    engine_.LoadScene(game::Scenes::kMainScene);
     RunFrames(2);
     engine::GameObject& gate = Get("reposition");
     const Vec3 closed = gate.transform().position();

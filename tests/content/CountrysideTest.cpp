@@ -13,9 +13,9 @@
 #include "career/OpponentRunner.h"
 #include "content/Bootstrap.h"
 #include "content/LevelTable.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
+#include "game/Scenes.h"
 #include "nav/NavSurface.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
@@ -78,7 +78,7 @@ protected:
         e.prefs().SetInt(c.mode == 3 ? "Quest1" : "Quest", c.level);
         e.prefs().SetInt("T", 1);
         content::Bootstrap(e);
-        e.StartIn(Scenes::kMainScene);
+        e.StartIn(game::Scenes::kMainScene);
         e.Frame(kFrame);
         e.Frame(kFrame);
     }

@@ -10,10 +10,10 @@
 #include "combat/Status.h"
 #include "content/HorseCombat.h"
 #include "content/HuntLevels.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/QuestManager.h"
+#include "game/Scenes.h"
 #include "support/NamedCase.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -32,7 +32,7 @@ protected:
         engine_.prefs().SetInt("m", 1);
         engine_.prefs().SetInt("Quest", level);
         engine_.prefs().SetInt("T", 1);
-        engine_.StartIn(Scenes::kMainScene);
+        engine_.StartIn(game::Scenes::kMainScene);
         RunFrames(2);
     }
     void Press(std::string_view name) {

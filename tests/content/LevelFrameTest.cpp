@@ -11,12 +11,12 @@
 
 #include "content/Bootstrap.h"
 #include "content/LevelTable.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/Timer.h"
+#include "game/Scenes.h"
 #include "kit/CameraInputMapper.h"
 #include "support/VecNear.h"
 
@@ -35,7 +35,7 @@ protected:
         e.prefs().SetInt(mode == 3 ? "Quest1" : "Quest", level);
         e.prefs().SetInt("T", tutorial);
         content::Bootstrap(e);
-        e.StartIn(Scenes::kMainScene);
+        e.StartIn(game::Scenes::kMainScene);
         // The selector switches the level on at its start; the level's own start comes in the
         // next frame.
         e.Frame(kFrame);

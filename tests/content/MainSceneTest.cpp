@@ -1,4 +1,4 @@
-// The placeholder world as the player meets it: every piece where it belongs and carrying what
+// The world as the player meets it: every piece where it belongs and carrying what
 // makes it work, the horse on its feet, the sky and fog of this scene only; and the scene built
 // in every mode and on every level, with every reference it wires naming its object.
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 #include "animation/Animator.h"
 #include "content/Bootstrap.h"
 #include "content/LevelTable.h"
-#include "content/Scenes.h"
 #include "engine/Statics.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/RenderSettings.h"
@@ -166,7 +166,7 @@ TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
     EXPECT_NE(settings.skybox(), nullptr);
     Get("HomeButton").GetComponent<ui::Button>()->Press();
     RunFrames(1);
-    ASSERT_EQ(engine_.activeScene(), content::Scenes::kMainMenu);
+    ASSERT_EQ(engine_.activeScene(), game::Scenes::kMainMenu);
     EXPECT_FALSE(settings.fogEnabled());
     EXPECT_EQ(settings.skybox(), nullptr);
 }
@@ -226,10 +226,10 @@ TEST_P(MainSceneBuild, WiresEveryReferenceByItsPath) {
     e.prefs().SetInt(c.mode == 3 ? "Quest1" : "Quest", c.level);
     e.prefs().SetInt("T", 1);
     content::Bootstrap(e);
-    e.StartIn(Scenes::kMainScene);
+    e.StartIn(game::Scenes::kMainScene);
     // The selector shows the level at its start.
     e.Frame(1.0f / 60);
-    ASSERT_EQ(e.activeScene(), Scenes::kMainScene);
+    ASSERT_EQ(e.activeScene(), game::Scenes::kMainScene);
     for (const auto& line : e.log().Lines())
         EXPECT_EQ(line.text.find("Scene \""), std::string::npos) << line.text;
     EXPECT_NE(e.Find(c.shown), nullptr) << c.shown;

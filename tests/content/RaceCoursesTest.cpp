@@ -15,11 +15,11 @@
 #include "career/racestart.h"
 #include "career/racinglevelcheck.h"
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
+#include "game/Scenes.h"
 #include "support/NamedCase.h"
 
 namespace content::testing {
@@ -40,7 +40,7 @@ protected:
         e.prefs().SetInt(mode == 3 ? "Quest1" : "Quest", level);
         e.prefs().SetInt("T", 1);
         content::Bootstrap(e);
-        e.StartIn(Scenes::kMainScene);
+        e.StartIn(game::Scenes::kMainScene);
         e.Frame(kFrame);
         e.Frame(kFrame);
     }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/ObjectPath.h"
 #include "engine/Statics.h"
@@ -16,6 +15,7 @@
 #include "flow/CLManager1.h"
 #include "flow/loadingscene.h"
 #include "flow/mode_level.h"
+#include "game/Scenes.h"
 #include "input/Input.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SelectionScenes, CustomisationSceneHoldsItsNamedObjects) {
-    e.StartIn(Scenes::kInAppPurchase);
+    e.StartIn(game::Scenes::kInAppPurchase);
     for (const char* name :
          {"real_canv", "real_canv/score", "real_canv/skin/lockchk0", "real_canv/rumal/buybtn",
           "real_canv/watchvideo", "gameplay", "options", "options/inapp_play", "options/backmenu",
@@ -76,7 +76,7 @@ struct GridCase {
 };
 
 TEST_F(SelectionScenes, EachGridHasItsLevelButtonsHiddenUntilOpened) {
-    e.StartIn(Scenes::kInAppPurchase);
+    e.StartIn(game::Scenes::kInAppPurchase);
     for (const GridCase& g : {GridCase{"carrer_levelselection", "CareerLevel", 14, true},
                               GridCase{"racing_levelselection", "RaceLevel", 6, false}}) {
         SCOPED_TRACE(g.panel);
@@ -105,7 +105,7 @@ TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
             SCOPED_TRACE(g.stem + std::to_string(level));
             e.prefs().SetInt(g.career ? "SavedQuest" : "SavedQuest1", 99);
             e.prefs().SetInt("m", g.career ? 1 : 3);
-            e.StartIn(Scenes::kInAppPurchase);
+            e.StartIn(game::Scenes::kInAppPurchase);
             e.Frame(1.0f / 60);
             Get("options/inapp_play").GetComponent<ui::Button>()->Press();
             e.Frame(1.0f / 60);
@@ -114,7 +114,7 @@ TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
                 ->Press();
             e.Frame(1.0f / 60);
             EXPECT_EQ(e.prefs().GetInt(g.career ? "Quest" : "Quest1"), level);
-            EXPECT_EQ(e.activeScene(), Scenes::kLoading);
+            EXPECT_EQ(e.activeScene(), game::Scenes::kLoading);
         }
     }
 }
@@ -125,11 +125,11 @@ TEST_F(SelectionScenes, TheBackKeyClosesAnOpenGridElseLeavesForTheMenu) {
         const char* open;  // the grid shown before the key; nullptr for none
         std::string_view sceneAfter;
     };
-    for (const BackCase& c : {BackCase{nullptr, Scenes::kMainMenu},
-                              BackCase{"carrer_levelselection", Scenes::kInAppPurchase},
-                              BackCase{"racing_levelselection", Scenes::kInAppPurchase}}) {
+    for (const BackCase& c : {BackCase{nullptr, game::Scenes::kMainMenu},
+                              BackCase{"carrer_levelselection", game::Scenes::kInAppPurchase},
+                              BackCase{"racing_levelselection", game::Scenes::kInAppPurchase}}) {
         SCOPED_TRACE(c.open ? c.open : "no grid");
-        e.StartIn(Scenes::kInAppPurchase);
+        e.StartIn(game::Scenes::kInAppPurchase);
         e.Frame(1.0f / 60);
         if (c.open)
             Get(c.open).SetActive(true);
@@ -145,10 +145,10 @@ TEST_F(SelectionScenes, TheBackKeyClosesAnOpenGridElseLeavesForTheMenu) {
 }
 
 TEST_F(SelectionScenes, LoadingScreenHoldsItsOverlayAndBar) {
-    e.StartIn(Scenes::kLoading);
+    e.StartIn(game::Scenes::kLoading);
     auto* loader = Get("loadingscene").GetComponent<flow::loadingscene>();
     ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->levelName, Scenes::kMainScene);
+    EXPECT_EQ(loader->levelName, game::Scenes::kMainScene);
     EXPECT_EQ(loader->loadobj.get(), &Get("loadingscene/loadobj"));
     ui::Image* bar = Get("loadobj/loadingBarFiller").GetComponent<ui::Image>();
     ASSERT_NE(bar, nullptr);

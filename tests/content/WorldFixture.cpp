@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Statics.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
 #include "input/Input.h"
@@ -19,7 +19,7 @@ using engine::Vec3;
 WorldFixture::WorldFixture() {
     engine::ResetAllStatics();
     content::Bootstrap(engine_);
-    engine_.StartIn(content::Scenes::kMainScene);
+    engine_.StartIn(game::Scenes::kMainScene);
 }
 
 void WorldFixture::RunFrames(int frames) {

@@ -33,7 +33,7 @@ TEST_P(LevelSelection, SwitchesOnTheLevelPlayed) {
         EXPECT_EQ(Active(group + "/Levels/Level" + std::to_string(i)), i == c.played)
             << "level object " << i;
     }
-    EXPECT_EQ(LevelInPlay(c.mode), c.played);
+    EXPECT_EQ(LevelInPlay(game::Mode{c.mode}), c.played);
     EXPECT_EQ(LogCount("names no level object; playing level 0"), c.logged ? 1 : 0);
 }
 

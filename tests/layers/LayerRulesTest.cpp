@@ -56,8 +56,10 @@ const std::map<std::string, Layers>& Rules() {
         r["sdk"] = {"engine"};
         r["kit"] = Union({kPlatform, {"sdk"}});
         const Layers below = Union({kPlatform, {"sdk", "kit"}});
+        // The bottom of the game: the names and helpers every game folder shares.
+        r["game"] = below;
         for (const std::string& layer : kGame)
-            r[layer] = below;
+            r[layer] = Union({below, {"game"}});
         // The pairs of game folders that the game's rules join. They form no circle, and each
         // is used by some file (both checked below): a rule that runs the other way goes
         // through an event or a mark the lower folder offers (the outcome controller's
@@ -73,10 +75,11 @@ const std::map<std::string, Layers>& Rules() {
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
         // Kills and the horse's death end the level through the outcome controller and clock.
         r["combat"].insert("flow");
-        r["content"] = Union({below, kGame});
-        r["frontend/headless"] = Union({below, kGame, {"content", "audio/sdl"}});
-        r["frontend/desktop"] = Union({below, kGame, {"content", "audio/sdl"}});
-        r["main"] = Union({below, kGame, {"content", "frontend/headless", "frontend/desktop"}});
+        r["content"] = Union({below, kGame, {"game"}});
+        r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
+        r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
+        r["main"] =
+            Union({below, kGame, {"game", "content", "frontend/headless", "frontend/desktop"}});
         return r;
     }();
     return rules;
@@ -390,6 +393,7 @@ TEST(LayerRules, EngineUsesNoOtherLayerAndInputMayUseUi) {
     EXPECT_TRUE(Rules().at("input").count("ui"));
     EXPECT_FALSE(Rules().at("physics").count("ui"));
     EXPECT_FALSE(Rules().at("extras").count("content"));
+    EXPECT_FALSE(Rules().at("game").count("flow"));
     EXPECT_FALSE(Rules().at("frontend/headless").count("frontend/desktop"));
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/WindowSize.h"
 #include "content/DeviceSetup.h"
-#include "content/Scenes.h"
+#include "game/Scenes.h"
 
 namespace frontend::desktop {
 
@@ -24,7 +24,7 @@ struct DesktopOptions {
     std::string prefsPath;  // empty: the save lives in memory only
     std::optional<std::uint32_t> seed;
     bool quiet = false;  // when false the game's log lines are echoed to stdout
-    std::string firstScene{content::Scenes::kFirst};
+    std::string firstScene{game::Scenes::kFirst};
     app::WindowSize window;
     std::string screenshotPath;   // empty: play until the window closes
     int frames = 1;               // with a screenshot: frames drawn before it is taken

@@ -9,13 +9,12 @@
 #include "FigureMeshes.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
+#include "engine/Math.h"
 #include "graphics/Renderer.h"
 
 namespace frontend::desktop {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Gaits by pace where the controller names none: a horse ambles from half a metre a second and
 // runs from four.
@@ -147,7 +146,7 @@ graphics::Mat4 PartPose(PartRole role, const Box3& part, const Box3& figure, con
         const engine::Vec3 hooves{0, figure.min.y, figure.min.z + 0.1f * figure.Size().z};
         whole = AboutPivot(hooves, kRight, -kRearPitch * Envelope(t, 0.25f, 0.25f));
     } else if (state.gait == Gait::Run) {
-        const float bob = std::abs(std::sin(state.stride * 2 * kPi));
+        const float bob = std::abs(std::sin(state.stride * 2 * engine::kPi));
         whole = graphics::Mat4::Translation({0, 0.03f * height * bob, 0});
     }
 
@@ -161,13 +160,15 @@ graphics::Mat4 PartPose(PartRole role, const Box3& part, const Box3& figure, con
             swing = (front ? 80.0f : -80.0f) * lie;
         } else if (state.action == Action::Rear && front) {
             const float up = Envelope(t, 0.25f, 0.25f);
-            swing = -55 * up + 15 * up * std::sin(t * 6 * kPi + (part.Center().x < 0 ? 0 : kPi));
+            swing =
+                -55 * up +
+                15 * up * std::sin(t * 6 * engine::kPi + (part.Center().x < 0 ? 0 : engine::kPi));
         } else if (state.gait != Gait::Stand && state.action == Action::None) {
             // Diagonal pairs step together: front left with hind right.
             const bool left = part.Center().x < figure.Center().x;
-            const float phase = (front == left) ? 0 : kPi;
+            const float phase = (front == left) ? 0 : engine::kPi;
             const float amplitude = state.gait == Gait::Run ? kRunSwing : kWalkSwing;
-            swing = amplitude * std::sin(state.stride * 2 * kPi + phase);
+            swing = amplitude * std::sin(state.stride * 2 * engine::kPi + phase);
         }
         local = AboutPivot(hip, kRight, swing);
     } else if (role == PartRole::Head) {
@@ -176,11 +177,11 @@ graphics::Mat4 PartPose(PartRole role, const Box3& part, const Box3& figure, con
         if (state.action == Action::Eat) {
             // Down to the grass, with a little chewing.
             pitch = kEatPitch * Envelope(t, 0.15f, 0.15f) +
-                    4 * std::sin(state.stride * 9 * kPi) * Envelope(t, 0.2f, 0.2f);
+                    4 * std::sin(state.stride * 9 * engine::kPi) * Envelope(t, 0.2f, 0.2f);
         } else if (state.action == Action::LieDown) {
             pitch = 20 * lie;
         } else if (state.action == Action::Bite) {
-            pitch = kBitePitch * std::sin(t * kPi);
+            pitch = kBitePitch * std::sin(t * engine::kPi);
         } else if (state.action == Action::Rear) {
             pitch = -15 * Envelope(t, 0.25f, 0.25f);
         }

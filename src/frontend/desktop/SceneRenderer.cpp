@@ -6,6 +6,7 @@
 #include "BlobShadows.h"
 #include "ProceduralTextures.h"
 #include "SceneShaders.h"
+#include "engine/Math.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "graphics/RenderSettings.h"
@@ -21,7 +22,6 @@ constexpr engine::Color kSunColor{0.78f, 0.74f, 0.66f, 1};
 // What a renderer without a material shows: a neutral clay.
 constexpr engine::Color kFallbackColor{0.75f, 0.72f, 0.70f, 1};
 constexpr float kShadowDarkness = 0.55f;
-constexpr float kDegreesToRadians = 3.14159265f / 180;
 
 void SetColor3(GLint at, engine::Color c) {
     glUniform3f(at, c.r, c.g, c.b);
@@ -131,7 +131,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const Viewport& viewport) {
 
 void SceneRenderer::DrawSky(const SkyView& view, float fieldOfView, float aspect,
                             const SkyColors& colors) {
-    const float tanHalf = std::tan(fieldOfView * kDegreesToRadians / 2);
+    const float tanHalf = std::tan(fieldOfView * engine::kDeg2Rad / 2);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     sky_.Use();

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace frontend::desktop {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // [SECTION] drawing helpers -----------------------------------------------------------------------
 
@@ -64,7 +64,7 @@ public:
         std::array<ImVec2, 10> rim;
         for (int i = 0; i < 10; ++i) {
             const float r = Side(i % 2 == 0 ? outer : inner);
-            const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+            const float a = -engine::kPi / 2 + static_cast<float>(i) * engine::kPi / 5;
             rim[static_cast<std::size_t>(i)] = {mid.x + r * std::cos(a), mid.y + r * std::sin(a)};
         }
         for (std::size_t i = 0; i < rim.size(); ++i)
@@ -92,7 +92,7 @@ void Padlock(Icon& i, float u, float v, float size) {
     const ImU32 metal = i.Color(0.93f, 0.93f, 0.90f), dark = i.Color(0.25f, 0.25f, 0.28f);
     const ImVec2 mid = i.Sq(u, v);
     const float s = i.Side(size);
-    i.list().PathArcTo({mid.x, mid.y - s * 0.05f}, s * 0.28f, kPi, 2 * kPi, 16);
+    i.list().PathArcTo({mid.x, mid.y - s * 0.05f}, s * 0.28f, engine::kPi, 2 * engine::kPi, 16);
     i.list().PathStroke(metal, 0, std::max(1.5f, s * 0.12f));
     i.Box({mid.x - s * 0.40f, mid.y - s * 0.05f}, {mid.x + s * 0.40f, mid.y + s * 0.50f}, metal,
           s * 0.08f);
@@ -124,7 +124,7 @@ void Unmute(Icon& i) {
     Speaker(i);
     const ImVec2 mid = i.Sq(0.52f, 0.5f);
     for (const float r : {0.16f, 0.30f}) {
-        i.list().PathArcTo(mid, i.Side(r), -kPi / 4, kPi / 4, 12);
+        i.list().PathArcTo(mid, i.Side(r), -engine::kPi / 4, engine::kPi / 4, 12);
         i.list().PathStroke(i.Color(1, 1, 1, 0.95f), 0, i.Line(4));
     }
 }
@@ -149,7 +149,8 @@ void Tile(Icon& i, float r, float g, float b, Emblem emblem) {
     switch (emblem) {
         case Emblem::Horseshoe:
             // Hung the lucky way round would read as a smile under the number: open side down.
-            i.list().PathArcTo(i.Sq(0.5f, 0.9f), i.Side(0.13f), kPi * 1.05f, kPi * 1.95f, 12);
+            i.list().PathArcTo(i.Sq(0.5f, 0.9f), i.Side(0.13f), engine::kPi * 1.05f,
+                               engine::kPi * 1.95f, 12);
             i.list().PathStroke(mark, 0, i.Line(6));
             break;
         case Emblem::Flag:
@@ -184,7 +185,8 @@ void Hill(Icon& i, float left, float right, float height, ImU32 c) {
     constexpr int kSteps = 24;
     const float mid = (left + right) / 2, half = (right - left) / 2;
     for (int k = 0; k <= kSteps; ++k) {
-        const float a = kPi * static_cast<float>(k) / kSteps;  // from the left foot over the top
+        const float a =
+            engine::kPi * static_cast<float>(k) / kSteps;  // from the left foot over the top
         i.list().PathLineTo(i.At(mid - half * std::cos(a), 1 - height * std::sin(a)));
     }
     i.list().PathFillConvex(c);

@@ -6,7 +6,7 @@
 
 #include "ExitCode.h"
 #include "content/SaveLocation.h"
-#include "content/Scenes.h"
+#include "game/Scenes.h"
 
 namespace frontend::headless {
 
@@ -99,7 +99,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                    std::ostream& errors) {
     ParsedCommandLine parsed;
     parsed.line.prefs = content::DefaultSavePath();
-    parsed.line.scene = std::string(content::Scenes::kFirst);
+    parsed.line.scene = std::string(game::Scenes::kFirst);
     CLI::App app{"Meadow: the life of a horse in the countryside", "meadow"};
     Raw raw;
     Describe(app, parsed.line, raw);

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "content/DeviceSetup.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
+#include "game/Scenes.h"
 
 namespace frontend::headless {
 
@@ -24,7 +24,7 @@ struct HeadlessOptions {
     std::optional<std::uint32_t> seed;
     float fps = 60;
     bool quiet = false;  // when false the game's log lines are echoed to stdout
-    std::string firstScene{content::Scenes::kFirst};
+    std::string firstScene{game::Scenes::kFirst};
     // The operating-system description the game reads (quality settings); unset: the
     // application's own.
     std::optional<std::string> operatingSystem;

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "Script.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "game/Scenes.h"
 
 namespace frontend::headless {
 
 struct PlayerOptions {
     float fps = 60;
     // Where `restart` starts the application again.
-    std::string firstScene{content::Scenes::kFirst};
+    std::string firstScene{game::Scenes::kFirst};
     // The virtual screen taps land on and 3D objects are projected to, in pixels.
     engine::Vec2 screenSize{1280, 720};
 };

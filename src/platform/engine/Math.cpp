@@ -12,6 +12,22 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return from + delta / dist * maxStep;
 }
 
+Vec2 ClosestPointOnSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float span = ab.x * ab.x + ab.y * ab.y;
+    const float t =
+        span > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / span, 0.f, 1.f) : 0.f;
+    return a + ab * t;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    return (p - ClosestPointOnSegment(p, a, b)).Length();
+}
+
+float SegmentYaw(Vec2 from, Vec2 to) {
+    return std::atan2(to.x - from.x, to.y - from.y) * 180 / kPi;
+}
+
 Quat Quat::AngleAxis(float deg, Vec3 axis) {
     const Vec3 n = axis.Normalized();
     const float half = deg * kDeg2Rad * 0.5f;

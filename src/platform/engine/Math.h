@@ -74,6 +74,14 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
+// Segments of a ground map, where a Vec2's y is the world's z. A segment of no length is its
+// one point.
+Vec2 ClosestPointOnSegment(Vec2 p, Vec2 a, Vec2 b);
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);
+// The heading of the way from `from` to `to`, in degrees about the vertical: 0 along +z (the
+// map's +y), 90 along +x, the way a yaw turns the forward axis.
+float SegmentYaw(Vec2 from, Vec2 to);
+
 // Unit quaternion rotation.
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "flow/LevelGrid.h"
 #include "frontend/desktop/SpriteIcons.h"
+#include "game/Scenes.h"
 #include "ui/Image.h"
 #include "ui/Ui.h"
 
@@ -49,14 +49,14 @@ std::set<std::string> SpritesOfTheScenes() {
         std::string_view scene;
         int mode;
     };
-    for (const Setup setup : {Setup{content::Scenes::kMainMenu, 1},
-                              {content::Scenes::kModes, 1},
-                              {content::Scenes::kInAppPurchase, 1},
-                              {content::Scenes::kLoading, 1},
-                              {content::Scenes::kMainScene, 0},
-                              {content::Scenes::kMainScene, 1},
-                              {content::Scenes::kMainScene, 3},
-                              {content::Scenes::kTitle, 1}}) {
+    for (const Setup setup : {Setup{game::Scenes::kMainMenu, 1},
+                              {game::Scenes::kModes, 1},
+                              {game::Scenes::kInAppPurchase, 1},
+                              {game::Scenes::kLoading, 1},
+                              {game::Scenes::kMainScene, 0},
+                              {game::Scenes::kMainScene, 1},
+                              {game::Scenes::kMainScene, 3},
+                              {game::Scenes::kTitle, 1}}) {
         engine::Engine engine;
         content::Bootstrap(engine);
         engine.prefs().SetInt("m", setup.mode);

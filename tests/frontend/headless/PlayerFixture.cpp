@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "content/Bootstrap.h"
-#include "content/Scenes.h"
 #include "engine/Statics.h"
 #include "frontend/headless/CoreSteps.h"
 #include "frontend/headless/ScriptParser.h"
+#include "game/Scenes.h"
 
 namespace frontend::headless::testing {
 
@@ -50,7 +50,7 @@ void PlayerFixture::StartGame(const char* scene) {
     engine::ResetAllStatics();
     engine_.prefs().Open(save_.path());
     content::Bootstrap(engine_);
-    firstScene_ = content::Scenes::kFirst;
+    firstScene_ = game::Scenes::kFirst;
     engine_.StartIn(scene);
 }
 

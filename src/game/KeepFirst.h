@@ -1,4 +1,4 @@
-// The life of the ad layer's persistent singletons: the first instance of the run keeps
+// The life of a persistent singleton: the first instance of the run keeps
 // serving across scene loads; a duplicate from a later visit to its scene destroys itself.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Statics.h"
 
-namespace ads {
+namespace game {
 
 // Call from Awake. Returns false for a duplicate, whose object is then on its way out. The
 // duplicate is told apart before anything is marked to survive, so that nothing of its scene
@@ -22,4 +22,4 @@ bool KeepFirst(T& self, engine::Static<engine::Handle<T>>& instance) {
     return true;
 }
 
-}  // namespace ads
+}  // namespace game

@@ -1,10 +1,11 @@
-// The names of the game's scenes, loaded by name one at a time. The application starts in
-// MainMenu.
+// The names of the game's scenes, loaded by name one at a time. The flow owns the table: the
+// scene builders register under these names and the behaviours load them by them. The
+// application starts in MainMenu.
 #pragma once
 
 #include <string_view>
 
-namespace content {
+namespace game {
 
 struct Scenes {
     static constexpr std::string_view kMainMenu = "MainMenu";
@@ -18,4 +19,4 @@ struct Scenes {
     static constexpr std::string_view kFirst = kMainMenu;
 };
 
-}  // namespace content
+}  // namespace game
