@@ -21,8 +21,6 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
-#include "game/Mode.h"
-#include "game/Scenes.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
