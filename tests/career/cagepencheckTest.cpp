@@ -4,26 +4,24 @@
 
 #include "career/cagepencheck.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace career {
 namespace {
 
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr Vec3 kOutside{6, 0, 0};
 
-class PenCheck : public ::testing::Test {
+class PenCheck : public ::testing::Test, protected SceneRunner {
 protected:
     PenCheck() {
-        engine::ResetAllStatics();
         e.AddSubsystem<physics::PhysicsWorld>(e);
         successcam.SetActive(false);
         e.CreateObject("QuestManager")
@@ -37,9 +35,8 @@ protected:
         volume.SetSize({4, 2, 4});
         volume.SetIsTrigger(true);
         pen.AddComponent<cagepencheck>();
-        e.Frame(kFrame);
+        RunFrames(1);
     }
-    ~PenCheck() override { engine::ResetAllStatics(); }
 
     physics::CharacterController& Body(const char* tag) {
         engine::GameObject& body = e.CreateObject(tag);
@@ -50,20 +47,15 @@ protected:
     // Steps the body into the pen and back out, a few frames each way.
     void WalkInAndOut(physics::CharacterController& body) {
         body.Move(Vec3{} - body.transform().position());
-        Frames(3);
+        RunFrames(3);
         if (body.gameObject().activeInHierarchy() && !finished())
             body.Move(kOutside - body.transform().position());
-        Frames(3);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            e.Frame(kFrame);
+        RunFrames(3);
     }
     flow::QuestManager& outcome() { return *flow::QuestManager::instance->get(); }
     bool finished() { return !pen.activeSelf(); }
     bool clockRunning() { return flow::Timer::Insatnce->get()->timerIsRunning; }
 
-    engine::Engine e;
     engine::GameObject& successcam = e.CreateObject("successcam");
     engine::GameObject& pen = e.CreateObject("cagepencheck");
 };
@@ -114,12 +106,12 @@ TEST_F(PenCheck, AHorseStandingInsideWhenTheSecondKillComesMustWalkInAgain) {
     physics::CharacterController& horse = Body("Animal");
     outcome().deathcounts = 1;
     horse.Move(Vec3{} - horse.transform().position());
-    Frames(3);
+    RunFrames(3);
     outcome().deathcounts = 2;
-    Frames(30);
+    RunFrames(30);
     EXPECT_FALSE(finished()) << "the pen reacts to an entry, not to the count";
     horse.Move(kOutside - horse.transform().position());
-    Frames(3);
+    RunFrames(3);
     WalkInAndOut(horse);
     EXPECT_TRUE(finished());
 }

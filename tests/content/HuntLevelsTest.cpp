@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "WorldFixture.h"
 #include "combat/Status.h"
 #include "content/HorseCombat.h"
 #include "content/HuntLevels.h"
@@ -15,6 +14,7 @@
 #include "engine/Statics.h"
 #include "flow/QuestManager.h"
 #include "support/NamedCase.h"
+#include "support/WorldFixture.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -29,14 +29,14 @@ using engine::Vec3;
 class HuntLevel : public WorldFixture {
 protected:
     void Enter(int level) {
-        engine_.prefs().SetInt("m", 1);
-        engine_.prefs().SetInt("Quest", level);
-        engine_.prefs().SetInt("T", 1);
-        engine_.StartIn(Scenes::kMainScene);
+        e.prefs().SetInt("m", 1);
+        e.prefs().SetInt("Quest", level);
+        e.prefs().SetInt("T", 1);
+        e.StartIn(Scenes::kMainScene);
         RunFrames(2);
     }
     void Press(std::string_view name) {
-        engine::GameObject* object = engine_.Find(name);
+        engine::GameObject* object = e.Find(name);
         ASSERT_NE(object, nullptr) << name;
         ASSERT_TRUE(object->GetComponent<ui::Button>()->Press()) << name;
         RunFrames(1);
@@ -45,11 +45,9 @@ protected:
         RunFor(4);  // the cut-scene
         Press("startok");
     }
-    std::vector<engine::GameObject*> Enemies() const {
-        return engine_.FindGameObjectsWithTag("Enemy");
-    }
+    std::vector<engine::GameObject*> Enemies() const { return e.FindGameObjectsWithTag("Enemy"); }
     engine::GameObject& Horse() {
-        engine::GameObject* horse = engine_.FindWithTag("Animal");
+        engine::GameObject* horse = e.FindWithTag("Animal");
         if (!horse)
             throw std::runtime_error("no horse");
         return *horse;
@@ -84,7 +82,7 @@ TEST_P(HuntLevelContent, HoldsItsEnemiesAndOnlyThePenLevelHasAPen) {
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->health, HuntLevels::kEnemyHealth);
     }
-    EXPECT_EQ(engine_.Find("cagepencheck") != nullptr, c.pen);
+    EXPECT_EQ(e.Find("cagepencheck") != nullptr, c.pen);
     EXPECT_NE(Horse().GetComponent<combat::Status>(), nullptr);
 }
 
@@ -137,9 +135,9 @@ TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
     Press("attack_btn");
     RunFor(0.5f);
     EXPECT_FALSE(target);
-    EXPECT_NE(engine_.Find("EnemyRemains"), nullptr);
+    EXPECT_NE(e.Find("EnemyRemains"), nullptr);
     EXPECT_EQ(flow::QuestManager::instance->get()->deathcounts, 1);
-    EXPECT_EQ(engine_.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
+    EXPECT_EQ(e.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
 }
 
 TEST_F(HuntLevel, AnEnemyThatKeepsFlinchingNeverBites) {

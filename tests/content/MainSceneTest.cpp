@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "WorldFixture.h"
 #include "animation/Animator.h"
 #include "content/Scenes.h"
 #include "extras/DestroyOnPlayerTrigger.h"
@@ -33,6 +32,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/SphereCollider.h"
+#include "support/WorldFixture.h"
 #include "ui/Button.h"
 
 namespace content::testing {
@@ -138,7 +138,7 @@ TEST_F(MainSceneTest, TheHorseStandsOnTheGroundAfterASecond) {
 }
 
 TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
-    const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+    const input::VirtualJoystick* stick = e.Get<input::Input>().Joystick();
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->gameObject().name(), "Joystick");
     EXPECT_TRUE(stick->visible());
@@ -149,24 +149,24 @@ TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
 
 TEST_F(MainSceneTest, TheMainCameraIsTheView) {
     RunFrames(1);
-    const graphics::Camera* view = graphics::Camera::Current(engine_);
+    const graphics::Camera* view = graphics::Camera::Current(e);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(&view->gameObject(), engine_.FindWithTag("MainCamera"));
+    EXPECT_EQ(&view->gameObject(), e.FindWithTag("MainCamera"));
 }
 
 TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
-    const auto& settings = engine_.Get<graphics::RenderSettings>();
+    const auto& settings = e.Get<graphics::RenderSettings>();
     EXPECT_TRUE(settings.fogEnabled());
     EXPECT_NE(settings.skybox(), nullptr);
     Get("HomeButton").GetComponent<ui::Button>()->Press();
     RunFrames(1);
-    ASSERT_EQ(engine_.activeScene(), content::Scenes::kMainMenu);
+    ASSERT_EQ(e.activeScene(), content::Scenes::kMainMenu);
     EXPECT_FALSE(settings.fogEnabled());
     EXPECT_EQ(settings.skybox(), nullptr);
 }
 
 TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
-    const auto& nav = engine_.Get<nav::NavWorld>();
+    const auto& nav = e.Get<nav::NavWorld>();
     ASSERT_NE(nav.mesh(), nullptr);
     const Vec3 a = Get("FoalPointA").transform().position();
     const Vec3 b = Get("FoalPointB").transform().position();

@@ -13,7 +13,7 @@
 #include "ads/MediationManager.h"
 #include "content/Bootstrap.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
+#include "support/SceneRunner.h"
 
 namespace content {
 namespace {
@@ -67,23 +67,19 @@ std::vector<std::string> DocumentedNames(const std::string& scene) {
     return names;
 }
 
-class MenuScenes : public ::testing::TestWithParam<const char*> {
+class MenuScenes : public ::testing::TestWithParam<const char*>, protected SceneRunner {
 protected:
-    MenuScenes() {
-        engine::ResetAllStatics();
-        Bootstrap(engine_);
-    }
+    MenuScenes() { Bootstrap(e); }
     std::set<std::string> ObjectNames() const {
         std::set<std::string> names;
-        engine_.ForEachObject([&](const engine::GameObject& o) { names.insert(o.name()); });
+        e.ForEachObject([&](const engine::GameObject& o) { names.insert(o.name()); });
         return names;
     }
-    engine::Engine engine_;
 };
 
 TEST_P(MenuScenes, HoldEveryObjectTheirPageNames) {
-    engine_.StartIn(GetParam());
-    engine_.Frame(1.0f / 60);
+    e.StartIn(GetParam());
+    RunFrames(1);
     const std::vector<std::string> documented = DocumentedNames(GetParam());
     ASSERT_GE(documented.size(), 3u) << "no table for " << GetParam() << " in docs/scenes.md";
     const std::set<std::string> present = ObjectNames();
@@ -94,18 +90,18 @@ TEST_P(MenuScenes, HoldEveryObjectTheirPageNames) {
 INSTANTIATE_TEST_SUITE_P(Scenes, MenuScenes, ::testing::Values("MainMenu", "Modes", "Title"));
 
 TEST_F(MenuScenes, TheFirstAdLayerServesEveryLaterVisitOfTheMainMenu) {
-    engine_.StartIn("MainMenu");
-    engine_.Frame(1.0f / 60);
+    e.StartIn("MainMenu");
+    RunFrames(1);
     ads::MediationManager* first = ads::MediationManager::Instance->get();
     ASSERT_NE(first, nullptr);
     for (int visit = 0; visit < 2; ++visit) {
-        engine_.LoadScene("MainMenu");
-        engine_.Frame(1.0f / 60);
-        engine_.Frame(1.0f / 60);
+        e.LoadScene("MainMenu");
+        RunFrames(1);
+        RunFrames(1);
     }
     EXPECT_EQ(ads::MediationManager::Instance->get(), first);
     int copies = 0;
-    engine_.ForEachObject(
+    e.ForEachObject(
         [&](const engine::GameObject& o) { copies += o.name() == "MediationManager" ? 1 : 0; });
     EXPECT_EQ(copies, 1);
 }
