@@ -11,10 +11,10 @@
 namespace career {
 namespace {
 
-class OpponentRunnerTest : public ::testing::Test, protected SceneRunner {
+class OpponentRunnerTest : public SceneTest {
 protected:
     // Frames of a tenth of a second.
-    OpponentRunnerTest() : SceneRunner(0.1f) {
+    OpponentRunnerTest() : SceneTest(0.1f) {
         horse.AddComponent<animation::Animator>(OpponentRunner::MakeController());
         runner.path = {{0, 0, 0}, {0, 0, 4}, {3, 0, 4}};
         runner.speed = 2;

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Vec3;
 
-class Orientation : public ::testing::Test, protected SceneRunner {
+class Orientation : public SceneTest {
 protected:
     engine::GameObject& goal = e.CreateObject("goal");
     engine::GameObject& pointer = e.CreateObject("pointer");

@@ -19,7 +19,7 @@ using engine::Vec3;
 
 constexpr Vec3 kOutside{6, 0, 0};
 
-class PenCheck : public ::testing::Test, protected SceneRunner {
+class PenCheck : public SceneTest {
 protected:
     PenCheck() {
         e.AddSubsystem<physics::PhysicsWorld>(e);

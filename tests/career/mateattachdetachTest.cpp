@@ -23,7 +23,7 @@ std::shared_ptr<const animation::AnimatorController> MateController() {
     return c;
 }
 
-class MateFollowing : public ::testing::Test, protected SceneRunner {
+class MateFollowing : public SceneTest {
 protected:
     MateFollowing() {
         player.transform().SetPosition({0, 0, 0});

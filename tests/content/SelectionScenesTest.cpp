@@ -23,7 +23,7 @@
 namespace content::testing {
 namespace {
 
-class SelectionScenes : public ::testing::Test, protected SceneRunner {
+class SelectionScenes : public SceneTest {
 protected:
     SelectionScenes() { Bootstrap(e); }
 };

@@ -15,7 +15,7 @@
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 
-class LevelFixture : public ::testing::Test, protected SceneRunner {
+class LevelFixture : public SceneTest {
 public:
     // Level objects under each selector's container.
     static constexpr int kLevels = 14;

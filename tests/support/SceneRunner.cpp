@@ -33,11 +33,11 @@ void SceneRunner::RunFor(float seconds) {
 bool SceneRunner::RunUntil(const std::function<bool()>& done, float seconds) {
     const int frames = FramesIn(seconds);
     for (int i = 0; i < frames; ++i) {
+        e.Frame(frame_);
         if (done())
             return true;
-        e.Frame(frame_);
     }
-    return done();
+    return false;
 }
 
 int SceneRunner::LogCount(std::string_view text) const {
@@ -48,6 +48,13 @@ int SceneRunner::LogLineCount(std::string_view line) const {
     int n = 0;
     for (const engine::LogLine& l : e.log().Lines())
         n += l.text == line;
+    return n;
+}
+
+int SceneRunner::ErrorLogCount(std::string_view text) const {
+    int n = 0;
+    for (const engine::LogLine& l : e.log().Lines())
+        n += l.level == engine::LogLevel::Error && l.text.find(text) != std::string::npos;
     return n;
 }
 

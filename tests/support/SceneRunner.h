@@ -1,11 +1,14 @@
 // The one way the tests run the game: an engine, a frame length, and frames counted rather
 // than summed, so that a wait of one second at 60 frames a second is exactly 60 frames. Also
 // the read-backs every fixture wants: log lines, active checks and look-ups by path (the rule
-// of engine/ObjectPath.h). A fixture derives from it beside ::testing::Test:
-//     class MenuFixture : public ::testing::Test, protected SceneRunner { ... };
+// of engine/ObjectPath.h). A fixture derives from SceneTest, or from the runner beside another
+// gtest base:
+//     class MenuFixture : public SceneTest { ... };
 //     RunFor(1.5f);                        // 90 frames
 //     EXPECT_TRUE(Active("Canvas/Play"));
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string_view>
@@ -31,14 +34,16 @@ public:
     void RunFrames(int frames);
     // Exactly FramesIn(seconds) frames.
     void RunFor(float seconds);
-    // Runs frames until `done` holds (checked before each frame and after the last); false
-    // when FramesIn(seconds) frames ran without it.
+    // Runs frames until `done` holds, checked after each frame; false when FramesIn(seconds)
+    // frames ran without it.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
     // Lines of the log that contain `text`.
     int LogCount(std::string_view text) const;
     // Lines of the log that are exactly `line`.
     int LogLineCount(std::string_view line) const;
+    // Error lines of the log that contain `text` (every error line for an empty text).
+    int ErrorLogCount(std::string_view text = {}) const;
 
     // An active object named so.
     bool Active(std::string_view path) const { return Find(path) != nullptr; }
@@ -55,4 +60,10 @@ public:
 
 private:
     float frame_;
+};
+
+// A fixture that is the runner.
+class SceneTest : public ::testing::Test, protected SceneRunner {
+protected:
+    explicit SceneTest(float frame = kFrame) : SceneRunner(frame) {}
 };

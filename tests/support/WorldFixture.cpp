@@ -36,17 +36,17 @@ bool WorldFixture::WalkHorseTo(Vec3 target, float distance, float seconds) {
 bool WorldFixture::WalkHorseUntil(Vec3 target, const std::function<bool()>& stop, float seconds) {
     const engine::Handle<engine::GameObject> horse(&Get("Horse"));
     const engine::Handle<input::VirtualJoystick> stick(e.Get<input::Input>().Joystick());
-    const bool stopped = RunUntil(
-        [&] {
-            if (!horse || !stick || stop())
-                return true;
-            const Vec3 from = horse->transform().position();
-            const engine::Vec2 axes =
-                graphics::GroundAxes::OfCamera(graphics::Camera::Current(e)).Stick(target - from);
-            stick->Hold(axes.x, axes.y);
-            return false;
-        },
-        seconds);
+    // Steers before every frame, the first one included.
+    const auto steered = [&] {
+        if (!horse || !stick || stop())
+            return true;
+        const Vec3 from = horse->transform().position();
+        const engine::Vec2 axes =
+            graphics::GroundAxes::OfCamera(graphics::Camera::Current(e)).Stick(target - from);
+        stick->Hold(axes.x, axes.y);
+        return false;
+    };
+    const bool stopped = steered() || RunUntil(steered, seconds);
     if (stick)
         stick->Release();
     return stopped && horse && stick && stop();

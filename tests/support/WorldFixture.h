@@ -10,7 +10,7 @@
 #include "SceneRunner.h"
 #include "engine/Math.h"
 
-class WorldFixture : public ::testing::Test, protected SceneRunner {
+class WorldFixture : public SceneTest {
 protected:
     WorldFixture();
 

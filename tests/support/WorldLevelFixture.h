@@ -6,7 +6,7 @@
 
 #include "SceneRunner.h"
 
-class WorldLevelFixture : public ::testing::Test, protected SceneRunner {
+class WorldLevelFixture : public SceneTest {
 protected:
     // Writes the mode under "m", the level under the mode's key ("Quest", or "Quest1" in race
     // mode 3) and the tutorial flag "T", starts the game in its world scene and runs two
