@@ -54,7 +54,7 @@ TEST_F(MyScoreTest, CountsUpThenPaysAHundredAndShowsTheBalance) {
     RunFrames(1);
     const int afterTwo = score_->counter;
     RunFrames(1);
-    EXPECT_EQ(score_->counter, afterTwo + myScore::kStep) << "10 more every frame";
+    EXPECT_EQ(score_->counter, afterTwo + 10) << "10 more every frame";
     EXPECT_EQ(Shown(), std::to_string(score_->counter));
     EXPECT_EQ(Balance(), 250);
     RunFor(1);

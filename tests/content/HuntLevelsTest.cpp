@@ -7,7 +7,6 @@
 #include <string>
 
 #include "combat/Status.h"
-#include "content/HorseCombat.h"
 #include "content/HuntLevels.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
@@ -80,7 +79,7 @@ TEST_P(HuntLevelContent, HoldsItsEnemiesAndOnlyThePenLevelHasAPen) {
         EXPECT_EQ(enemy->name(), "Enemy");
         const auto* status = enemy->GetComponent<combat::Status>();
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->health, HuntLevels::kEnemyHealth);
+        EXPECT_EQ(status->health, 30);
     }
     EXPECT_EQ(e.Find("cagepencheck") != nullptr, c.pen);
     EXPECT_NE(Horse().GetComponent<combat::Status>(), nullptr);
@@ -112,7 +111,7 @@ TEST_F(HuntLevel, EnemiesWaitThroughTheOpeningThenChaseAndBite) {
     RunFor(2);
     EXPECT_LT(HealthBar(), 1.0f) << "and bites it";
     const int bitten = Horse().GetComponent<combat::Status>()->health;
-    EXPECT_EQ((HorseCombat::kHealth - bitten) % HuntLevels::kBite, 0);
+    EXPECT_EQ((100 - bitten) % 5, 0);
 }
 
 TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
@@ -123,14 +122,14 @@ TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
     auto* status = enemy.GetComponent<combat::Status>();
     Press("attack_btn");
     RunFor(0.5f);
-    EXPECT_EQ(status->health, HuntLevels::kEnemyHealth) << "a kick at nothing lands nowhere";
+    EXPECT_EQ(status->health, 30) << "a kick at nothing lands nowhere";
 
     FaceEnemy(enemy, 1.5f);
     for (int kick = 1; kick <= 2; ++kick) {
         Press("attack_btn");
         RunFor(0.5f);
         ASSERT_TRUE(target);
-        EXPECT_EQ(status->health, HuntLevels::kEnemyHealth - kick * HorseCombat::kKick);
+        EXPECT_EQ(status->health, 30 - kick * 10);
     }
     Press("attack_btn");
     RunFor(0.5f);
@@ -150,10 +149,9 @@ TEST_F(HuntLevel, AnEnemyThatKeepsFlinchingNeverBites) {
         enemy.SendMessage("Flinch", Vec3{0, 0, 1});
         RunFor(1);
     }
-    EXPECT_EQ(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth);
+    EXPECT_EQ(Horse().GetComponent<combat::Status>()->health, 100);
     RunFor(2);
-    EXPECT_LT(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth)
-        << "left alone, it bites";
+    EXPECT_LT(Horse().GetComponent<combat::Status>()->health, 100) << "left alone, it bites";
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(PropMotion, FadeMeLowersTheAlphaAFixedStepPerFrameBelowZero) {
     RunFrames(1);
     e.Frame(0.5f);  // a long frame takes the same step
     RunFrames(1);
-    EXPECT_NEAR(image.color.a, 0.001f - 3 * extras::fade_me::kStep, 1e-6f);
+    EXPECT_NEAR(image.color.a, 0.001f - 3 * 0.0005f, 1e-6f);
     EXPECT_LT(image.color.a, 0);
     EXPECT_FLOAT_EQ(image.color.r, 1);
 }

@@ -45,7 +45,7 @@ TEST_P(SetAnimationSpeeds, ApplyToTheNamedClips) {
     run.RunFrames(1);
     EXPECT_FLOAT_EQ(clips.State("gallop")->speed, c.gallop);
     EXPECT_FLOAT_EQ(clips.State("trot")->speed, c.trot);
-    EXPECT_EQ(e.log().Contains(extras::SetAnimationSpeedC::kNoModelLine), c.logged);
+    EXPECT_EQ(e.log().Contains("Please assign the model"), c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@ using engine::Vec3;
 
 class FoodSpotTest : public WorldFixture {
 protected:
-    int Meals() const { return LogCount(horse::FoodSpot::kEatingLine); }
+    int Meals() const { return LogCount("FoodSpot: the horse is eating"); }
     Vec3 Spot() { return Get("FoodSpot").transform().position(); }
 };
 
@@ -66,7 +66,7 @@ TEST_P(FoodSpotVisitor, EatsOnlyWhenItIsTheHorse) {
     visitor.transform().SetPosition(Get("FoodSpot").transform().position());
     visitor.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
     RunFor(0.5f);
-    EXPECT_EQ(LogCount(horse::FoodSpot::kEatingLine), meals);
+    EXPECT_EQ(LogCount("FoodSpot: the horse is eating"), meals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,

@@ -120,8 +120,7 @@ TEST_P(FuriousAttackDistances, DecideBetweenChargeAndBite) {
 INSTANTIATE_TEST_SUITE_P(
     Tap, FuriousAttackDistances,
     ::testing::Values(DistanceCase{"far: charges", 10, true, false},
-                      DistanceCase{"exactly 3.5: neither", FuriousAttack::kBiteDistance, false,
-                                   false},
+                      DistanceCase{"exactly 3.5: neither", 3.5f, false, false},
                       // run is true from creation: the bite begins without a charge.
                       DistanceCase{"already close: bites at once", 2, false, true}));
 
@@ -131,7 +130,7 @@ TEST_F(FuriousAttackTest, TheChargeReachesThePreyAndTheBiteRunsItsCourseInSlowMo
     // 6.5 m at 14 m/s of half-speed time: about a second of real time.
     RunFor(1.0f);
     EXPECT_FALSE(attack->run);
-    EXPECT_NEAR(player.transform().position().z, 10 - FuriousAttack::kBiteDistance, 0.3f);
+    EXPECT_NEAR(player.transform().position().z, 10 - 3.5f, 0.3f);
     EXPECT_FLOAT_EQ(ActionFieldOfView(), 16.0f);
     // The bite's 0.6 s of scaled time last 1.2 s of real time.
     RunFor(1.0f);

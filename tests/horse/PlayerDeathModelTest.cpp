@@ -41,7 +41,7 @@ TEST_P(PlayerDeathModelIndex, ShowsOneModel) {
     run.RunFrames(1);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(models[i]->activeSelf(), i == c.shown) << models[i]->name();
-    EXPECT_EQ(e.log().Contains(PlayerDeathModel::kBadIndexLine), c.logged);
+    EXPECT_EQ(e.log().Contains("PlayerDeathModel: no model at playercount "), c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, PlayerDeathModelIndex,

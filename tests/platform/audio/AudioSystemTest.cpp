@@ -148,8 +148,8 @@ TEST(NullOutputTest, KeepsOnlyTheNewerEventsOfALongRun) {
     for (std::size_t i = 0; i < NullOutput::kMaxEvents + 10; ++i) {
         out.VoiceStarted({i, "hoof", "Horse", true});
     }
-    EXPECT_LE(out.events().size(), NullOutput::kMaxEvents);
-    EXPECT_EQ(out.events().back().voice.id, NullOutput::kMaxEvents + 9);
+    EXPECT_LE(out.events().size(), 4096u);
+    EXPECT_EQ(out.events().back().voice.id, 4096u + 9);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(AnimalControllerTest, TheJumpButtonLiftsTheHorseAndGravityBringsItBack) {
         0.6f);
     // v * v / 2g: 7 m/s against 20 m/s squared rises about 1.2 m.
     EXPECT_NEAR(highest, 1.2f, 0.15f);
-    EXPECT_EQ(LogCount(AnimalController::kJumpLine), 1);
+    EXPECT_EQ(LogCount("Animal: jump"), 1);
     RunFor(0.6f);
     EXPECT_TRUE(controller->grounded());
     EXPECT_NEAR(horse.transform().position().y, 0.0f, 0.02f);

@@ -90,7 +90,7 @@ TEST_F(Bodies, SlidingOnTheGroundSlowsByFriction) {
     auto& b = PhysicsScene::Body(go, false);
     b.SetVelocity({6, 0, 0});
     s.FixedSteps(25);  // half a second of 0.6 g braking takes 2.94 m/s off
-    EXPECT_NEAR(b.velocity().x, 6 - Rigidbody::kFriction * kG * 0.5f, 0.1f);
+    EXPECT_NEAR(b.velocity().x, 6 - 0.6f * kG * 0.5f, 0.1f);
     s.FixedSteps(100);
     EXPECT_NEAR(b.velocity().x, 0, 1e-4f) << "and then stops";
 }
