@@ -4,13 +4,10 @@
 
 #include "career/cagepencheck.h"
 #include "engine/Engine.h"
-#include "flow/QuestManager.h"
-#include "flow/Timer.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
-#include "physics/PhysicsWorld.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
-#include "support/SceneRunner.h"
 
 namespace career {
 namespace {
@@ -19,23 +16,18 @@ using engine::Vec3;
 
 constexpr Vec3 kOutside{6, 0, 0};
 
-class PenCheck : public SceneTest {
+// The pen in a career level whose clock runs with 100 s to go.
+class PenCheck : public LevelFixture {
 protected:
     PenCheck() {
-        e.AddSubsystem<physics::PhysicsWorld>(e);
-        successcam.SetActive(false);
-        e.CreateObject("QuestManager")
-            .AddComponentWith<flow::QuestManager>(
-                [&](flow::QuestManager& q) { q.successcam = successcam; });
-        e.CreateObject("LevelClock").AddComponentWith<flow::Timer>([](flow::Timer& t) {
-            t.timeRemaining = 100;
-            t.timerIsRunning = true;
+        Enter(kCareer, 0, [this](engine::Engine& engine) {
+            StartClock(engine, 100);
+            pen = &engine.CreateObject("cagepencheck");
+            auto& volume = pen->AddComponent<physics::BoxCollider>();
+            volume.SetSize({4, 2, 4});
+            volume.SetIsTrigger(true);
+            pen->AddComponent<cagepencheck>();
         });
-        auto& volume = pen.AddComponent<physics::BoxCollider>();
-        volume.SetSize({4, 2, 4});
-        volume.SetIsTrigger(true);
-        pen.AddComponent<cagepencheck>();
-        RunFrames(1);
     }
 
     physics::CharacterController& Body(const char* tag) {
@@ -52,12 +44,10 @@ protected:
             body.Move(kOutside - body.transform().position());
         RunFrames(3);
     }
-    flow::QuestManager& outcome() { return *flow::QuestManager::instance->get(); }
-    bool finished() { return !pen.activeSelf(); }
-    bool clockRunning() { return flow::Timer::Insatnce->get()->timerIsRunning; }
+    bool finished() { return !pen->activeSelf(); }
+    bool clockRunning() { return clock().timerIsRunning; }
 
-    engine::GameObject& successcam = e.CreateObject("successcam");
-    engine::GameObject& pen = e.CreateObject("cagepencheck");
+    engine::GameObject* pen = nullptr;
 };
 
 struct EntryCase {
@@ -75,7 +65,7 @@ TEST_P(PenEntry, EndsTheLevelOnlyForTheHorseAfterTwoKills) {
     WalkInAndOut(Body(c.tag));
     EXPECT_EQ(finished(), c.fires) << "disarmed by hiding itself";
     EXPECT_EQ(clockRunning(), !c.fires);
-    EXPECT_EQ(successcam.activeSelf(), c.fires) << "the destroy completion starts";
+    EXPECT_EQ(outcome().successcam->activeSelf(), c.fires) << "the destroy completion starts";
     EXPECT_EQ(outcome().RunningCoroutines(), c.fires ? 1u : 0u);
 }
 

@@ -6,11 +6,7 @@
 namespace combat::testing {
 
 void CombatScene::Enter(int level) {
-    LevelFixture::Enter(kCareer, level, [](engine::Engine& engine) {
-        auto* clock = engine.FindObjectOfType<flow::Timer>();
-        clock->timeRemaining = 100;
-        clock->timerIsRunning = true;
-    });
+    LevelFixture::Enter(kCareer, level, [](engine::Engine& engine) { StartClock(engine, 100); });
 }
 
 Status& CombatScene::Character(std::string tag, int health,

@@ -103,6 +103,12 @@ void LevelFixture::Enter(int mode, int level, const std::function<void(engine::E
     RunFrames(1);
 }
 
+void LevelFixture::StartClock(engine::Engine& engine, float seconds) {
+    flow::Timer* clock = engine.FindObjectOfType<flow::Timer>();
+    clock->timeRemaining = seconds;
+    clock->timerIsRunning = true;
+}
+
 flow::GUIFunctions& LevelFixture::gui() const {
     return *flow::GUIFunctions::Instance->get();
 }

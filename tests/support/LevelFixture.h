@@ -30,6 +30,9 @@ protected:
     // tutorial as seen ("T"), builds the level scene and what `extra` adds to it, and runs one
     // frame, so that every start step has run.
     void Enter(int mode, int level, const std::function<void(engine::Engine&)>& extra = {});
+    // Sets the level clock running with `seconds` to go, as a level's start does; for the
+    // `extra` of Enter, on a level that has no level object to do it.
+    static void StartClock(engine::Engine& engine, float seconds);
 
     flow::GUIFunctions& gui() const;
     flow::QuestManager& outcome() const;
