@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
-"$here/scripts/install-deps.sh"
+"$here/install-deps.sh"
 
 status=0
 # Sources follow the repository's .clang-format.

@@ -1,7 +1,5 @@
 #include "ScreenRewards.h"
 
-#include "flow/QuestManager.h"
-
 namespace ads {
 
 namespace {
@@ -17,12 +15,10 @@ void ScreenRewards::PayCompletedVideo(engine::Engine& engine) {
         coin100->Clear();
         AddCoins(engine.prefs(), 100);
     }
-    if (flow::QuestManager* quest = flow::QuestManager::instance->get()) {
-        if (quest->coinGive)
-            AddCoins(engine.prefs(), 100);
-        if (quest->skipLevel)
-            quest->onhomeSuccess();
-    }
+    if (outcome->doubleReward.IsSet())
+        AddCoins(engine.prefs(), 100);
+    if (outcome->skip.IsSet())
+        outcome->leave();
 }
 
 }  // namespace ads

@@ -1,6 +1,6 @@
-// Stands in for the wild horses' own racing until they exist: while its animator's "run" is
-// true the opponent gallops along its own path of ground points, facing its way, and it stands
-// once it is through the last one. The start countdown and the finish volume set "run".
+// A wild horse's racing: while its animator's "run" is true the opponent gallops along its own path
+// of ground points, facing its way, and it stands once it is through the last one. The start
+// countdown and the finish volume set "run".
 #pragma once
 
 #include <memory>

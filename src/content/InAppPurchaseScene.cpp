@@ -1,12 +1,15 @@
 // The customisation scene. Sections:
-//   the display model: the horse with its rider, dressed by the previews;
+//   the display model: the horse with its rider, dressed by the previews, and the screen
+//   behaviour (gameplay) that holds its looks;
 //   the normal interface (real_canv): coin balance, the six shop panels, the video offer and
-//   the cross-promotion, with the screen behaviour (gameplay);
+//   the cross-promotion;
 //   the options (inapp_play, backmenu, videocoin100), which the shop guidance points at;
-//   the two level grids, hidden until play or the outcome's shared flags open one;
-//   the first-run tutorial panel the grids open while "T" is 0;
-//   the shop guidance overlay (tutcanv), on while "inapt" is 1;
-//   the back key: closes an open grid, else goes back to the main menu.
+//   the two level grids, hidden until play or the outcome's shared flags open one, and the
+//   back key: closes an open grid, else goes back to the main menu;
+//   the first-run tutorial panel the grids open while "T" is 0, and the shop guidance overlay
+//   (tutcanv), on while "inapt" is 1.
+// Each section makes its own objects; what it refers to in another is named by path and set
+// once the whole scene exists (SceneBuild).
 #include <fmt/format.h>
 
 #include <array>
@@ -16,7 +19,7 @@
 
 #include "HorseFigure.h"
 #include "HorseLooks.h"
-#include "MenuWidgets.h"
+#include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
@@ -28,6 +31,7 @@
 #include "extras/BackKey.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
+#include "flow/SetShown.h"
 #include "flow/mode_level.h"
 #include "graphics/Camera.h"
 #include "horse/gameplay.h"
@@ -53,8 +57,10 @@ constexpr int kButtonsPerRow = 7;
 constexpr float kTurntableSpeed = 20;  // degrees per second
 
 // The horse and its rider at the origin, seen by the scene's camera; the previews dress it.
-horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& holder,
-                                   DressedHorse& dressed) {
+// The screen behaviour (gameplay) holds the model's materials and the interface it updates.
+void BuildDisplayModel(SceneBuild& build) {
+    engine::Engine& engine = build.engine();
+    engine::GameObject& holder = engine.CreateObject("gameplay");
     engine::GameObject& camera = engine.CreateObject("displayCamera");
     camera.transform().SetPosition({4.5f, 2.5f, 4.5f});
     camera.transform().SetEulerAngles({12, -115, 0});
@@ -63,23 +69,28 @@ horse::gameplay& BuildDisplayModel(engine::Engine& engine, engine::GameObject& h
     model.transform().SetEulerAngles({0, 30, 0});
     const graphics::MaterialRef coat = PlainMaterial("DisplayCoat", {0.45f, 0.28f, 0.16f, 1});
     AttachHorseFigure(model, HorseFigureTemplate(), 1.0f, coat);
-    dressed = AddTack(model, coat);
+    DressedHorse dressed = AddTack(model, coat);
     engine::GameObject& rider = AddChild(model, "displayRider");
     AddRiderClothes(rider, dressed);
     // The model opens in the looks the player chose; the previews change it from there.
     WearSavedLooks(model, dressed);
     // A slow turn, so the player sees the looks from every side.
-    model.AddComponent<horse::rotateHorse>().speed = kTurntableSpeed;
-    return holder.AddComponentWith<horse::gameplay>([&](horse::gameplay& g) {
+    model.AddComponentWith<horse::rotateHorse>(
+        [](horse::rotateHorse& r) { r.speed = kTurntableSpeed; });
+    holder.AddComponentWith<horse::gameplay>([&](horse::gameplay& g) {
         g.horsebodymaterial = dressed.coat;
         g.seat = dressed.saddle;
         g.player_cloth = dressed.outfit;
         g.bandama = dressed.scarf;
-        g.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
-        g.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
+        build.Link(g, "hairmr", g.hairmr, "displayModel/Mane");
+        build.Link(g, "tailmr", g.tailmr, "displayModel/Tail");
         // An absent "T" is no reason for the tutorial panel here: the mode screen writes 0
         // whenever the tutorial is still due.
         g.tut = 1;
+        build.Link(g, "tutorialPan", g.tutorialPan, "/tutorialPan");
+        build.Link(g, "score", g.score, "real_canv/score");
+        build.Link(g, "watchvideo", g.watchvideo, "real_canv/watchvideo");
+        build.Link(g, "maincanvas", g.maincanvas, "/real_canv");
     });
 }
 
@@ -106,135 +117,126 @@ std::function<void(horse::gameplay&)> Preview(const LookCategory& category, int 
 // One category's shop: its title, four item buttons lockchk0 ... lockchk3 with their lock
 // icons lock_img1 ... lock_img4, the price and the buy button. An item press inspects the item,
 // stores it when it is owned (lockchk and play_on in one press) and previews it.
-void BuildShopPanel(engine::GameObject& real, const LookCategory& category, int row,
-                    horse::gameplay& screen) {
+void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCategory& category,
+                    int row) {
     const float y = 100 + 86 * static_cast<float>(row);
     engine::GameObject& panel = AddChild(real, category.key);
-    AddImage(panel, "background", "panel", {620, y, 640, 80}).color = MenuColors::kPanel;
-    AddText(panel, "title", category.title, {630, y + 20, 120, 40});
-    ui::Text& price = AddText(panel, "Price_text", "0", {1110, y + 20, 70, 40});
-    ui::Button& buy = AddButton(panel, "buybtn", "Buy", {1185, y + 10, 65, 60});
-    std::array<engine::GameObject*, horse::genral_inapp::kItems> locks{};
-    std::array<ui::Button*, horse::genral_inapp::kItems> items{};
+    const std::string shop = "real_canv/" + category.key;
+    AddPicture(panel, "background", "panel", {.x = 620, .y = y, .width = 640, .height = 80},
+               MenuColors::kPanel);
+    AddText(panel, "title", category.title, {.x = 630, .y = y + 20, .width = 120, .height = 40});
+    AddText(panel, "Price_text", "0", {.x = 1110, .y = y + 20, .width = 70, .height = 40});
+    ui::Button& buy =
+        AddButton(panel, "buybtn", "Buy", {.x = 1185, .y = y + 10, .width = 65, .height = 60});
     for (int i = 0; i < horse::genral_inapp::kItems; ++i) {
-        const engine::Rect rect{760 + 85 * static_cast<float>(i), y + 5, 75, 70};
-        items[static_cast<std::size_t>(i)] =
-            &AddButton(panel, fmt::format("lockchk{}", i), std::to_string(i + 1), rect);
-        locks[static_cast<std::size_t>(i)] =
-            &AddImage(items[static_cast<std::size_t>(i)]->gameObject(),
-                      fmt::format("lock_img{}", i + 1), "lock", {rect.x + 45, rect.y, 30, 30})
-                 .gameObject();
+        const engine::Rect rect{
+            .x = 760 + 85 * static_cast<float>(i), .y = y + 5, .width = 75, .height = 70};
+        ui::Button& item =
+            AddButton(panel, fmt::format("lockchk{}", i), std::to_string(i + 1), rect);
+        AddImage(item.gameObject(), fmt::format("lock_img{}", i + 1), "lock",
+                 {.x = rect.x + 45, .y = rect.y, .width = 30, .height = 30});
+        // The shop first, then the preview: the press is inspected before the model changes.
+        build.OnClick<horse::genral_inapp>(item, shop, [i](horse::genral_inapp& s) {
+            s.lockchk(i);
+            s.play_on();
+        });
+        build.OnClick<horse::gameplay>(item, "gameplay", Preview(category, i));
     }
-    auto& shop = panel.AddComponentWith<horse::genral_inapp>([&](horse::genral_inapp& s) {
-        s.Price_text = engine::Handle<ui::Text>(price);
+    panel.AddComponentWith<horse::genral_inapp>([&](horse::genral_inapp& s) {
+        build.Link(s, "Price_text", s.Price_text, shop + "/Price_text");
         s.Obj_1_Price = category.prices[0];
         s.Obj_2_Price = category.prices[1];
         s.Obj_3_Price = category.prices[2];
         s.Obj_4_Price = category.prices[3];
-        s.lock_img1 = engine::Handle<engine::GameObject>(*locks[0]);
-        s.lock_img2 = engine::Handle<engine::GameObject>(*locks[1]);
-        s.lock_img3 = engine::Handle<engine::GameObject>(*locks[2]);
-        s.lock_img4 = engine::Handle<engine::GameObject>(*locks[3]);
+        build.Link(s, "lock_img1", s.lock_img1, shop + "/lockchk0/lock_img1");
+        build.Link(s, "lock_img2", s.lock_img2, shop + "/lockchk1/lock_img2");
+        build.Link(s, "lock_img3", s.lock_img3, shop + "/lockchk2/lock_img3");
+        build.Link(s, "lock_img4", s.lock_img4, shop + "/lockchk3/lock_img4");
         s.obj1 = category.ownership + "1";
         s.obj2 = category.ownership + "2";
         s.obj3 = category.ownership + "3";
         s.obj4 = category.ownership + "4";
-        s.buybtn = engine::Handle<engine::GameObject>(buy.gameObject());
+        build.Link(s, "buybtn", s.buybtn, shop + "/buybtn");
         s.slected_obj = category.key;
     });
-    const engine::Handle<horse::genral_inapp> target(shop);
-    const engine::Handle<horse::gameplay> display(screen);
-    buy.onClick.AddListener(ui::kNoOwner, [target] {
-        if (horse::genral_inapp* s = target.get())
-            s->buy();
-    });
+    build.OnClick(buy, shop, &horse::genral_inapp::buy);
     buy.gameObject().SetActive(false);  // until a locked item is inspected
-    for (int i = 0; i < horse::genral_inapp::kItems; ++i) {
-        items[static_cast<std::size_t>(i)]->onClick.AddListener(
-            ui::kNoOwner, [target, display, i, preview = Preview(category, i)] {
-                if (horse::genral_inapp* s = target.get()) {
-                    s->lockchk(i);
-                    s->play_on();
-                }
-                if (horse::gameplay* g = display.get())
-                    preview(*g);
-            });
-    }
 }
 
 // The offer when coins are short: a rewarded video for 100 coins.
-engine::GameObject& BuildVideoOffer(engine::GameObject& real, horse::gameplay& screen) {
+void BuildVideoOffer(SceneBuild& build, engine::GameObject& real) {
     engine::GameObject& offer = AddChild(real, "watchvideo", false);
-    AddImage(offer, "background", "panel", {390, 220, 500, 260}).color = MenuColors::kPanel;
+    AddPicture(offer, "background", "panel", {.x = 390, .y = 220, .width = 500, .height = 260},
+               MenuColors::kPanel);
     AddText(offer, "offerText", "Not enough coins: watch a video for 100 coins?",
-            {410, 250, 460, 60});
-    const engine::Handle<horse::gameplay> display(screen);
-    const engine::Handle<engine::GameObject> panel(offer);
-    AddButton(offer, "videocoin100_watchvideo", "Watch", {430, 390, 180, 60}, [display, panel] {
-        if (horse::gameplay* g = display.get())
-            g->videocoin100();
-        if (engine::GameObject* p = panel.get())
-            p->SetActive(false);
-    });
-    AddButton(offer, "close_watchvideo", "Close", {670, 390, 180, 60}, [panel] {
-        if (engine::GameObject* p = panel.get())
-            p->SetActive(false);
-    });
-    return offer;
+            {.x = 410, .y = 250, .width = 460, .height = 60});
+    build.OnClick<horse::gameplay>(AddButton(offer, "videocoin100_watchvideo", "Watch",
+                                             {.x = 430, .y = 390, .width = 180, .height = 60}),
+                                   "gameplay", [](horse::gameplay& g) {
+                                       g.videocoin100();
+                                       flow::SetShown(g.watchvideo, false);
+                                   });
+    build.OnClick<horse::gameplay>(AddButton(offer, "close_watchvideo", "Close",
+                                             {.x = 670, .y = 390, .width = 180, .height = 60}),
+                                   "gameplay",
+                                   [](horse::gameplay& g) { flow::SetShown(g.watchvideo, false); });
 }
 
-ui::Canvas& BuildNormalInterface(engine::Engine& engine, horse::gameplay& screen) {
-    engine::GameObject& real = AddCanvas(engine, "real_canv");
-    AddImage(real, "coins", "coin", {20, 20, 60, 60});
-    ui::Text& score = AddText(real, "score", "0", {90, 20, 200, 60});
+void BuildNormalInterface(SceneBuild& build) {
+    engine::GameObject& real = AddCanvas(build.engine(), "real_canv");
+    AddImage(real, "coins", "coin", {.x = 20, .y = 20, .width = 60, .height = 60});
+    AddText(real, "score", "0", {.x = 90, .y = 20, .width = 200, .height = 60});
     const auto& categories = HorseLooks::Categories();
     for (std::size_t row = 0; row < categories.size(); ++row)
-        BuildShopPanel(real, categories[row], static_cast<int>(row), screen);
-    const engine::Handle<horse::gameplay> display(screen);
-    AddButton(real, "crosspromo", "More games", {20, 520, 180, 60}, [display] {
-        if (horse::gameplay* g = display.get())
-            g->crosspromo();
-    });
-    engine::GameObject& offer = BuildVideoOffer(real, screen);
-    screen.score = engine::Handle<ui::Text>(score);
-    screen.watchvideo = engine::Handle<engine::GameObject>(offer);
-    screen.maincanvas = engine::Handle<ui::Canvas>(*real.GetComponent<ui::Canvas>());
-    return *real.GetComponent<ui::Canvas>();
+        BuildShopPanel(build, real, categories[row], static_cast<int>(row));
+    build.OnClick(AddButton(real, "crosspromo", "More games",
+                            {.x = 20, .y = 520, .width = 180, .height = 60}),
+                  "gameplay", &horse::gameplay::crosspromo);
+    BuildVideoOffer(build, real);
 }
 
-// The options in the order of the guidance's list: positions 0 and 2 respond during it.
-std::vector<engine::Handle<ui::Button>> BuildOptions(engine::Engine& engine,
-                                                     flow::mode_level& grids,
-                                                     horse::gameplay& screen) {
-    engine::GameObject& options = AddCanvas(engine, "options");
-    const engine::Handle<horse::gameplay> display(screen);
-    ui::Button& play = AddButton(options, "inapp_play", "Play", {1040, 640, 220, 70});
-    play.onClick.AddListener(ui::kNoOwner,
-                             [switcher = engine::Handle<flow::mode_level>(grids), display] {
-                                 if (flow::mode_level* s = switcher.get())
-                                     s->inapp_play();
-                                 if (horse::gameplay* g = display.get())
-                                     g->play_inapp();
-                             });
-    ui::Button& back = AddButton(options, "backmenu", "Back", {20, 640, 160, 70});
-    back.onClick.AddListener(ui::kNoOwner, [display] {
-        if (horse::gameplay* g = display.get())
-            g->backmenu();
-    });
-    ui::Button& video = AddButton(options, "videocoin100", "+100", {300, 20, 160, 60});
-    video.onClick.AddListener(ui::kNoOwner, [display] {
-        if (horse::gameplay* g = display.get())
-            g->videocoin100();
-    });
-    return {engine::Handle<ui::Button>(play), engine::Handle<ui::Button>(back),
-            engine::Handle<ui::Button>(video)};
+// [SECTION] the options
+
+// The options, in the order of the guidance's list: positions 0 and 2 respond during it.
+struct OptionButton {
+    std::string_view name;
+    std::string_view label;
+    engine::Rect rect;
+};
+
+constexpr OptionButton kOptions[] = {
+    {.name = "inapp_play",
+     .label = "Play",
+     .rect = {.x = 1040, .y = 640, .width = 220, .height = 70}},
+    {.name = "backmenu", .label = "Back", .rect = {.x = 20, .y = 640, .width = 160, .height = 70}},
+    {.name = "videocoin100",
+     .label = "+100",
+     .rect = {.x = 300, .y = 20, .width = 160, .height = 60}},
+};
+
+void BuildOptions(SceneBuild& build) {
+    engine::GameObject& options = AddCanvas(build.engine(), "options");
+    std::array<ui::Button*, std::size(kOptions)> buttons{};
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        buttons[i] = &AddButton(options, std::string(kOptions[i].name),
+                                std::string(kOptions[i].label), kOptions[i].rect);
+    }
+    // Play opens a grid, then the screen hears of it.
+    build.OnClick(*buttons[0], "mode_level", &flow::mode_level::inapp_play);
+    build.OnClick(*buttons[0], "gameplay", &horse::gameplay::play_inapp);
+    build.OnClick(*buttons[1], "gameplay", &horse::gameplay::backmenu);
+    build.OnClick(*buttons[2], "gameplay", &horse::gameplay::videocoin100);
 }
+
+// [SECTION] the level grids
 
 engine::Rect LevelButtonRect(int level) {
     const int column = level % kButtonsPerRow;
     const int row = level / kButtonsPerRow;
-    return {180.0f + 135.0f * static_cast<float>(column), 200.0f + 150.0f * static_cast<float>(row),
-            110, 110};
+    return {.x = 180.0f + 135.0f * static_cast<float>(column),
+            .y = 200.0f + 150.0f * static_cast<float>(row),
+            .width = 110,
+            .height = 110};
 }
 
 std::vector<std::string> Icons(std::string_view stem, int count) {
@@ -244,107 +246,128 @@ std::vector<std::string> Icons(std::string_view stem, int count) {
     return icons;
 }
 
+// One grid of a mode: its panel, the level buttons and the behaviour they call.
+struct GridRow {
+    std::string_view name;
+    std::string_view title;
+    std::string_view buttonStem;
+    std::string_view iconStem;
+    int levels;
+};
+
+constexpr GridRow kCareerGrid{.name = "carrer_levelselection",
+                              .title = "Career",
+                              .buttonStem = "CareerLevel",
+                              .iconStem = "career",
+                              .levels = kCareerLevels};
+constexpr GridRow kRaceGrid{.name = "racing_levelselection",
+                            .title = "Race",
+                            .buttonStem = "RaceLevel",
+                            .iconStem = "race",
+                            .levels = kRaceLevels};
+
 // One grid panel: a container of `levels` buttons named `buttonStem`0, 1, ..., each calling
 // the grid's setLevel with its own number. Hidden until it is opened.
 template <typename Grid>
-engine::GameObject& BuildGrid(engine::Engine& engine, std::string name, std::string title,
-                              std::string_view buttonStem, std::string_view iconStem, int levels,
-                              engine::GameObject& tutorialPan) {
-    engine::GameObject& panel = AddCanvas(engine, std::move(name));
-    AddImage(panel, "background", "panel", {140, 100, 1000, 520});
-    AddText(panel, "title", std::move(title), {440, 110, 400, 60});
+void BuildGrid(SceneBuild& build, const GridRow& row) {
+    const std::string name(row.name);
+    engine::GameObject& panel = AddCanvas(build.engine(), name);
+    AddImage(panel, "background", "panel", {.x = 140, .y = 100, .width = 1000, .height = 520});
+    AddText(panel, "title", std::string(row.title),
+            {.x = 440, .y = 110, .width = 400, .height = 60});
     engine::GameObject& container = AddChild(panel, "container");
-    Grid& grid = panel.AddComponentWith<Grid>([&](Grid& g) {
-        g.levelIcons = Icons(iconStem, levels - 1);
-        g.container = engine::Handle<engine::GameObject>(container);
-        g.tutorialPan = engine::Handle<engine::GameObject>(tutorialPan);
+    panel.AddComponentWith<Grid>([&](Grid& g) {
+        g.levelIcons = Icons(row.iconStem, row.levels - 1);
+        build.Link(g, "container", g.container, name + "/container");
+        build.Link(g, "tutorialPan", g.tutorialPan, "/tutorialPan");
         g.lockImage = "lock";
         g.tutorial = "tutorial";
     });
-    for (int level = 0; level < levels; ++level) {
+    for (int level = 0; level < row.levels; ++level) {
         const engine::Rect rect = LevelButtonRect(level);
-        ui::Button& button = AddButton(container, fmt::format("{}{}", buttonStem, level),
+        ui::Button& button = AddButton(container, fmt::format("{}{}", row.buttonStem, level),
                                        std::to_string(level), rect);
-        button.gameObject().AddComponent<ui::Image>("level").rect = rect;
-        button.onClick.AddListener(ui::kNoOwner, [level, g = engine::Handle<Grid>(grid)] {
-            if (Grid* target = g.get())
-                target->setLevel(level);
-        });
+        button.gameObject().AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = rect; },
+                                                        "level");
+        build.OnClick<Grid>(button, "/" + name, [level](Grid& g) { g.setLevel(level); });
     }
     panel.SetActive(false);
-    return panel;
 }
 
-engine::GameObject& BuildTutorialPanel(engine::Engine& engine) {
-    engine::GameObject& panel = AddCanvas(engine, "tutorialPan");
-    ui::Image& image = AddImage(panel, "tutorialPanel", "tutorial", {340, 160, 600, 400});
-    AddText(panel, "tutorialText", "Learn to ride in the tutorial level", {340, 180, 600, 60});
-    ui::Button& skip = AddButton(panel, "tutorialskip", "Skip", {540, 460, 200, 70});
-    auto& tutorials = panel.AddComponentWith<tutorial::Tutorials>(
-        [&](tutorial::Tutorials& t) { t.tutorialPanel = engine::Handle<ui::Image>(image); });
-    skip.onClick.AddListener(ui::kNoOwner, [t = engine::Handle<tutorial::Tutorials>(tutorials)] {
-        if (tutorial::Tutorials* panelTutorial = t.get())
-            panelTutorial->tutorialskip();
+// Shows the grid the outcome's shared flags ask for; back from an open grid returns to the
+// customisation screen, and from there to the menu.
+void BuildGridSwitch(SceneBuild& build) {
+    engine::GameObject& switcher = build.engine().CreateObject("mode_level");
+    auto& grids = switcher.AddComponentWith<flow::mode_level>([&](flow::mode_level& m) {
+        build.Link(m, "carrer_levelselection", m.carrer_levelselection, "/carrer_levelselection");
+        build.Link(m, "racing_levelselection", m.racing_levelselection, "/racing_levelselection");
     });
-    panel.SetActive(false);
-    return panel;
+    switcher.AddComponentWith<extras::BackKey>([&](extras::BackKey& b) {
+        b.action = [&engine = build.engine(), modes = engine::Handle<flow::mode_level>(grids)] {
+            const flow::mode_level* m = modes.get();
+            engine::GameObject* career = m ? m->carrer_levelselection.get() : nullptr;
+            engine::GameObject* race = m ? m->racing_levelselection.get() : nullptr;
+            const bool gridOpen = (career && career->activeSelf()) || (race && race->activeSelf());
+            if (!gridOpen) {
+                engine.LoadScene(std::string(Scenes::kMainMenu));
+                return;
+            }
+            flow::SetShown(m->carrer_levelselection, false);
+            flow::SetShown(m->racing_levelselection, false);
+        };
+    });
 }
 
-void BuildGuidance(engine::Engine& engine, ui::Canvas& normal,
-                   std::vector<engine::Handle<ui::Button>> options) {
-    engine::GameObject& overlay = AddCanvas(engine, "tutcanv");
+// [SECTION] the tutorial panel and the shop guidance
+
+void BuildTutorialPanel(SceneBuild& build) {
+    engine::GameObject& panel = AddCanvas(build.engine(), "tutorialPan");
+    AddImage(panel, "tutorialPanel", "tutorial", {.x = 340, .y = 160, .width = 600, .height = 400});
+    AddText(panel, "tutorialText", "Learn to ride in the tutorial level",
+            {.x = 340, .y = 180, .width = 600, .height = 60});
+    ui::Button& skip =
+        AddButton(panel, "tutorialskip", "Skip", {.x = 540, .y = 460, .width = 200, .height = 70});
+    panel.AddComponentWith<tutorial::Tutorials>([&](tutorial::Tutorials& t) {
+        build.Link(t, "tutorialPanel", t.tutorialPanel, "/tutorialPan/tutorialPanel");
+    });
+    build.OnClick(skip, "/tutorialPan", &tutorial::Tutorials::tutorialskip);
+    panel.SetActive(false);
+}
+
+void BuildGuidance(SceneBuild& build) {
+    engine::GameObject& overlay = AddCanvas(build.engine(), "tutcanv");
     AddText(overlay, "guidance", "Dress your horse in the shop, then press Play",
-            {340, 300, 600, 60});
-    ui::Button& close = AddButton(overlay, "tutorialoff", "OK", {560, 380, 160, 70});
-    engine::GameObject& holder = engine.CreateObject("Tutorial_inapp");
-    auto& guidance =
-        holder.AddComponentWith<tutorial::Tutorial_inapp>([&](tutorial::Tutorial_inapp& t) {
-            t.alloptions = std::move(options);
-            t.real_canv = engine::Handle<ui::Canvas>(normal);
-            t.tutcanv = engine::Handle<ui::Canvas>(*overlay.GetComponent<ui::Canvas>());
-        });
-    close.onClick.AddListener(ui::kNoOwner,
-                              [t = engine::Handle<tutorial::Tutorial_inapp>(guidance)] {
-                                  if (tutorial::Tutorial_inapp* g = t.get())
-                                      g->tutorialoff();
-                              });
+            {.x = 340, .y = 300, .width = 600, .height = 60});
+    ui::Button& close =
+        AddButton(overlay, "tutorialoff", "OK", {.x = 560, .y = 380, .width = 160, .height = 70});
+    engine::GameObject& holder = build.engine().CreateObject("Tutorial_inapp");
+    holder.AddComponentWith<tutorial::Tutorial_inapp>([&](tutorial::Tutorial_inapp& t) {
+        t.alloptions.resize(std::size(kOptions));
+        for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+            build.Link(t, fmt::format("alloptions[{}]", i), t.alloptions[i],
+                       "options/" + std::string(kOptions[i].name));
+        }
+        build.Link(t, "real_canv", t.real_canv, "/real_canv");
+        build.Link(t, "tutcanv", t.tutcanv, "/tutcanv");
+    });
+    build.OnClick(close, "Tutorial_inapp", &tutorial::Tutorial_inapp::tutorialoff);
 }
 
 }  // namespace
 
 void BuildInAppPurchaseScene(engine::Engine& engine) {
+    SceneBuild build(engine, Scenes::kInAppPurchase);
     // The shop's music: a brighter chime than the menu's.
     AddSceneMusic(engine, audio::Synth(engine.log()).Chime("ShopMusic", 523, 1, 0.15f));
-    engine::GameObject& tutorialPan = BuildTutorialPanel(engine);
-    DressedHorse dressed;
-    engine::GameObject& holder = engine.CreateObject("gameplay");
-    horse::gameplay& screen = BuildDisplayModel(engine, holder, dressed);
-    screen.tutorialPan = engine::Handle<engine::GameObject>(tutorialPan);
-    ui::Canvas& normal = BuildNormalInterface(engine, screen);
-    engine::GameObject& career =
-        BuildGrid<flow::CLManager>(engine, "carrer_levelselection", "Career", "CareerLevel",
-                                   "career", kCareerLevels, tutorialPan);
-    engine::GameObject& race = BuildGrid<flow::CLManager1>(
-        engine, "racing_levelselection", "Race", "RaceLevel", "race", kRaceLevels, tutorialPan);
-    engine::GameObject& switcher = engine.CreateObject("mode_level");
-    auto& grids = switcher.AddComponentWith<flow::mode_level>([&](flow::mode_level& m) {
-        m.carrer_levelselection = engine::Handle<engine::GameObject>(career);
-        m.racing_levelselection = engine::Handle<engine::GameObject>(race);
-    });
-    BuildGuidance(engine, normal, BuildOptions(engine, grids, screen));
-    // Back from an open grid returns to the customisation screen; from there, to the menu.
-    switcher.AddComponentWith<extras::BackKey>([&](extras::BackKey& b) {
-        b.action = [&engine, c = engine::Handle<engine::GameObject>(career),
-                    r = engine::Handle<engine::GameObject>(race)] {
-            const bool gridOpen = (c && c->activeSelf()) || (r && r->activeSelf());
-            if (!gridOpen) {
-                engine.LoadScene(std::string(Scenes::kMainMenu));
-                return;
-            }
-            c->SetActive(false);
-            r->SetActive(false);
-        };
-    });
+    BuildTutorialPanel(build);
+    BuildDisplayModel(build);
+    BuildNormalInterface(build);
+    BuildGrid<flow::CLManager>(build, kCareerGrid);
+    BuildGrid<flow::CLManager1>(build, kRaceGrid);
+    BuildGridSwitch(build);
+    BuildOptions(build);
+    BuildGuidance(build);
+    build.Wire();
 }
 
 }  // namespace content

@@ -34,6 +34,7 @@
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "horse/FuriousAttack.h"
+#include "horse/horseAnimControl.h"
 #include "input/VirtualJoystick.h"
 #include "tutorial/ShowTip.h"
 #include "tutorial/Tutorials.h"
@@ -385,6 +386,9 @@ void BuildLevelFrame(engine::Engine& engine, const LevelFrameWorld& world, int m
     outcome.destroyobjcount = hud.destroyCounter;
     outcome.healthImage = hud.health;
     outcome.loadingScreen = hud.loadingScreen;
+    // A won level's celebration rears the player's horse.
+    if (auto* rearing = world.horse.GetComponent<horse::horseAnimControl>())
+        outcome.celebrate.AddListener(*rearing, [rearing] { rearing->Celebrate(); });
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // The loading screen: an overlay with a bar that follows the asynchronous load of the world.
 #include "flow/loadingscene.h"
+#include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
 #include "Scenes.h"
@@ -11,21 +12,28 @@
 namespace content {
 
 void BuildLoadingScene(engine::Engine& engine) {
-    constexpr engine::Rect kBarRect{340, 500, 600, 40};
+    constexpr engine::Rect kBarRect{.x = 340, .y = 500, .width = 600, .height = 40};
+    SceneBuild build(engine, Scenes::kLoading);
     engine::GameObject& root = engine.CreateObject("loadingscene");
     engine::GameObject& loadobj = AddChild(root, "loadobj");
     loadobj.AddComponent<ui::Canvas>();
-    AddImage(loadobj, "background", "loading", {0, 0, 1280, 720});
-    AddText(loadobj, "LoadingText", "Loading...", {440, 420, 400, 60});
+    AddImage(loadobj, "background", "loading", {.x = 0, .y = 0, .width = 1280, .height = 720});
+    AddText(loadobj, "LoadingText", "Loading...", {.x = 440, .y = 420, .width = 400, .height = 60});
     AddImage(loadobj, "loadingBar", "barframe", kBarRect);
-    ui::Image& filler = AddImage(loadobj, "loadingBarFiller", "bar", kBarRect);
-    filler.SetFillAmount(0);
+    AddChild(loadobj, "loadingBarFiller")
+        .AddComponentWith<ui::Image>(
+            [&](ui::Image& filler) {
+                filler.rect = kBarRect;
+                filler.SetFillAmount(0);
+            },
+            "bar");
 
     root.AddComponentWith<flow::loadingscene>([&](flow::loadingscene& l) {
-        l.loadobj = engine::Handle<engine::GameObject>(loadobj);
+        build.Link(l, "loadobj", l.loadobj, "loadingscene/loadobj");
         l.levelName = std::string(Scenes::kMainScene);
-        l.loadingBarFiller = engine::Handle<ui::Image>(filler);
+        build.Link(l, "loadingBarFiller", l.loadingBarFiller, "loadobj/loadingBarFiller");
     });
+    build.Wire();
 }
 
 }  // namespace content

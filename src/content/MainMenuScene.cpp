@@ -4,6 +4,10 @@
 // timed rewards and the rate-us dialog. The ad layer's two singletons live here and survive
 // every later scene load, and so does the timed reward.
 //
+// Every helper makes its own objects; what a behaviour refers to elsewhere in the scene is
+// named by path and set once the whole scene exists (SceneBuild).
+//
+// [SECTION] button rows
 // [SECTION] ad layer and device
 // [SECTION] splash and name panel
 // [SECTION] the menu
@@ -11,13 +15,17 @@
 // [SECTION] rating row, links and exit
 // [SECTION] rewards and the rate-us dialog (MenuRewards.cpp)
 // [SECTION] mode panel and tutorial offer
-#include <array>
+#include <fmt/format.h>
+
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "MenuRewards.h"
-#include "MenuWidgets.h"
 #include "ModeChoice.h"
+#include "SceneBuild.h"
 #include "SceneBuilders.h"
+#include "SceneWidgets.h"
 #include "Scenes.h"
 #include "ads/CheckInternet.h"
 #include "ads/ManageConsent.h"
@@ -33,9 +41,11 @@
 #include "flow/Modes.h"
 #include "flow/MusicOnOff.h"
 #include "flow/PlayerInfo.h"
+#include "flow/SetShown.h"
 #include "flow/mainmenu.h"
 #include "flow/qualitysetting.h"
 #include "graphics/Camera.h"
+#include "tutorial/Tutorials.h"
 #include "ui/Canvas.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
@@ -45,34 +55,56 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Handle;
 using engine::Rect;
 using flow::mainmenu;
 
-constexpr Rect kScreen{0, 0, 1280, 720};
+constexpr Rect kScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
+constexpr Rect kLoadingBar{.x = 340, .y = 560, .width = 600, .height = 30};
+constexpr Rect kConfirmPanel{.x = 390, .y = 210, .width = 500, .height = 300};
+constexpr Rect kConfirmYes{.x = 430, .y = 400, .width = 180, .height = 60};
+constexpr Rect kConfirmNo{.x = 670, .y = 400, .width = 180, .height = 60};
+constexpr int kRatingStars = 5;
 
-// The objects the behaviours refer to, gathered while the scene is laid out.
-struct MenuParts {
-    GameObject* mainCanvas = nullptr;
-    GameObject* ExitCanvas = nullptr;
-    GameObject* NameCanvas = nullptr;
-    GameObject* NameField = nullptr;
-    GameObject* menu = nullptr;
-    GameObject* menuLoading = nullptr;
-    GameObject* playbtn = nullptr;
-    GameObject* tutorialPan = nullptr;
-    GameObject* modePanel = nullptr;
-    GameObject* Settingpanel = nullptr;
-    GameObject* resetmainpanel = nullptr;
-    GameObject* buttonRateUs = nullptr;
-    GameObject* buttonWriteUs = nullptr;
-    std::array<ui::Image*, 5> stars{};
-    ui::Toggle* gameMusic = nullptr;
-    ui::Button* soundBtn = nullptr;
-    ui::Text* score = nullptr;
-    ui::Text* apino = nullptr;
-    animation::Animator* resetpanel = nullptr;
+// [SECTION] button rows --------------------------------------------------------------------
+
+// A button of the menu: what a press asks of the menu's behaviour.
+struct MenuButton {
+    std::string_view name;
+    std::string_view label;
+    Rect rect;
+    void (*press)(mainmenu&);
+    std::string_view sprite;  // an Image of its own at the button's rect, when given
+    bool active = true;
 };
+
+// A text of the menu's panels.
+struct MenuText {
+    std::string_view name;
+    std::string_view text;
+    Rect rect;
+};
+
+ui::Button& AddMenuButton(SceneBuild& build, GameObject& parent, const MenuButton& row) {
+    ui::Button& button = AddButton(parent, std::string(row.name), std::string(row.label), row.rect);
+    if (!row.sprite.empty()) {
+        button.gameObject().AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = row.rect; },
+                                                        std::string(row.sprite));
+    }
+    build.OnClick<mainmenu>(button, "mainmenu", row.press);
+    if (!row.active)
+        button.gameObject().SetActive(false);
+    return button;
+}
+
+void AddMenuButtons(SceneBuild& build, GameObject& parent, std::span<const MenuButton> rows) {
+    for (const MenuButton& row : rows)
+        AddMenuButton(build, parent, row);
+}
+
+void AddMenuTexts(GameObject& parent, std::span<const MenuText> rows) {
+    for (const MenuText& row : rows)
+        AddText(parent, std::string(row.name), std::string(row.text), row.rect);
+}
 
 // [SECTION] ad layer and device ------------------------------------------------------------
 
@@ -83,134 +115,204 @@ void AddAdLayer(engine::Engine& engine) {
 }
 
 // Over everything until the policy is accepted once; it starts the consent flow either way.
-void AddPrivacyPolicy(engine::Engine& engine, const MenuParts& parts) {
-    GameObject& canvas = engine.CreateObject("PrivacyPolicy");
-    canvas.AddComponent<ui::Canvas>();
-    GameObject& panel =
-        AddPanel(engine, &canvas, "privacyPanel", "panel", {290, 160, 700, 400}, true);
+void AddPrivacyPolicy(SceneBuild& build) {
+    GameObject& canvas = AddCanvas(build.engine(), "PrivacyPolicy");
+    GameObject& panel = AddPanel(
+        build.engine(), &canvas,
+        {.name = "privacyPanel", .rect = {.x = 290, .y = 160, .width = 700, .height = 400}});
     AddText(panel, "privacyText", "We use your data to show ads. Read our privacy policy.",
-            {320, 200, 640, 120});
-    AddButton(panel, "AcceptPolicy", "Accept", {430, 440, 180, 60},
-              CallOn<ads::PrivacyPolicy>(canvas, [](ads::PrivacyPolicy& p) { p.AcceptPolicy(); }));
-    AddButton(panel, "Exit_PrivacyPolicy", "Exit", {670, 440, 180, 60},
-              CallOn<ads::PrivacyPolicy>(canvas, [](ads::PrivacyPolicy& p) { p.Exit(); }));
-    canvas.AddComponentWith<ads::PrivacyPolicy>(
-        [&](ads::PrivacyPolicy& p) { p.LoadingCanvas = Handle<GameObject>(*parts.menuLoading); });
+            {.x = 320, .y = 200, .width = 640, .height = 120});
+    build.OnClick(AddButton(panel, "AcceptPolicy", "Accept",
+                            {.x = 430, .y = 440, .width = 180, .height = 60}),
+                  "PrivacyPolicy", &ads::PrivacyPolicy::AcceptPolicy);
+    build.OnClick(AddButton(panel, "Exit_PrivacyPolicy", "Exit",
+                            {.x = 670, .y = 440, .width = 180, .height = 60}),
+                  "PrivacyPolicy", &ads::PrivacyPolicy::Exit);
+    canvas.AddComponentWith<ads::PrivacyPolicy>([&](ads::PrivacyPolicy& p) {
+        build.Link(p, "LoadingCanvas", p.LoadingCanvas, "mainCanvas/menuLoading");
+    });
 }
 
-void AddDevice(engine::Engine& engine, const MenuParts& parts) {
-    GameObject& camera = engine.CreateObject("Main Camera");
-    auto& view = camera.AddComponent<graphics::Camera>();
+void AddDevice(SceneBuild& build) {
+    GameObject& camera = build.engine().CreateObject("Main Camera");
+    camera.AddComponent<graphics::Camera>();
     camera.AddComponentWith<flow::qualitysetting>([&](flow::qualitysetting& q) {
-        q.mcam = Handle<graphics::Camera>(view);
-        q.apino = Handle<ui::Text>(*parts.apino);
+        build.Link(q, "mcam", q.mcam, "Main Camera");
+        build.Link(q, "apino", q.apino, "Settingpanel/apino");
     });
-    engine.CreateObject("FullScreenOption").AddComponent<flow::FullScreenOption>();
+    build.engine().CreateObject("FullScreenOption").AddComponent<flow::FullScreenOption>();
 }
 
 // [SECTION] splash and name panel ----------------------------------------------------------
 
-void AddSplash(engine::Engine& engine, const MenuParts& parts) {
-    GameObject& splash = engine.CreateObject("splash");
-    splash.AddComponent<ui::Canvas>();
-    GameObject& loadobj =
-        AddPanel(engine, &splash, "loadobj", "splash", kScreen, true, MenuColors::kBackdrop);
-    AddText(loadobj, "title", "Meadow", {440, 200, 400, 80});
-    ui::Image& bar = AddPicture(loadobj, "loadingBarFiller", "bar", {340, 560, 600, 30});
+void AddSplash(SceneBuild& build) {
+    GameObject& splash = AddCanvas(build.engine(), "splash");
+    GameObject& loadobj = AddPanel(
+        build.engine(), &splash,
+        {.name = "loadobj", .rect = kScreen, .sprite = "splash", .color = MenuColors::kBackdrop});
+    AddText(loadobj, "title", "Meadow", {.x = 440, .y = 200, .width = 400, .height = 80});
+    AddPicture(loadobj, "loadingBarFiller", "bar", kLoadingBar);
     splash.AddComponentWith<flow::LogoPresetation>([&](flow::LogoPresetation& logo) {
-        logo.mainCanvas = Handle<GameObject>(*parts.mainCanvas);
-        logo.ExitCanvas = Handle<GameObject>(*parts.ExitCanvas);
-        logo.NameCanvas = Handle<GameObject>(*parts.NameCanvas);
-        logo.loadobj = Handle<GameObject>(loadobj);
-        logo.loadingBarFiller = Handle<ui::Image>(bar);
+        build.Link(logo, "mainCanvas", logo.mainCanvas, "mainCanvas");
+        build.Link(logo, "ExitCanvas", logo.ExitCanvas, "ExitCanvas");
+        build.Link(logo, "NameCanvas", logo.NameCanvas, "NameCanvas");
+        build.Link(logo, "loadobj", logo.loadobj, "splash/loadobj");
+        build.Link(logo, "loadingBarFiller", logo.loadingBarFiller, "loadobj/loadingBarFiller");
     });
 }
 
-void AddNameCanvas(engine::Engine& engine, MenuParts& parts) {
-    GameObject& panel = AddPanel(engine, nullptr, "NameCanvas", "panel", {390, 200, 500, 300});
+void AddNameCanvas(SceneBuild& build) {
+    GameObject& panel =
+        AddPanel(build.engine(), nullptr,
+                 {.name = "NameCanvas", .rect = {.x = 390, .y = 200, .width = 500, .height = 300}});
     panel.AddComponent<ui::Canvas>();
-    AddText(panel, "prompt", "What is your name?", {440, 230, 400, 50});
-    GameObject& field = engine.CreateObject("NameField", &panel.transform());
-    field.AddComponent<ui::InputField>().rect = {440, 300, 400, 60};
-    AddButton(panel, "AddName", "OK", {540, 400, 200, 60},
-              CallOn<flow::PlayerInfo>(panel, [](flow::PlayerInfo& p) { p.AddName(); }));
+    AddText(panel, "prompt", "What is your name?",
+            {.x = 440, .y = 230, .width = 400, .height = 50});
+    AddChild(panel, "NameField").AddComponentWith<ui::InputField>([](ui::InputField& f) {
+        f.rect = {.x = 440, .y = 300, .width = 400, .height = 60};
+    });
+    build.OnClick(
+        AddButton(panel, "AddName", "OK", {.x = 540, .y = 400, .width = 200, .height = 60}),
+        "NameCanvas", &flow::PlayerInfo::AddName);
     panel.SetActive(false);  // the splash opens it
-    parts.NameCanvas = &panel;
-    parts.NameField = &field;
-}
-
-void WireNameCanvas(const MenuParts& parts) {
-    parts.NameCanvas->AddComponentWith<flow::PlayerInfo>([&](flow::PlayerInfo& p) {
-        p.NameObject = Handle<GameObject>(*parts.NameField);
-        p.MainCanvas = Handle<GameObject>(*parts.mainCanvas);
-        p.ExitCanvas = Handle<GameObject>(*parts.ExitCanvas);
+    panel.AddComponentWith<flow::PlayerInfo>([&](flow::PlayerInfo& p) {
+        build.Link(p, "NameObject", p.NameObject, "NameCanvas/NameField");
+        build.Link(p, "MainCanvas", p.MainCanvas, "mainCanvas");
+        build.Link(p, "ExitCanvas", p.ExitCanvas, "ExitCanvas");
     });
 }
 
 // [SECTION] the menu -----------------------------------------------------------------------
 
 // The menu music plays on the menu object's own source, which the click sound shares.
-GameObject& AddMenuObject(engine::Engine& engine) {
-    GameObject& holder = engine.CreateObject("mainmenu");
-    const audio::Synth synth(engine.log());
-    auto& music = holder.AddComponent<audio::AudioSource>(synth.Chime("MenuMusic", 392, 1, 0.2f));
-    music.SetLoop(true);
+void AddMenuObject(SceneBuild& build) {
+    GameObject& holder = build.engine().CreateObject("mainmenu");
+    const audio::Synth synth(build.engine().log());
+    holder.AddComponentWith<audio::AudioSource>(
+        [](audio::AudioSource& music) { music.SetLoop(true); },
+        synth.Chime("MenuMusic", 392, 1, 0.2f));
     holder.AddComponent<flow::MusicOnOff>();
-    return holder;
-}
-
-// The first-run bar covers the menu until it has filled; it shows the menu itself.
-void AddMenuLoading(engine::Engine& engine, MenuParts& parts) {
-    GameObject& loading = AddPanel(engine, parts.mainCanvas, "menuLoading", "loading", kScreen,
-                                   true, MenuColors::kBackdrop);
-    ui::Image& bar = AddPicture(loading, "loadingBarFiller", "bar", {340, 560, 600, 30});
-    AddText(loading, "loadingText", "Loading...", {540, 500, 200, 40});
-    parts.menuLoading = &loading;
-    loading.AddComponentWith<flow::LoadingOnMainMenu>([&](flow::LoadingOnMainMenu& l) {
-        l.loadingBarFiller = Handle<ui::Image>(bar);
-        l.MainCanvas = Handle<GameObject>(*parts.menu);
+    holder.AddComponentWith<mainmenu>([&](mainmenu& m) {
+        for (int i = 0; i < kRatingStars; ++i) {
+            build.Link(m, fmt::format("stars[{}]", i), m.stars[static_cast<std::size_t>(i)],
+                       fmt::format("StarsSelection{}/stars{}", i, i));
+        }
+        build.Link(m, "buttonRateUs", m.buttonRateUs, "menu/buttonRateUs");
+        build.Link(m, "buttonWriteUs", m.buttonWriteUs, "menu/buttonWriteUs");
+        build.Link(m, "Settingpanel", m.Settingpanel, "menu/Settingpanel");
+        build.Link(m, "resetmainpanel", m.resetmainpanel, "menu/resetmainpanel");
+        build.Link(m, "resetpanel", m.resetpanel, "menu/resetmainpanel");
+        build.Link(m, "playbtn", m.playbtn, "menu/playbtn");
+        build.Link(m, "modePanel", m.modePanel, "menu/modePanel");
+        build.Link(m, "tutorialPan", m.tutorialPan, "menu/tutorialPan");
+        build.Link(m, "gameMusic", m.gameMusic, "Settingpanel/gameMusic");
+        build.Link(m, "soundBtn", m.soundBtn, "Settingpanel/soundBtn");
+        build.Link(m, "score", m.score, "menu/score");
+        m.sound_touch = synth.HoofClick("Click");
     });
 }
 
-void AddMenu(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
-    GameObject& menu =
-        AddPanel(engine, parts.mainCanvas, "menu", "menu", kScreen, false, MenuColors::kBackdrop);
-    parts.menu = &menu;
-    AddText(menu, "coins", "Coins", {1000, 20, 120, 50});
-    parts.score = &AddText(menu, "score", "0", {1120, 20, 140, 50});
-    parts.playbtn = &AddButton(menu, "playbtn", "Play", {520, 300, 240, 60},
-                               CallOn<mainmenu>(holder, [](mainmenu& m) { m.PlayLevel(); }))
-                         .gameObject();
-    AddButton(menu, "Setting", "Settings", {20, 20, 180, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(true); }));
+// The first-run bar covers the menu until it has filled; it shows the menu itself.
+void AddMenuLoading(SceneBuild& build, GameObject& mainCanvas) {
+    GameObject& loading = AddPanel(build.engine(), &mainCanvas,
+                                   {.name = "menuLoading",
+                                    .rect = kScreen,
+                                    .sprite = "loading",
+                                    .color = MenuColors::kBackdrop});
+    AddPicture(loading, "loadingBarFiller", "bar", kLoadingBar);
+    AddText(loading, "loadingText", "Loading...", {.x = 540, .y = 500, .width = 200, .height = 40});
+    loading.AddComponentWith<flow::LoadingOnMainMenu>([&](flow::LoadingOnMainMenu& l) {
+        build.Link(l, "loadingBarFiller", l.loadingBarFiller, "menuLoading/loadingBarFiller");
+        build.Link(l, "MainCanvas", l.MainCanvas, "mainCanvas/menu");
+    });
+}
+
+constexpr MenuText kMenuTexts[] = {
+    {.name = "coins", .text = "Coins", .rect = {.x = 1000, .y = 20, .width = 120, .height = 50}},
+    {.name = "score", .text = "0", .rect = {.x = 1120, .y = 20, .width = 140, .height = 50}},
+};
+
+constexpr MenuButton kMenuButtons[] = {
+    {.name = "playbtn",
+     .label = "Play",
+     .rect = {.x = 520, .y = 300, .width = 240, .height = 60},
+     .press = [](mainmenu& m) { m.PlayLevel(); }},
+    {.name = "Setting",
+     .label = "Settings",
+     .rect = {.x = 20, .y = 20, .width = 180, .height = 60},
+     .press = [](mainmenu& m) { m.Setting(true); }},
+};
+
+GameObject& AddMenu(SceneBuild& build, GameObject& mainCanvas) {
+    GameObject& menu = AddPanel(build.engine(), &mainCanvas,
+                                {.name = "menu",
+                                 .rect = kScreen,
+                                 .active = false,
+                                 .sprite = "menu",
+                                 .color = MenuColors::kBackdrop});
+    AddMenuTexts(menu, kMenuTexts);
+    AddMenuButtons(build, menu, kMenuButtons);
+    return menu;
 }
 
 // [SECTION] settings and reset -------------------------------------------------------------
 
-void AddSettings(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
-    GameObject& panel =
-        AddPanel(engine, parts.menu, "Settingpanel", "panel", {340, 110, 600, 500}, false);
-    parts.Settingpanel = &panel;
-    AddText(panel, "settingsTitle", "Settings", {540, 120, 200, 50});
-    GameObject& music = engine.CreateObject("gameMusic", &panel.transform());
-    parts.gameMusic = &music.AddComponent<ui::Toggle>(true);  // on until the player says no
-    parts.gameMusic->rect = {380, 190, 240, 60};
-    AddText(music, "Label", "Music", parts.gameMusic->rect);
-    parts.gameMusic->onValueChanged.AddListener(
-        ui::kNoOwner,
-        [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.MusicOnOff(); })](bool) { call(); });
-    parts.soundBtn = &AddButton(panel, "soundBtn", "Sound", {660, 190, 240, 60},
-                                CallOn<mainmenu>(holder, [](mainmenu& m) { m.playStopSound(); }));
-    parts.soundBtn->gameObject().AddComponent<ui::Image>("unmute").rect = parts.soundBtn->rect;
-    AddButton(panel, "ShowManageConsent", "Privacy", {380, 270, 240, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.ShowManageConsent(); }));
-    AddButton(panel, "restepanelAnimate", "Reset progress", {660, 270, 240, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(0); }));
-    AddText(panel, "qualityLabel", "API level", {380, 350, 240, 50});
-    parts.apino = &AddText(panel, "apino", "", {660, 350, 240, 50});
-    AddText(panel, "fullScreenHint", "F5: full screen", {380, 420, 520, 50});
-    AddButton(panel, "Setting_Settingpanel", "Close", {540, 530, 200, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Setting(false); }));
+constexpr MenuButton kSettingsButtons[] = {
+    {.name = "soundBtn",
+     .label = "Sound",
+     .rect = {.x = 660, .y = 190, .width = 240, .height = 60},
+     .press = [](mainmenu& m) { m.playStopSound(); },
+     .sprite = "unmute"},
+    {.name = "ShowManageConsent",
+     .label = "Privacy",
+     .rect = {.x = 380, .y = 270, .width = 240, .height = 60},
+     .press = [](mainmenu& m) { m.ShowManageConsent(); }},
+    {.name = "restepanelAnimate",
+     .label = "Reset progress",
+     .rect = {.x = 660, .y = 270, .width = 240, .height = 60},
+     .press = [](mainmenu& m) { m.restepanelAnimate(0); }},
+};
+
+constexpr MenuText kSettingsTexts[] = {
+    {.name = "qualityLabel",
+     .text = "API level",
+     .rect = {.x = 380, .y = 350, .width = 240, .height = 50}},
+    {.name = "apino", .text = "", .rect = {.x = 660, .y = 350, .width = 240, .height = 50}},
+    {.name = "fullScreenHint",
+     .text = "F5: full screen",
+     .rect = {.x = 380, .y = 420, .width = 520, .height = 50}},
+};
+
+constexpr MenuButton kSettingsClose{.name = "Setting_Settingpanel",
+                                    .label = "Close",
+                                    .rect = {.x = 540, .y = 530, .width = 200, .height = 60},
+                                    .press = [](mainmenu& m) { m.Setting(false); }};
+
+void AddSettings(SceneBuild& build, GameObject& menu) {
+    GameObject& panel = AddPanel(build.engine(), &menu,
+                                 {.name = "Settingpanel",
+                                  .rect = {.x = 340, .y = 110, .width = 600, .height = 500},
+                                  .active = false});
+    AddText(panel, "settingsTitle", "Settings", {.x = 540, .y = 120, .width = 200, .height = 50});
+    constexpr Rect kMusicRect{.x = 380, .y = 190, .width = 240, .height = 60};
+    GameObject& music = AddChild(panel, "gameMusic");
+    // On until the player says no.
+    ui::Toggle& toggle =
+        music.AddComponentWith<ui::Toggle>([&](ui::Toggle& t) { t.rect = kMusicRect; }, true);
+    AddText(music, "Label", "Music", kMusicRect);
+    build.Then<mainmenu>(SceneBuild::Describe(toggle), "onValueChanged", "mainmenu",
+                         [toggle = engine::Handle<ui::Toggle>(toggle)](mainmenu& m) {
+                             if (ui::Toggle* t = toggle.get()) {
+                                 t->onValueChanged.AddListener(
+                                     m, [menu = engine::Handle<mainmenu>(m)](bool) {
+                                         if (mainmenu* owner = menu.get())
+                                             owner->MusicOnOff();
+                                     });
+                             }
+                         });
+    AddMenuButtons(build, panel, kSettingsButtons);
+    AddMenuTexts(panel, kSettingsTexts);
+    AddMenuButton(build, panel, kSettingsClose);
 }
 
 std::shared_ptr<const animation::AnimatorController> ResetPanelAnimation() {
@@ -225,140 +327,132 @@ std::shared_ptr<const animation::AnimatorController> ResetPanelAnimation() {
     return controller;
 }
 
-void AddResetPanel(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
-    GameObject& panel =
-        AddPanel(engine, parts.menu, "resetmainpanel", "panel", {390, 210, 500, 300}, false);
-    parts.resetmainpanel = &panel;
-    parts.resetpanel = &panel.AddComponent<animation::Animator>(ResetPanelAnimation());
-    AddText(panel, "resetQuestion", "Delete all progress?", {440, 240, 400, 50});
-    AddButton(panel, "Reset", "Yes", {430, 400, 180, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Reset(); }));
-    AddButton(panel, "restepanelAnimate_resetmainpanel", "No", {670, 400, 180, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.restepanelAnimate(1); }));
+constexpr MenuButton kResetButtons[] = {
+    {.name = "Reset", .label = "Yes", .rect = kConfirmYes, .press = [](mainmenu& m) { m.Reset(); }},
+    {.name = "restepanelAnimate_resetmainpanel",
+     .label = "No",
+     .rect = kConfirmNo,
+     .press = [](mainmenu& m) { m.restepanelAnimate(1); }},
+};
+
+void AddResetPanel(SceneBuild& build, GameObject& menu) {
+    GameObject& panel = AddPanel(
+        build.engine(), &menu, {.name = "resetmainpanel", .rect = kConfirmPanel, .active = false});
+    panel.AddComponent<animation::Animator>(ResetPanelAnimation());
+    AddText(panel, "resetQuestion", "Delete all progress?",
+            {.x = 440, .y = 240, .width = 400, .height = 50});
+    AddMenuButtons(build, panel, kResetButtons);
 }
 
 // [SECTION] rating row, links and exit -----------------------------------------------------
 
-void AddRatingRow(GameObject& holder, MenuParts& parts) {
-    GameObject& menu = *parts.menu;
-    AddText(menu, "rateTitle", "Rate us", {450, 480, 380, 40});
-    for (int i = 0; i < 5; ++i) {
-        const Rect rect{450 + 80 * static_cast<float>(i), 530, 60, 60};
-        ui::Button& star =
-            AddButton(menu, "StarsSelection" + std::to_string(i), "*", rect,
-                      CallOn<mainmenu>(holder, [i](mainmenu& m) { m.StarsSelection(i); }));
-        ui::Image& lit = AddPicture(star.gameObject(), "stars" + std::to_string(i), "star", rect);
-        lit.gameObject().SetActive(false);
-        parts.stars[static_cast<std::size_t>(i)] = &lit;
+constexpr MenuButton kRatingButtons[] = {
+    {.name = "buttonRateUs",
+     .label = "Rate",
+     .rect = {.x = 540, .y = 610, .width = 200, .height = 60},
+     .press = [](mainmenu& m) { m.Rateus(); }},
+    // One of the two at a time.
+    {.name = "buttonWriteUs",
+     .label = "Write to us",
+     .rect = {.x = 540, .y = 610, .width = 200, .height = 60},
+     .press = [](mainmenu& m) { m.SendEmail(); },
+     .active = false},
+    {.name = "crosspromo",
+     .label = "More games",
+     .rect = {.x = 1080, .y = 640, .width = 180, .height = 60},
+     .press = [](mainmenu& m) { m.crosspromo(); }},
+};
+
+void AddRatingRow(SceneBuild& build, GameObject& menu) {
+    AddText(menu, "rateTitle", "Rate us", {.x = 450, .y = 480, .width = 380, .height = 40});
+    for (int i = 0; i < kRatingStars; ++i) {
+        const Rect rect{.x = 450 + 80 * static_cast<float>(i), .y = 530, .width = 60, .height = 60};
+        ui::Button& star = AddButton(menu, fmt::format("StarsSelection{}", i), "*", rect);
+        build.OnClick<mainmenu>(star, "mainmenu", [i](mainmenu& m) { m.StarsSelection(i); });
+        AddPicture(star.gameObject(), fmt::format("stars{}", i), "star", rect)
+            .gameObject()
+            .SetActive(false);
     }
-    parts.buttonRateUs = &AddButton(menu, "buttonRateUs", "Rate", {540, 610, 200, 60},
-                                    CallOn<mainmenu>(holder, [](mainmenu& m) { m.Rateus(); }))
-                              .gameObject();
-    parts.buttonWriteUs = &AddButton(menu, "buttonWriteUs", "Write to us", {540, 610, 200, 60},
-                                     CallOn<mainmenu>(holder, [](mainmenu& m) { m.SendEmail(); }))
-                               .gameObject();
-    parts.buttonWriteUs->SetActive(false);  // one of the two at a time
-    AddButton(menu, "crosspromo", "More games", {1080, 640, 180, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.crosspromo(); }));
+    AddMenuButtons(build, menu, kRatingButtons);
 }
 
-void AddExitCanvas(engine::Engine& engine, GameObject& holder, MenuParts& parts) {
-    GameObject& canvas = engine.CreateObject("ExitCanvas");
-    canvas.AddComponent<ui::Canvas>();
-    parts.ExitCanvas = &canvas;
-    GameObject& confirm =
-        AddPanel(engine, &canvas, "exitPanel", "panel", {390, 210, 500, 300}, false);
-    AddButton(canvas, "Exiitscreen", "Exit", {20, 640, 180, 60},
-              [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exiitscreen(); }),
-               panel = Handle<GameObject>(confirm)] {
-                  call();
-                  if (GameObject* p = panel.get())
-                      p->SetActive(true);
-              });
-    AddText(confirm, "exitQuestion", "Leave the meadow?", {440, 240, 400, 50});
-    AddButton(confirm, "Exit", "Yes", {430, 400, 180, 60},
-              CallOn<mainmenu>(holder, [](mainmenu& m) { m.Exit(); }));
-    AddButton(confirm, "noexit", "No", {670, 400, 180, 60},
-              [call = CallOn<mainmenu>(holder, [](mainmenu& m) { m.noexit(); }),
-               panel = Handle<GameObject>(confirm)] {
-                  call();
-                  if (GameObject* p = panel.get())
-                      p->SetActive(false);
-              });
+void AddExitCanvas(SceneBuild& build) {
+    GameObject& canvas = AddCanvas(build.engine(), "ExitCanvas");
+    GameObject& confirm = AddPanel(build.engine(), &canvas,
+                                   {.name = "exitPanel", .rect = kConfirmPanel, .active = false});
+    const engine::Handle<GameObject> panel(confirm);
+    build.OnClick<mainmenu>(
+        AddButton(canvas, "Exiitscreen", "Exit", {.x = 20, .y = 640, .width = 180, .height = 60}),
+        "mainmenu", [panel](mainmenu& m) {
+            m.Exiitscreen();
+            flow::SetShown(panel, true);
+        });
+    AddText(confirm, "exitQuestion", "Leave the meadow?",
+            {.x = 440, .y = 240, .width = 400, .height = 50});
+    build.OnClick(AddButton(confirm, "Exit", "Yes", kConfirmYes), "mainmenu", &mainmenu::Exit);
+    build.OnClick<mainmenu>(AddButton(confirm, "noexit", "No", kConfirmNo), "mainmenu",
+                            [panel](mainmenu& m) {
+                                m.noexit();
+                                flow::SetShown(panel, false);
+                            });
 }
 
 // [SECTION] mode panel and tutorial offer --------------------------------------------------
 
-void AddMenuTutorialOffer(engine::Engine& engine, MenuParts& parts) {
-    GameObject& panel = AddTutorialOffer(engine, *parts.menu);
-    parts.tutorialPan = &panel;
+void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
+    GameObject& panel = AddTutorialOffer(build, menu);
     // Tutorial level 0 of career mode: through the loading screen like any chosen level.
-    AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton, [&engine] {
-        engine.prefs().SetInt("m", 1);
-        engine.prefs().SetInt("Quest", 0);
-        engine.LoadScene(std::string(Scenes::kLoading));
-    });
+    build.OnClick<tutorial::Tutorials>(
+        AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton), "tutorialPan",
+        [](tutorial::Tutorials& t) {
+            t.prefs().SetInt("m", 1);
+            t.prefs().SetInt("Quest", 0);
+            t.engine().LoadScene(std::string(Scenes::kLoading));
+        },
+        &panel);
 }
 
-void AddModePanel(engine::Engine& engine, MenuParts& parts) {
-    GameObject& panel =
-        AddPanel(engine, parts.menu, "modePanel", "panel", kScreen, false, MenuColors::kBackdrop);
-    parts.modePanel = &panel;
-    AddText(panel, "modeTitle", "Choose a mode", {440, 80, 400, 60});
-    AddModeButtons(panel, panel);
-    AddButton(panel, "crosspromo_modePanel", "More games", {1080, 640, 180, 60},
-              CallOn<flow::Modes>(panel, [](flow::Modes& m) { m.crosspromo(); }));
+void AddModePanel(SceneBuild& build, GameObject& menu) {
+    GameObject& panel = AddPanel(build.engine(), &menu,
+                                 {.name = "modePanel",
+                                  .rect = kScreen,
+                                  .active = false,
+                                  .sprite = "panel",
+                                  .color = MenuColors::kBackdrop});
+    AddText(panel, "modeTitle", "Choose a mode", {.x = 440, .y = 80, .width = 400, .height = 60});
+    AddModeButtons(build, panel, "menu/modePanel");
+    build.OnClick(AddButton(panel, "crosspromo_modePanel", "More games",
+                            {.x = 1080, .y = 640, .width = 180, .height = 60}),
+                  "menu/modePanel", &flow::Modes::crosspromo);
     panel.AddComponentWith<flow::Modes>(
-        [&](flow::Modes& m) { m.tutorialPan = Handle<GameObject>(*parts.tutorialPan); });
-}
-
-void AddMainMenu(GameObject& holder, const MenuParts& parts) {
-    holder.AddComponentWith<mainmenu>([&](mainmenu& m) {
-        for (std::size_t i = 0; i < parts.stars.size(); ++i)
-            m.stars[i] = Handle<ui::Image>(*parts.stars[i]);
-        m.buttonRateUs = Handle<GameObject>(*parts.buttonRateUs);
-        m.buttonWriteUs = Handle<GameObject>(*parts.buttonWriteUs);
-        m.Settingpanel = Handle<GameObject>(*parts.Settingpanel);
-        m.resetmainpanel = Handle<GameObject>(*parts.resetmainpanel);
-        m.resetpanel = Handle<animation::Animator>(*parts.resetpanel);
-        m.playbtn = Handle<GameObject>(*parts.playbtn);
-        m.modePanel = Handle<GameObject>(*parts.modePanel);
-        m.tutorialPan = Handle<GameObject>(*parts.tutorialPan);
-        m.gameMusic = Handle<ui::Toggle>(*parts.gameMusic);
-        m.soundBtn = Handle<ui::Button>(*parts.soundBtn);
-        m.score = Handle<ui::Text>(*parts.score);
-        m.sound_touch = audio::Synth(holder.engine().log()).HoofClick("Click");
-    });
+        [&](flow::Modes& m) { build.Link(m, "tutorialPan", m.tutorialPan, "menu/tutorialPan"); });
 }
 
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& engine) {
+    SceneBuild build(engine, Scenes::kMainMenu);
     AddAdLayer(engine);
-    MenuParts parts;
-    GameObject& holder = AddMenuObject(engine);
-    GameObject& mainCanvas = engine.CreateObject("mainCanvas");
-    mainCanvas.AddComponent<ui::Canvas>();
-    parts.mainCanvas = &mainCanvas;
-    AddMenu(engine, holder, parts);
-    AddSettings(engine, holder, parts);
-    AddRatingRow(holder, parts);
-    AddDailyReward(engine, *parts.menu, *parts.score);
-    AddRateUsDialog(engine, *parts.menu);
-    AddMenuTutorialOffer(engine, parts);
-    AddModePanel(engine, parts);
-    AddResetPanel(engine, holder, parts);
-    AddMenuLoading(engine, parts);  // drawn over the menu
-    AddExitCanvas(engine, holder, parts);
-    AddTimedReward(engine);
-    AddNameCanvas(engine, parts);
-    WireNameCanvas(parts);
-    AddSplash(engine, parts);
-    AddDevice(engine, parts);
-    AddMainMenu(holder, parts);
-    AddPrivacyPolicy(engine, parts);
+    AddMenuObject(build);
+    GameObject& mainCanvas = AddCanvas(engine, "mainCanvas");
+    GameObject& menu = AddMenu(build, mainCanvas);
+    AddSettings(build, menu);
+    AddRatingRow(build, menu);
+    AddDailyReward(build, menu);
+    AddRateUsDialog(build, menu);
+    AddMenuTutorialOffer(build, menu);
+    AddModePanel(build, menu);
+    AddResetPanel(build, menu);
+    AddMenuLoading(build, mainCanvas);  // drawn over the menu
+    AddExitCanvas(build);
+    AddTimedReward(build);
+    AddNameCanvas(build);
+    AddSplash(build);
+    AddDevice(build);
+    AddPrivacyPolicy(build);
     // A tap-to-attack locks the cursor; back in the menu the player gets it again.
     engine.CreateObject("UnlockCursor").AddComponent<extras::UnlockCursor>();
+    build.Wire();
 }
 
 }  // namespace content

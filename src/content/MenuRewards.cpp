@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "MenuWidgets.h"
+#include "SceneWidgets.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
 #include "extras/RateUsStarManager.h"
 #include "flow/CrossPromotion.h"
+#include "flow/SetShown.h"
 #include "rewards/DailyRewardManage.h"
 #include "rewards/RewardScript.h"
 #include "rewards/TimeReward.h"
@@ -19,143 +20,177 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Handle;
 using engine::Rect;
+using extras::RateUsStarManager;
+using rewards::DailyRewardManage;
 
 constexpr engine::Color kClaimed{0.55f, 0.55f, 0.55f, 1};
 constexpr engine::Color kStar{1.0f, 0.85f, 0.2f, 1};
-
-std::function<void()> Shows(GameObject& object, bool shown) {
-    return [target = Handle<GameObject>(object), shown] {
-        if (GameObject* o = target.get())
-            o->SetActive(shown);
-    };
-}
+constexpr int kDialogStars = 5;
 
 audio::ClipRef CoinSound(engine::Engine& engine) {
     return audio::Synth(engine.log()).Chime("CoinSound", 880, 0.4f, 0.4f);
 }
 
+// A button of the rate-us dialog: what a press asks of the dialog's behaviour.
+struct DialogButton {
+    std::string_view name;
+    std::string_view label;
+    Rect rect;
+    void (*press)(RateUsStarManager&);
+};
+
+constexpr DialogButton kDialogButtons[] = {
+    {.name = "buttonRateUs_dialog",
+     .label = "Rate us",
+     .rect = {.x = 540, .y = 380, .width = 200, .height = 60},
+     .press = [](RateUsStarManager& r) { r.Rateus(); }},
+    {.name = "buttonWriteUs_dialog",
+     .label = "Write to us",
+     .rect = {.x = 540, .y = 380, .width = 200, .height = 60},
+     .press = [](RateUsStarManager& r) { r.SendEmail(); }},
+    {.name = "test",
+     .label = "Show me",
+     .rect = {.x = 380, .y = 480, .width = 160, .height = 60},
+     .press = [](RateUsStarManager& r) { r.test(); }},
+    {.name = "close_RateUsStarManager",
+     .label = "Close",
+     .rect = {.x = 740, .y = 480, .width = 160, .height = 60},
+     .press = [](RateUsStarManager& r) { r.gameObject().SetActive(false); }},
+};
+
 }  // namespace
 
-void AddDailyReward(engine::Engine& engine, GameObject& menu, ui::Text& score) {
-    GameObject& holder = engine.CreateObject("DailyRewardManage", &menu.transform());
-    auto& source = holder.AddComponent<audio::AudioSource>();
-    ui::Button& open =
-        AddButton(menu, "dailyrewardbtn", "Daily reward", {20, 100, 180, 60},
-                  CallOn<rewards::DailyRewardManage>(
-                      holder, [](rewards::DailyRewardManage& d) { d.dailyrewardbtn(); }));
-    GameObject& panel = AddPanel(engine, &menu, "panell", "panel", {200, 110, 880, 440}, false);
-    AddText(panel, "dailyTitle", "Daily reward", {540, 120, 200, 50});
+void AddDailyReward(SceneBuild& build, GameObject& menu) {
+    GameObject& holder = AddChild(menu, "DailyRewardManage");
+    holder.AddComponent<audio::AudioSource>();
+    build.OnClick(AddButton(menu, "dailyrewardbtn", "Daily reward",
+                            {.x = 20, .y = 100, .width = 180, .height = 60}),
+                  "menu/DailyRewardManage", &DailyRewardManage::dailyrewardbtn);
+    GameObject& panel = AddPanel(build.engine(), &menu,
+                                 {.name = "panell",
+                                  .rect = {.x = 200, .y = 110, .width = 880, .height = 440},
+                                  .active = false});
+    AddText(panel, "dailyTitle", "Daily reward", {.x = 540, .y = 120, .width = 200, .height = 50});
     GameObject& days = AddChild(panel, "DayCoin");
-    std::vector<Handle<GameObject>> markers;
-    const auto claim = CallOn<rewards::DailyRewardManage>(
-        holder, [](rewards::DailyRewardManage& d) { d.AvailDailyReward(); });
-    for (int i = 0; i < rewards::DailyRewardManage::kLadderDays; ++i) {
-        const Rect rect{230 + 120 * static_cast<float>(i), 200, 100, 120};
+    for (int i = 0; i < DailyRewardManage::kLadderDays; ++i) {
+        const Rect rect{
+            .x = 230 + 120 * static_cast<float>(i), .y = 200, .width = 100, .height = 120};
         ui::Button& day =
             AddButton(days, fmt::format("Day{}", i + 1),
-                      fmt::format("Day {}\n{}", i + 1, rewards::DailyRewardManage::LadderCoins(i)),
-                      rect, claim);
+                      fmt::format("Day {}\n{}", i + 1, DailyRewardManage::LadderCoins(i)), rect);
         day.interactable = false;
+        build.OnClick(day, "menu/DailyRewardManage", &DailyRewardManage::AvailDailyReward);
         // Shown over the day's button once that day is claimed.
-        ui::Button& marker = AddButton(panel, fmt::format("b{}", i), "Claimed", rect);
-        marker.gameObject().AddComponent<ui::Image>("claimed").rect = rect;
-        marker.gameObject().SetActive(false);
-        markers.emplace_back(marker.gameObject());
+        GameObject& marker = AddButton(panel, fmt::format("b{}", i), "Claimed", rect).gameObject();
+        marker.AddComponentWith<ui::Image>([&](ui::Image& image) { image.rect = rect; }, "claimed");
+        marker.SetActive(false);
     }
-    ui::Image& gauge = AddPicture(panel, "myImage", "gauge", {230, 360, 820, 30});
-    ui::Text& timer = AddText(panel, "timer", "", {540, 400, 200, 50});
-    AddButton(panel, "close_panell", "Close", {540, 470, 200, 60},
-              [open = Handle<GameObject>(open.gameObject()), p = Handle<GameObject>(panel)] {
-                  if (GameObject* o = p.get())
-                      o->SetActive(false);
-                  if (GameObject* b = open.get())
-                      b->SetActive(true);
-              });
-    GameObject& notice =
-        AddPanel(engine, &menu, "claimcoinimage", "panel", {440, 220, 400, 260}, false);
-    AddPicture(notice, "rewardIcon", "coin", {600, 240, 80, 80})
+    AddPicture(panel, "myImage", "gauge", {.x = 230, .y = 360, .width = 820, .height = 30});
+    AddText(panel, "timer", "", {.x = 540, .y = 400, .width = 200, .height = 50});
+    build.OnClick<DailyRewardManage>(
+        AddButton(panel, "close_panell", "Close", {.x = 540, .y = 470, .width = 200, .height = 60}),
+        "menu/DailyRewardManage", [](DailyRewardManage& d) {
+            flow::SetShown(d.panell, false);
+            flow::SetShown(d.dailybtn, true);
+        });
+    GameObject& notice = AddPanel(build.engine(), &menu,
+                                  {.name = "claimcoinimage",
+                                   .rect = {.x = 440, .y = 220, .width = 400, .height = 260},
+                                   .active = false});
+    AddPicture(notice, "rewardIcon", "coin", {.x = 600, .y = 240, .width = 80, .height = 80})
         .gameObject()
-        .AddComponent<rewards::RewardScript>()
-        .speed = 90;
-    ui::Text& claimText = AddText(notice, "claimText", "", {460, 330, 360, 50});
-    AddButton(notice, "close_claimcoinimage", "OK", {540, 400, 200, 60}, Shows(notice, false));
-    holder.AddComponentWith<rewards::DailyRewardManage>([&](rewards::DailyRewardManage& d) {
-        d.panell = Handle<GameObject>(panel);
-        d.dailybtn = Handle<GameObject>(open.gameObject());
-        d.DayCoin = Handle<GameObject>(days);
-        d.b = markers;
+        .AddComponentWith<rewards::RewardScript>([](rewards::RewardScript& r) { r.speed = 90; });
+    AddText(notice, "claimText", "", {.x = 460, .y = 330, .width = 360, .height = 50});
+    build.OnClick<DailyRewardManage>(AddButton(notice, "close_claimcoinimage", "OK",
+                                               {.x = 540, .y = 400, .width = 200, .height = 60}),
+                                     "menu/DailyRewardManage", [](DailyRewardManage& d) {
+                                         flow::SetShown(d.claimcoinimage, false);
+                                     });
+    holder.AddComponentWith<DailyRewardManage>([&](DailyRewardManage& d) {
+        build.Link(d, "panell", d.panell, "menu/panell");
+        build.Link(d, "dailybtn", d.dailybtn, "menu/dailyrewardbtn");
+        build.Link(d, "DayCoin", d.DayCoin, "panell/DayCoin");
+        d.b.resize(DailyRewardManage::kLadderDays);
+        for (std::size_t i = 0; i < d.b.size(); ++i)
+            build.Link(d, fmt::format("b[{}]", i), d.b[i], fmt::format("panell/b{}", i));
         d.c = kClaimed;
-        d.myImage = Handle<ui::Image>(gauge);
-        d.timer = Handle<ui::Text>(timer);
-        d.claimText = Handle<ui::Text>(claimText);
-        d.score = Handle<ui::Text>(score);
-        d.claimcoinimage = Handle<GameObject>(notice);
-        d.Sound = Handle<audio::AudioSource>(source);
-        d.coinSound = CoinSound(engine);
+        build.Link(d, "myImage", d.myImage, "panell/myImage");
+        build.Link(d, "timer", d.timer, "panell/timer");
+        build.Link(d, "claimText", d.claimText, "claimcoinimage/claimText");
+        build.Link(d, "score", d.score, "menu/score");
+        build.Link(d, "claimcoinimage", d.claimcoinimage, "menu/claimcoinimage");
+        build.Link(d, "Sound", d.Sound, "menu/DailyRewardManage");
+        d.coinSound = CoinSound(build.engine());
     });
 }
 
-void AddTimedReward(engine::Engine& engine) {
-    GameObject& holder = engine.CreateObject("TimeReward");
-    holder.AddComponent<ui::Canvas>();
-    auto& source = holder.AddComponent<audio::AudioSource>();
-    GameObject& panel = AddPanel(engine, &holder, "timeRewardPanel", "panel", {1000, 90, 260, 150});
-    ui::Button& claim = AddButton(
-        panel, "claimButtom", "", {1010, 100, 240, 60},
-        CallOn<rewards::TimeReward>(holder, [](rewards::TimeReward& t) { t.ClaimReward(); }));
+void AddTimedReward(SceneBuild& build) {
+    GameObject& holder = AddCanvas(build.engine(), "TimeReward");
+    holder.AddComponent<audio::AudioSource>();
+    GameObject& panel = AddPanel(
+        build.engine(), &holder,
+        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 90, .width = 260, .height = 150}});
+    ui::Button& claim =
+        AddButton(panel, "claimButtom", "", {.x = 1010, .y = 100, .width = 240, .height = 60});
+    build.OnClick(claim, "TimeReward", &rewards::TimeReward::ClaimReward, &holder);
     // The button's label is the countdown or the claim offer.
-    GameObject& label = claim.gameObject().transform().GetChild(0)->gameObject();
-    label.SetName("displayText");
-    ui::Text& coins = AddText(panel, "coins_timeRewardPanel", "", {1010, 170, 240, 50});
-    GameObject& notice = AddPanel(engine, &panel, "claimimage", "coin", {1010, 170, 60, 60}, false);
-    AddButton(notice, "close_claimimage", "OK", {1080, 175, 80, 50}, Shows(notice, false));
+    claim.gameObject().transform().GetChild(0)->gameObject().SetName("displayText");
+    AddText(panel, "coins_timeRewardPanel", "", {.x = 1010, .y = 170, .width = 240, .height = 50});
+    GameObject& notice = AddPanel(build.engine(), &panel,
+                                  {.name = "claimimage",
+                                   .rect = {.x = 1010, .y = 170, .width = 60, .height = 60},
+                                   .active = false,
+                                   .sprite = "coin"});
+    build.OnClick<rewards::TimeReward>(
+        AddButton(notice, "close_claimimage", "OK",
+                  {.x = 1080, .y = 175, .width = 80, .height = 50}),
+        "TimeReward", [](rewards::TimeReward& t) { flow::SetShown(t.claimimage, false); }, &holder);
     holder.AddComponentWith<rewards::TimeReward>([&](rewards::TimeReward& t) {
         t.timeInMinutes = TimedRewardSettings::kTimeInMinutes;
         t.rewardCoins = TimedRewardSettings::kRewardCoins;
-        t.claimButtom = Handle<ui::Button>(claim);
-        t.displayText = Handle<ui::Text>(*label.GetComponent<ui::Text>());
-        t.coins = Handle<ui::Text>(coins);
-        t.claimimage = Handle<GameObject>(notice);
-        t.timeRewardPanel = Handle<GameObject>(panel);
-        t.sound = Handle<audio::AudioSource>(source);
-        t.coinSound = CoinSound(engine);
+        build.Link(t, "claimButtom", t.claimButtom, "timeRewardPanel/claimButtom", &holder);
+        build.Link(t, "displayText", t.displayText, "claimButtom/displayText", &holder);
+        build.Link(t, "coins", t.coins, "timeRewardPanel/coins_timeRewardPanel", &holder);
+        build.Link(t, "claimimage", t.claimimage, "timeRewardPanel/claimimage", &holder);
+        build.Link(t, "timeRewardPanel", t.timeRewardPanel, "TimeReward/timeRewardPanel", &holder);
+        build.Link(t, "sound", t.sound, "TimeReward", &holder);
+        t.coinSound = CoinSound(build.engine());
     });
 }
 
-void AddRateUsDialog(engine::Engine& engine, GameObject& menu) {
-    GameObject& dialog =
-        AddPanel(engine, &menu, "RateUsStarManager", "panel", {340, 150, 600, 420}, false);
-    AddButton(menu, "open_RateUsStarManager", "Rate the game", {20, 180, 180, 60},
-              Shows(dialog, true));
-    AddText(dialog, "rateQuestion", "How do you like Meadow?", {390, 170, 500, 50});
-    std::vector<Handle<ui::Image>> stars;
-    for (int i = 0; i < 5; ++i) {
-        const Rect rect{400 + 100 * static_cast<float>(i), 250, 80, 80};
-        ui::Button& star =
-            AddButton(dialog, fmt::format("OnClicked{}", i), "*", rect,
-                      CallOn<extras::RateUsStarManager>(
-                          dialog, [i](extras::RateUsStarManager& r) { r.OnClicked(i); }));
-        stars.emplace_back(
-            AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect, kStar));
+void AddRateUsDialog(SceneBuild& build, GameObject& menu) {
+    GameObject& dialog = AddPanel(build.engine(), &menu,
+                                  {.name = "RateUsStarManager",
+                                   .rect = {.x = 340, .y = 150, .width = 600, .height = 420},
+                                   .active = false});
+    build.OnClick<RateUsStarManager>(AddButton(menu, "open_RateUsStarManager", "Rate the game",
+                                               {.x = 20, .y = 180, .width = 180, .height = 60}),
+                                     "menu/RateUsStarManager",
+                                     [](RateUsStarManager& r) { r.gameObject().SetActive(true); });
+    AddText(dialog, "rateQuestion", "How do you like Meadow?",
+            {.x = 390, .y = 170, .width = 500, .height = 50});
+    for (int i = 0; i < kDialogStars; ++i) {
+        const Rect rect{
+            .x = 400 + 100 * static_cast<float>(i), .y = 250, .width = 80, .height = 80};
+        ui::Button& star = AddButton(dialog, fmt::format("OnClicked{}", i), "*", rect);
+        build.OnClick<RateUsStarManager>(
+            star, "RateUsStarManager", [i](RateUsStarManager& r) { r.OnClicked(i); }, &dialog);
+        AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect, kStar);
     }
-    ui::Button& rateUs = AddButton(dialog, "buttonRateUs_dialog", "Rate us", {540, 380, 200, 60},
-                                   CallOn<extras::RateUsStarManager>(
-                                       dialog, [](extras::RateUsStarManager& r) { r.Rateus(); }));
-    ui::Button& writeUs =
-        AddButton(dialog, "buttonWriteUs_dialog", "Write to us", {540, 380, 200, 60},
-                  CallOn<extras::RateUsStarManager>(
-                      dialog, [](extras::RateUsStarManager& r) { r.SendEmail(); }));
-    AddButton(
-        dialog, "test", "Show me", {380, 480, 160, 60},
-        CallOn<extras::RateUsStarManager>(dialog, [](extras::RateUsStarManager& r) { r.test(); }));
-    AddButton(dialog, "close_RateUsStarManager", "Close", {740, 480, 160, 60},
-              Shows(dialog, false));
-    dialog.AddComponentWith<extras::RateUsStarManager>([&](extras::RateUsStarManager& r) {
-        r.stars = stars;
-        r.buttonRateUs = Handle<GameObject>(rateUs.gameObject());
-        r.buttonWriteUs = Handle<GameObject>(writeUs.gameObject());
+    for (const DialogButton& row : kDialogButtons) {
+        build.OnClick<RateUsStarManager>(
+            AddButton(dialog, std::string(row.name), std::string(row.label), row.rect),
+            "RateUsStarManager", row.press, &dialog);
+    }
+    dialog.AddComponentWith<RateUsStarManager>([&](RateUsStarManager& r) {
+        r.stars.resize(kDialogStars);
+        for (std::size_t i = 0; i < r.stars.size(); ++i) {
+            build.Link(r, fmt::format("stars[{}]", i), r.stars[i],
+                       fmt::format("OnClicked{}/stars{}_dialog", i, i), &dialog);
+        }
+        build.Link(r, "buttonRateUs", r.buttonRateUs, "buttonRateUs_dialog", &dialog);
+        build.Link(r, "buttonWriteUs", r.buttonWriteUs, "buttonWriteUs_dialog", &dialog);
         r.mailto = "support@meadowgames.example";
         r.subject = "Meadow%20feedback";
         r.body = "Dear%20Meadow%20team,";

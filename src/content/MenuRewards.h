@@ -3,8 +3,8 @@
 // rate-us dialog.
 #pragma once
 
+#include "SceneBuild.h"
 #include "engine/Engine.h"
-#include "ui/Text.h"
 
 namespace content {
 
@@ -14,11 +14,12 @@ struct TimedRewardSettings {
     static constexpr int kRewardCoins = 50;
 };
 
-// The daily panel, its opening button and the claim notice, under the menu.
-void AddDailyReward(engine::Engine& engine, engine::GameObject& menu, ui::Text& score);
+// The daily panel, its opening button and the claim notice, under the menu; the claim counts
+// up the menu's "score".
+void AddDailyReward(SceneBuild& build, engine::GameObject& menu);
 // The timed reward's object; a copy made on a later visit to the menu destroys itself.
-void AddTimedReward(engine::Engine& engine);
+void AddTimedReward(SceneBuild& build);
 // The rate-us dialog, hidden until its button under the menu opens it.
-void AddRateUsDialog(engine::Engine& engine, engine::GameObject& menu);
+void AddRateUsDialog(SceneBuild& build, engine::GameObject& menu);
 
 }  // namespace content

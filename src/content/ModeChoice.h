@@ -2,19 +2,23 @@
 // the tutorial offer with its skip button.
 #pragma once
 
+#include <string>
+
+#include "SceneBuild.h"
 #include "engine/Engine.h"
 
 namespace content {
 
-// playCareerMode, playRaaceMode and playFreeMode under `parent`, calling the flow::Modes of
-// `modes`.
-void AddModeButtons(engine::GameObject& parent, engine::GameObject& modes);
+// playCareerMode, playRaaceMode and playFreeMode under `parent`, calling the flow::Modes of the
+// object at `modesPath`.
+void AddModeButtons(SceneBuild& build, engine::GameObject& parent, const std::string& modesPath);
 
 // The hidden offer `tutorialPan` under `parent`, with its tutorial::Tutorials and the button
 // `tutorialskip`; room is left at its bottom left for one more button.
-engine::GameObject& AddTutorialOffer(engine::Engine& engine, engine::GameObject& parent);
+engine::GameObject& AddTutorialOffer(SceneBuild& build, engine::GameObject& parent);
 
 // Where the offer's second button goes.
-inline constexpr engine::Rect kTutorialOfferSecondButton{430, 360, 180, 60};
+inline constexpr engine::Rect kTutorialOfferSecondButton{
+    .x = 430, .y = 360, .width = 180, .height = 60};
 
 }  // namespace content

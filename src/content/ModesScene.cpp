@@ -2,9 +2,10 @@
 // Free to the loading screen, and the back key returns to the main menu.
 #include <string>
 
-#include "MenuWidgets.h"
 #include "ModeChoice.h"
+#include "SceneBuild.h"
 #include "SceneBuilders.h"
+#include "SceneWidgets.h"
 #include "Scenes.h"
 #include "ads/MediationManager.h"
 #include "flow/Modes.h"
@@ -16,61 +17,77 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Handle;
+using rewards::watchvideo;
 
 // The free-mode video offer: a watched video counts free mode as unlocked and opens the mode
 // screen again; "No thanks" goes on to free mode. The notice that no video is there gives way
 // to the offer.
-GameObject& AddVideoOffer(engine::Engine& engine, GameObject& screen) {
-    GameObject& panel =
-        AddPanel(engine, &screen, "watchvideoPanel", "panel", {390, 200, 500, 360}, false);
-    AddText(panel, "videoOffer", "Watch a video for free mode", {410, 230, 460, 50});
-    AddButton(panel, "VideoWatched", "Watch", {410, 300, 220, 60},
-              CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) {
-                  w.UnlockFreeMode();
-                  auto* ads = ads::MediationManager::Instance->get();
-                  if (!ads)
-                      return;
-                  ads->ShowRewardedAd([offer = Handle<rewards::watchvideo>(w)] {
-                      if (rewards::watchvideo* o = offer.get())
-                          o->VideoWatched();
-                  });
-              }));
-    AddButton(
-        panel, "ifVideoNotWatched", "No thanks", {650, 300, 220, 60},
-        CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) { w.ifVideoNotWatched(); }));
-    GameObject& notice = AddPanel(engine, &panel, "vidnotavail", "panel", {410, 380, 460, 100});
-    AddText(notice, "noVideoText", "No video right now", {420, 390, 300, 40});
-    AddButton(notice, "novideo", "OK", {740, 395, 110, 60},
-              CallOn<rewards::watchvideo>(panel, [](rewards::watchvideo& w) { w.novideo(); }));
+void AddVideoOffer(SceneBuild& build, GameObject& screen) {
+    GameObject& panel = AddPanel(build.engine(), &screen,
+                                 {.name = "watchvideoPanel",
+                                  .rect = {.x = 390, .y = 200, .width = 500, .height = 360},
+                                  .active = false});
+    AddText(panel, "videoOffer", "Watch a video for free mode",
+            {.x = 410, .y = 230, .width = 460, .height = 50});
+    build.OnClick<watchvideo>(
+        AddButton(panel, "VideoWatched", "Watch", {.x = 410, .y = 300, .width = 220, .height = 60}),
+        "Modes/watchvideoPanel", [](watchvideo& w) {
+            w.UnlockFreeMode();
+            auto* ads = ads::MediationManager::Instance->get();
+            if (!ads)
+                return;
+            ads->ShowRewardedAd([offer = engine::Handle<watchvideo>(w)] {
+                if (watchvideo* o = offer.get())
+                    o->VideoWatched();
+            });
+        });
+    build.OnClick(AddButton(panel, "ifVideoNotWatched", "No thanks",
+                            {.x = 650, .y = 300, .width = 220, .height = 60}),
+                  "Modes/watchvideoPanel", &watchvideo::ifVideoNotWatched);
+    GameObject& notice = AddPanel(
+        build.engine(), &panel,
+        {.name = "vidnotavail", .rect = {.x = 410, .y = 380, .width = 460, .height = 100}});
+    AddText(notice, "noVideoText", "No video right now",
+            {.x = 420, .y = 390, .width = 300, .height = 40});
+    build.OnClick(
+        AddButton(notice, "novideo", "OK", {.x = 740, .y = 395, .width = 110, .height = 60}),
+        "Modes/watchvideoPanel", &watchvideo::novideo);
     notice.SetActive(false);
-    AddButton(panel, "hideCnvFreeMode", "Close", {540, 490, 200, 60},
-              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.hideCnvFreeMode(); }));
-    panel.AddComponentWith<rewards::watchvideo>([&](rewards::watchvideo& w) {
-        w.vidnotavail = Handle<GameObject>(notice);
-        w.watchvideopanel = Handle<GameObject>(panel);
+    build.OnClick(AddButton(panel, "hideCnvFreeMode", "Close",
+                            {.x = 540, .y = 490, .width = 200, .height = 60}),
+                  "Modes", &flow::Modes::hideCnvFreeMode);
+    panel.AddComponentWith<watchvideo>([&](watchvideo& w) {
+        build.Link(w, "vidnotavail", w.vidnotavail, "watchvideoPanel/vidnotavail");
+        build.Link(w, "watchvideopanel", w.watchvideopanel, "Modes/watchvideoPanel");
     });
-    AddButton(screen, "showCnvFreeMode", "Free mode video", {520, 460, 240, 60},
-              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.showCnvFreeMode(); }));
-    return panel;
+    build.OnClick(AddButton(screen, "showCnvFreeMode", "Free mode video",
+                            {.x = 520, .y = 460, .width = 240, .height = 60}),
+                  "Modes", &flow::Modes::showCnvFreeMode);
 }
 
 }  // namespace
 
 void BuildModesScene(engine::Engine& engine) {
-    GameObject& screen =
-        AddPanel(engine, nullptr, "Modes", "menu", {0, 0, 1280, 720}, true, MenuColors::kBackdrop);
+    SceneBuild build(engine, Scenes::kModes);
+    GameObject& screen = AddPanel(engine, nullptr,
+                                  {.name = "Modes",
+                                   .rect = {.x = 0, .y = 0, .width = 1280, .height = 720},
+                                   .sprite = "menu",
+                                   .color = MenuColors::kBackdrop});
     screen.AddComponent<ui::Canvas>();
-    AddText(screen, "SceneName", std::string(Scenes::kModes), {440, 60, 400, 60});
-    AddModeButtons(screen, screen);
-    AddButton(screen, "crosspromo", "More games", {1080, 640, 180, 60},
-              CallOn<flow::Modes>(screen, [](flow::Modes& m) { m.crosspromo(); }));
-    GameObject& video = AddVideoOffer(engine, screen);
-    GameObject& tutorialPan = AddTutorialOffer(engine, screen);
+    AddText(screen, "SceneName", std::string(Scenes::kModes),
+            {.x = 440, .y = 60, .width = 400, .height = 60});
+    AddModeButtons(build, screen, "Modes");
+    build.OnClick(AddButton(screen, "crosspromo", "More games",
+                            {.x = 1080, .y = 640, .width = 180, .height = 60}),
+                  "Modes", &flow::Modes::crosspromo);
+    AddVideoOffer(build, screen);
+    AddTutorialOffer(build, screen);
     screen.AddComponentWith<flow::Modes>([&](flow::Modes& m) {
-        m.watchvideoPanel = Handle<GameObject>(video);
-        m.tutorialPan = Handle<GameObject>(tutorialPan);
+        build.Link(m, "watchvideoPanel", m.watchvideoPanel, "Modes/watchvideoPanel");
+        build.Link(m, "tutorialPan", m.tutorialPan, "Modes/tutorialPan");
     });
+    build.Wire();
 }
 
 }  // namespace content

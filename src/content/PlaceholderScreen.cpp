@@ -7,15 +7,17 @@ namespace content {
 namespace {
 
 // Laid out for the 1280 x 720 reference screen, centred.
-constexpr engine::Rect kTitleRect{440, 60, 400, 60};
+constexpr engine::Rect kTitleRect{.x = 440, .y = 60, .width = 400, .height = 60};
 constexpr float kRowTop = 300;
 constexpr float kRowHeight = 80;
 constexpr float kControlWidth = 240;
 constexpr float kControlHeight = 60;
 
 engine::Rect RowRect(int row) {
-    return {640 - kControlWidth / 2, kRowTop + kRowHeight * static_cast<float>(row), kControlWidth,
-            kControlHeight};
+    return {.x = 640 - kControlWidth / 2,
+            .y = kRowTop + kRowHeight * static_cast<float>(row),
+            .width = kControlWidth,
+            .height = kControlHeight};
 }
 
 }  // namespace
@@ -33,9 +35,12 @@ ui::Button& AddSceneButton(engine::GameObject& canvas, std::string objectName, s
 
 ui::Button& AddSceneButtonAt(engine::GameObject& canvas, std::string objectName, std::string label,
                              std::string_view scene, engine::Rect rect) {
-    engine::Engine& engine = canvas.engine();
-    return AddButton(canvas, std::move(objectName), std::move(label), rect,
-                     [&engine, target = std::string(scene)] { engine.LoadScene(target); });
+    ui::Button& button = AddButton(canvas, std::move(objectName), std::move(label), rect);
+    // A way out of the screen, not a reference: it lives as long as the button.
+    button.onClick.AddListener(
+        ui::kNoOwner,
+        [&engine = canvas.engine(), target = std::string(scene)] { engine.LoadScene(target); });
+    return button;
 }
 
 ui::Text& AddTextLine(engine::GameObject& canvas, std::string objectName, std::string text,

@@ -7,7 +7,8 @@ namespace content {
 
 engine::GameObject& AddSceneMusic(engine::Engine& engine, audio::ClipRef clip) {
     engine::GameObject& music = engine.CreateObject("Music");
-    music.AddComponent<audio::AudioSource>(std::move(clip)).SetLoop(true);
+    music.AddComponentWith<audio::AudioSource>([](audio::AudioSource& s) { s.SetLoop(true); },
+                                               std::move(clip));
     music.AddComponent<flow::MusicOnOff>();
     return music;
 }

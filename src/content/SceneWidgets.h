@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "ui/Button.h"
@@ -12,14 +13,37 @@
 
 namespace content {
 
+// The screens' colours: full-screen backdrops, panels over them, bars and lit stars.
+struct MenuColors {
+    static constexpr engine::Color kBackdrop{0.20f, 0.42f, 0.24f, 1};
+    static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 0.92f};
+    static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
+};
+
+// A panel: an object whose Image is its backdrop, written as a row of a layout table:
+//   AddPanel(engine, &canvas, {.name = "pausePopup", .rect = kPopup, .active = false});
+struct Panel {
+    std::string_view name;
+    engine::Rect rect;
+    bool active = true;  // false: hidden until something opens it
+    std::string_view sprite = "panel";
+    engine::Color color = MenuColors::kPanel;
+};
+
 // A child object, hidden from the start when `active` is false.
 engine::GameObject& AddChild(engine::GameObject& parent, std::string name, bool active = true);
+// The panel under `parent`, or a root when `parent` is null.
+engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent,
+                             const Panel& panel);
 // A root object with a Canvas.
 engine::GameObject& AddCanvas(engine::Engine& engine, std::string name);
 ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                   engine::Rect rect);
 ui::Image& AddImage(engine::GameObject& parent, std::string name, std::string sprite,
                     engine::Rect rect);
+// An image in the screens' bar colour unless told otherwise.
+ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
+                      engine::Rect rect, engine::Color color = MenuColors::kBar);
 // A button with its label in a Text child "Label".
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
                       engine::Rect rect);

@@ -6,9 +6,9 @@
 #include "LevelInPlay.h"
 #include "Timer.h"
 #include "ads/MediationManager.h"
+#include "ads/ScreenRewards.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
-#include "horse/horseAnimControl.h"
 
 namespace flow {
 
@@ -66,6 +66,8 @@ void QuestManager::Start() {
     inaptutorial = prefs().GetInt("inapt");
     mode = prefs().GetInt("m");
     instance = engine::Handle<QuestManager>(*this);
+    // A completed video pays the double reward and takes the skip home while this lives.
+    ads::ScreenRewards::AskOutcome(*this, coinGive, skipLevel, [this] { onhomeSuccess(); });
     if (mode == 1) {
         Show(carermode, true);
         Show(racemode, false);
@@ -86,11 +88,6 @@ void QuestManager::Start() {
 void QuestManager::ShowSuccessCamera() {
     Show(successcam, true);
     Show(maincas, false);
-}
-
-void QuestManager::Celebrate() {
-    if (horse::horseAnimControl* handle = horse::horseAnimControl::instance->get())
-        handle->Celebrate();
 }
 
 void QuestManager::oneatcomplete() {
@@ -118,7 +115,7 @@ engine::Routine QuestManager::EatSequence() {
     Show(mashroom, false);
     HideHud();
     co_await engine::WaitForSeconds{2};
-    Celebrate();
+    celebrate.Invoke();
     co_await engine::WaitForSeconds{8};
     OpenSuccessPopup();
 }
@@ -127,7 +124,7 @@ engine::Routine QuestManager::DestroySequence() {
     ShowSuccessCamera();
     HideHud();
     co_await engine::WaitForSeconds{2};
-    Celebrate();
+    celebrate.Invoke();
     co_await engine::WaitForSeconds{6};
     OpenSuccessPopup();
 }

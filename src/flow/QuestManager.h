@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Statics.h"
+#include "ui/Event.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -37,6 +38,9 @@ public:
     Object loadingScreen;
     bool coinGive = false;
     bool skipLevel = false;
+    // Raised in the sequences of a won level, when the player's horse is to rear; the scene
+    // wires the horse to it.
+    ui::Event<> celebrate;
 
     // Completion reports of the level's tasks.
     void oneatcomplete();
@@ -62,7 +66,6 @@ private:
     engine::Routine SleepSequence();
     engine::Routine FailSequence();
     void ShowSuccessCamera();
-    void Celebrate();
     // Records a won level: the grid flag, the shop tutorial after career level 0 and one more
     // unlocked level. `replayCounts`: a level below the highest unlocked one also unlocks one
     // more (next does so, home and skip do not).

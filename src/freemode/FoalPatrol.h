@@ -1,5 +1,5 @@
-// Stands in for the foal's own behaviour until it exists: walks the foal's navigation agent
-// back and forth between two points, logging each arrival ("Foal: arrived at FoalPointA").
+// The foal's walk: takes the foal's navigation agent back and forth between two points, logging
+// each arrival ("Foal: arrived at FoalPointA").
 #pragma once
 
 #include <array>

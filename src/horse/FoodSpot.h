@@ -1,6 +1,6 @@
-// Stands in for the feeding place of the levels until it exists: when the horse walks into its
-// trigger the horse eats — a fixed log line, a munching sound that outlives the spot, and the
-// horse's eating state — once per entry.
+// The meadow's feeding spot, there in every mode (the levels' own meals are career::LevelMeal):
+// when the horse walks into its trigger the horse eats — a fixed log line, a munching sound that
+// outlives the spot, and the horse's eating state — once per entry.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
-// The handle on the player's horse's animator: the eat button of a food prompt plays the meal,
-// and the outcome controller plays the celebration through `instance`.
+// The handle on the player's horse's animator: the eat button of a food prompt plays the meal
+// through `instance`, and the scene wires the outcome controller's celebration to it.
 #pragma once
 
 #include "animation/Animator.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "content/Bootstrap.h"
 #include "content/Scenes.h"
@@ -12,6 +13,7 @@
 #include "flow/CLManager1.h"
 #include "flow/loadingscene.h"
 #include "flow/mode_level.h"
+#include "input/Input.h"
 #include "support/SceneRunner.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
@@ -92,6 +94,30 @@ TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
             RunFrames(1);
             EXPECT_EQ(e.prefs().GetInt(g.career ? "Quest" : "Quest1"), level);
             EXPECT_EQ(e.activeScene(), Scenes::kLoading);
+        }
+    }
+}
+
+// The back key closes an open grid and stays; with none open it leaves for the main menu.
+TEST_F(SelectionScenes, TheBackKeyClosesAnOpenGridElseLeavesForTheMenu) {
+    struct BackCase {
+        const char* open;  // the grid shown before the key; nullptr for none
+        std::string_view sceneAfter;
+    };
+    for (const BackCase& c : {BackCase{nullptr, Scenes::kMainMenu},
+                              BackCase{"carrer_levelselection", Scenes::kInAppPurchase},
+                              BackCase{"racing_levelselection", Scenes::kInAppPurchase}}) {
+        SCOPED_TRACE(c.open ? c.open : "no grid");
+        e.StartIn(Scenes::kInAppPurchase);
+        RunFrames(1);
+        if (c.open)
+            GetAny(c.open).SetActive(true);
+        e.Get<input::Input>().QueueKeyPress(std::string(input::kBackKey));
+        RunFrames(2);
+        EXPECT_EQ(e.activeScene(), c.sceneAfter);
+        if (c.open) {
+            EXPECT_FALSE(GetAny("carrer_levelselection").activeSelf());
+            EXPECT_FALSE(GetAny("racing_levelselection").activeSelf());
         }
     }
 }

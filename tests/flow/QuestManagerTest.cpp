@@ -1,5 +1,6 @@
 // The progress rules of a won level: next, home after success and skip, in career and race
-// mode, on odd and even levels, level 0 and its shop tutorial ("inapt").
+// mode, on odd and even levels, level 0 and its shop tutorial ("inapt"); and when the sequences
+// of the reports raise the celebration.
 #include <gtest/gtest.h>
 
 #include "flow/QuestManager.h"
@@ -136,6 +137,41 @@ TEST_F(QuestManagerTest, FailureOpensTheFailurePopupAfterThreeSeconds) {
     RunFor(0.2f);
     EXPECT_TRUE(Active("failPopup"));
 }
+
+// A won level with a celebration raises it once, this long after the report; the other reports
+// raise none.
+struct CelebrationCase {
+    const char* name;
+    void (QuestManager::*report)();
+    float after;  // seconds; 0: never
+};
+
+class QuestManagerCelebration : public LevelFixture,
+                                public ::testing::WithParamInterface<CelebrationCase> {};
+
+TEST_P(QuestManagerCelebration, IsRaisedOnceWhenTheHorseIsToRear) {
+    const CelebrationCase& c = GetParam();
+    Enter(1, 1);
+    int celebrations = 0;
+    outcome().celebrate.AddListener(ui::kNoOwner, [&] { ++celebrations; });
+    (outcome().*c.report)();
+    if (c.after > 0) {
+        RunFor(c.after - 0.1f);
+        EXPECT_EQ(celebrations, 0);
+        RunFor(0.2f);
+        EXPECT_EQ(celebrations, 1);
+    }
+    RunFor(12);
+    EXPECT_EQ(celebrations, c.after > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, QuestManagerCelebration,
+    ::testing::Values(CelebrationCase{"Meal", &QuestManager::oneatcomplete, 5},
+                      CelebrationCase{"Destroy", &QuestManager::ondestoycomplete, 2},
+                      CelebrationCase{"Sleep", &QuestManager::onsleepcomplete, 0},
+                      CelebrationCase{"Failure", &QuestManager::fail, 0}),
+    CaseName<CelebrationCase>);
 
 }  // namespace
 }  // namespace flow::testing

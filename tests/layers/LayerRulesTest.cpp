@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -57,18 +58,21 @@ const std::map<std::string, Layers>& Rules() {
         const Layers below = Union({kPlatform, {"sdk", "kit"}});
         for (const std::string& layer : kGame)
             r[layer] = below;
-        // The pairs of game folders that the game's rules join.
-        r["flow"].insert({"ads", "horse"});  // screens call the ad layer; outcomes the horse
-        // The race cart spins RotateObjectC; the jump points play their sound through the
-        // temporary sound player.
+        // The pairs of game folders that the game's rules join. They form no circle, and each
+        // is used by some file (both checked below): a rule that runs the other way goes
+        // through an event or a mark the lower folder offers (the outcome controller's
+        // celebration, the screens' video rewards).
+        r["flow"].insert("ads");  // every screen shows the ads and the consent form
+        // The level tasks report to the outcome controller, the clock and the HUD; the meal
+        // plays on the horse's animator; the race cart spins RotateObjectC; the jump points
+        // play their sound through the temporary sound player.
         r["career"].insert({"flow", "horse", "extras"});
-        // The meadow's feeding spot plays its munch through the temporary sound player.
+        // The meal hides the HUD; the shop shows the cross-promotion link and its video offer;
+        // the meadow's feeding spot plays its munch through the temporary sound player.
         r["horse"].insert({"flow", "ads", "extras"});
-        r["tutorial"].insert({"flow", "career"});
-        r["freemode"].insert({"flow", "combat", "extras"});
+        r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
+        // Kills and the horse's death end the level through the outcome controller and clock.
         r["combat"].insert("flow");
-        r["rewards"].insert("flow");
-        r["ads"].insert({"flow", "horse"});  // rewards and progress the ads pay out
         r["content"] = Union({below, kGame});
         r["frontend/headless"] = Union({below, kGame, {"content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"content", "audio/sdl"}});
@@ -174,11 +178,17 @@ std::vector<std::pair<int, std::string>> OpenedNamespaces(const fs::path& file) 
     return out;
 }
 
+// The quoted includes of a file: the only ones that lead to our own headers.
+const std::regex& QuotedInclude() {
+    static const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    return quoted;
+}
+
 // [SECTION] the checks -----------------------------------------------------------------------
 
 // Breaks of the include rule in a source tree, one line each.
 std::vector<std::string> IncludeBreaks(const fs::path& source) {
-    static const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    const std::regex& quoted = QuotedInclude();
     std::vector<std::string> breaks;
     for (const fs::path& file : CodeUnder(source)) {
         const std::string layer = LayerOf(file, source);
@@ -252,6 +262,86 @@ std::vector<std::string> NamespaceBreaks(const fs::path& root, bool isTest) {
     return breaks;
 }
 
+// The other game folders each game folder uses: the headers it includes and the namespaces it
+// opens to declare one of their types ahead.
+std::map<std::string, Layers> GamePairsInUse(const fs::path& source) {
+    std::map<std::string, Layers> uses;
+    const fs::path canonicalSource = fs::weakly_canonical(source);
+    for (const fs::path& file : CodeUnder(source)) {
+        const std::string layer = LayerOf(file, source);
+        if (!kGame.count(layer))
+            continue;
+        Layers used;
+        for (const Line& line : ReadLines(file)) {
+            std::smatch m;
+            if (!std::regex_search(line.text, m, QuotedInclude()))
+                continue;
+            if (const std::optional<fs::path> target = Resolve(file, m[1].str(), source))
+                used.insert(LayerOf(*target, canonicalSource));
+        }
+        for (const auto& opened : OpenedNamespaces(file))
+            used.insert(opened.second);
+        for (const std::string& other : used) {
+            if (other != layer && kGame.count(other))
+                uses[layer].insert(other);
+        }
+    }
+    return uses;
+}
+
+// Pairs of game folders that `rules` allows but no file of the sources uses: such a pair tells a
+// reader of a rule of the game that no longer joins the two, so it leaves the table.
+std::vector<std::string> UnusedPairs(const std::map<std::string, Layers>& rules,
+                                     const fs::path& source) {
+    const std::map<std::string, Layers> uses = GamePairsInUse(source);
+    std::vector<std::string> unused;
+    for (const auto& [layer, allowed] : rules) {
+        if (!kGame.count(layer))
+            continue;
+        const auto use = uses.find(layer);
+        for (const std::string& other : allowed) {
+            if (kGame.count(other) && (use == uses.end() || !use->second.count(other))) {
+                unused.push_back("layer '" + layer + "' may use layer '" + other +
+                                 "', but no file of it does: take the pair out of the table");
+            }
+        }
+    }
+    return unused;
+}
+
+// Circles in `rules`, one line each ("flow -> ads -> flow"): layers that may use each other,
+// even through others, are no layers.
+std::vector<std::string> Circles(const std::map<std::string, Layers>& rules) {
+    enum class Visit { kNew, kOnPath, kDone };
+    std::map<std::string, Visit> visits;
+    std::vector<std::string> path;
+    std::vector<std::string> circles;
+    std::function<void(const std::string&)> walk = [&](const std::string& layer) {
+        visits[layer] = Visit::kOnPath;
+        path.push_back(layer);
+        if (const auto rule = rules.find(layer); rule != rules.end()) {
+            for (const std::string& used : rule->second) {
+                if (visits[used] == Visit::kOnPath) {
+                    std::string circle;
+                    for (auto at = std::find(path.begin(), path.end(), used); at != path.end();
+                         ++at)
+                        circle += *at + " -> ";
+                    circles.push_back(circle + used);
+                } else if (visits[used] == Visit::kNew) {
+                    walk(used);
+                }
+            }
+        }
+        path.pop_back();
+        visits[layer] = Visit::kDone;
+    };
+    for (const auto& rule : rules) {
+        if (visits[rule.first] == Visit::kNew)
+            walk(rule.first);
+    }
+    return circles;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::ostringstream out;
     for (const std::string& line : lines)
@@ -269,6 +359,16 @@ TEST(LayerRules, EveryFileOpensOnlyItsFoldersNamespace) {
         const std::vector<std::string> breaks = NamespaceBreaks(root, isTest);
         EXPECT_TRUE(breaks.empty()) << Joined(breaks);
     }
+}
+
+TEST(LayerRules, TheLayersFormNoCircle) {
+    const std::vector<std::string> circles = Circles(Rules());
+    EXPECT_TRUE(circles.empty()) << Joined(circles);
+}
+
+TEST(LayerRules, EveryPairOfGameFoldersInTheTableIsUsed) {
+    const std::vector<std::string> unused = UnusedPairs(Rules(), kSource);
+    EXPECT_TRUE(unused.empty()) << Joined(unused);
 }
 
 TEST(LayerRules, RuleTableKnowsEveryFolderOfTheSources) {
@@ -362,6 +462,38 @@ TEST_F(LayerRulesScratch, CatchesAForeignNamespaceButNotAliasesOrAnonymousOnes) 
     EXPECT_NE(breaks[0].find("Component.h:1: namespace 'physics' in a folder of layer 'engine'"),
               std::string::npos)
         << breaks[0];
+}
+
+TEST(LayerRulesCircles, CatchesACircleThroughOtherLayersButNotADiamond) {
+    const std::map<std::string, Layers> rules = {
+        {"engine", {}},
+        {"flow", {"engine", "ads"}},
+        {"ads", {"engine", "horse"}},
+        {"horse", {"engine", "flow"}},
+        {"content", {"engine", "flow", "horse"}},  // two roads to engine: no circle
+    };
+    const std::vector<std::string> circles = Circles(rules);
+    ASSERT_EQ(circles.size(), 1u) << Joined(circles);
+    EXPECT_EQ(circles[0], "ads -> horse -> flow -> ads");
+}
+
+TEST_F(LayerRulesScratch, CatchesAnAllowedPairOfGameFoldersThatNoFileUses) {
+    Write("src/ads/MediationManager.h", "namespace ads {}\n");
+    Write("src/flow/mainmenu.cpp", "#include \"ads/MediationManager.h\"\n");
+    // A type of flow declared ahead is a use of flow too.
+    Write("src/career/DestroyObjects.h", "namespace flow {\nclass QuestManager;\n}\n");
+    Write("src/platform/engine/Engine.h", "\n");
+    Write("src/horse/gameplay.cpp", "#include \"engine/Engine.h\"\n");
+    const std::map<std::string, Layers> rules = {
+        {"flow", {"engine", "ads"}},
+        {"career", {"engine", "flow"}},
+        {"horse", {"engine", "ads"}},
+    };
+    const std::vector<std::string> unused = UnusedPairs(rules, Source());
+    ASSERT_EQ(unused.size(), 1u) << Joined(unused);
+    EXPECT_NE(unused[0].find("layer 'horse' may use layer 'ads', but no file of it does"),
+              std::string::npos)
+        << unused[0];
 }
 
 }  // namespace
