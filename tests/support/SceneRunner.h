@@ -28,7 +28,6 @@ public:
     SceneRunner(const SceneRunner&) = delete;
     SceneRunner& operator=(const SceneRunner&) = delete;
 
-    float frame() const { return frame_; }
     // How many frames `seconds` takes: round(seconds / frame).
     int FramesIn(float seconds) const;
     void RunFrames(int frames);
