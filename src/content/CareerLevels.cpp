@@ -1,5 +1,5 @@
 // [SECTION] pieces: volumes, markers and the meal
-// [SECTION] the tutorial and eating levels
+// [SECTION] the tutorial (with its camera hint and controls tip) and eating levels
 // [SECTION] sleeping at home
 // [SECTION] the mate
 // [SECTION] the jump course and drinking
@@ -13,6 +13,7 @@
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
 #include "WorldLook.h"
+#include "WorldPaths.h"
 #include "animation/Animator.h"
 #include "audio/Synth.h"
 #include "career/LevelMeal.h"
@@ -24,12 +25,12 @@
 #include "career/jumpcheck.h"
 #include "career/mateattachdetach.h"
 #include "career/mateon.h"
-#include "career/nextwait.h"
 #include "career/playerTasks.h"
 #include "extras/RotateObjectC.h"
-#include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "graphics/Primitives.h"
+#include "tutorial/ShowTip.h"
+#include "tutorial/lvl1tut_camrotate.h"
 #include "ui/Image.h"
 
 namespace content {
@@ -56,35 +57,36 @@ GameObject& AddMarker(GameObject& parent, std::string name, Vec3 position,
     GameObject& cone =
         AddShapeChild(marker, "Cone", {}, graphics::Primitives::Cone(0.4f, 0.8f), look);
     cone.transform().SetLocalEulerAngles({180, 0, 0});
-    marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
+    marker.AddComponentWith<extras::RotateObjectC>(
+        [](extras::RotateObjectC& r) { r.rotateY = 90; });
     return marker;
 }
 
-career::playerTasks* HorseTasks(const LevelBuild& build) {
-    return build.horse.GetComponent<career::playerTasks>();
-}
-
-ui::Button* Prompt(const Handle<GameObject>& object) {
-    return object ? object->GetComponent<ui::Button>() : nullptr;
-}
-
+// The level's meal: its food "mashroom" (none for a lake, which stays) and its effect
+// "particle", both the level's own, and the HUD's prompt that eats it. The tutorial also gives
+// the horse's prompts its hints.
 struct Meal {
-    GameObject* food = nullptr;
-    GameObject* particle = nullptr;
-    ui::Button* prompt = nullptr;
-    GameObject* lastinfo = nullptr;
-    GameObject* eatinfo = nullptr;
+    bool food = true;
+    const char* prompt;
+    bool hints = false;
 };
+
+std::string GuidanceLine(const char* name) {
+    return std::string(WorldPaths::kGuidance) + "/" + name;
+}
 
 void ServeMeal(const LevelBuild& build, const Meal& meal) {
     build.level.AddComponentWith<career::LevelMeal>([&](career::LevelMeal& m) {
-        m.food = meal.food;
-        m.particle = meal.particle;
-        m.prompt = meal.prompt;
-        m.lastinfo = meal.lastinfo;
-        m.eatinfo = meal.eatinfo;
-        m.outcome = build.outcome;
-        m.tasks = HorseTasks(build);
+        if (meal.food)
+            build.scene.Link(m, "food", m.food, "mashroom", &build.level);
+        build.scene.Link(m, "particle", m.particle, "particle", &build.level);
+        build.scene.Link(m, "prompt", m.prompt, meal.prompt);
+        build.scene.Link(m, "outcome", m.outcome, WorldPaths::kOutcome);
+        build.scene.Link(m, "tasks", m.tasks, WorldPaths::kHorse);
+        if (meal.hints) {
+            build.scene.Link(m, "lastinfo", m.lastinfo, GuidanceLine("findfood"));
+            build.scene.Link(m, "eatinfo", m.eatinfo, GuidanceLine("eatinfo"));
+        }
     });
 }
 
@@ -97,48 +99,43 @@ GameObject& AddFood(const LevelBuild& build, Vec3 position, graphics::MeshRef me
     return food;
 }
 
-ui::Button* EatButton(const LevelBuild& build) {
-    const career::playerTasks* tasks = HorseTasks(build);
-    return tasks ? Prompt(tasks->eat_Btn) : nullptr;
+// The camera hint: beside the way to the goal, for a player who looks around; it shows the
+// HUD's guidance on the camera and blocks the joystick until the reveal six seconds later.
+void AddCameraHint(const LevelBuild& build) {
+    GameObject& volume = AddTriggerVolume(build.level, "lvl1tut_camrotate", {-8, 0, 0}, 3);
+    volume.AddComponentWith<tutorial::lvl1tut_camrotate>([&](tutorial::lvl1tut_camrotate& c) {
+        build.scene.Link(c, "cam_move", c.cam_move, GuidanceLine("cam_move"));
+        build.scene.Link(c, "instruction", c.instruction, GuidanceLine("instruction"));
+        build.scene.Link(c, "joysticinstruction", c.joysticinstruction,
+                         GuidanceLine("joysticinstruction"));
+    });
+}
+
+// The corner picture of the controls; "h" hides and shows it.
+void AddControlsTip(const LevelBuild& build) {
+    AddChild(build.level, "ShowTip").AddComponentWith<tutorial::ShowTip>([](tutorial::ShowTip& t) {
+        t.tip = "tip_controls";
+    });
 }
 
 }  // namespace
 
 // [SECTION] the tutorial and eating levels ----------------------------------------------------
 
-// The walk, the camera hint (its volume comes with the level frame), then the run button and
-// the way to the hay six seconds after the hint; eating ends the lesson.
+// The walk, the camera hint, then the run button and the way to the hay six seconds after the
+// hint (the HUD's guidance reveals them); eating ends the lesson.
 void CareerLevels::Tutorial(const LevelBuild& build) {
-    GameObject* guidance = build.gui.tutorial_info.get();
-    GameObject* findFood = nullptr;
-    GameObject* eatInfo = nullptr;
-    if (guidance) {
-        ui::Text& find =
-            AddText(*guidance, "findfood", "Now trot to the hay and eat.", {300, 600, 500, 40});
-        ui::Text& eat =
-            AddText(*guidance, "eatinfo", "Tap Eat to eat the hay.", {300, 600, 500, 40});
-        find.gameObject().SetActive(false);
-        eat.gameObject().SetActive(false);
-        findFood = &find.gameObject();
-        eatInfo = &eat.gameObject();
-        // The camera hint's second line carries the reveal: it starts when the hint shows.
-        if (engine::Transform* instruction = guidance->transform().Find("instruction")) {
-            instruction->gameObject().AddComponentWith<career::nextwait>([&](career::nextwait& n) {
-                n.nextobj = findFood;
-                n.runbtn = build.gui.run_btn;
-            });
-        }
-    }
-    GameObject& food =
-        AddFood(build, {0, 0, 12}, graphics::Primitives::Cylinder(1.2f, 0.6f), {0, 0.3f, 0});
-    GameObject& particle = AddMarker(build.level, "particle", {0, 3, 12}, build.look.marker);
-    ServeMeal(build, {&food, &particle, EatButton(build), findFood, eatInfo});
+    AddFood(build, {0, 0, 12}, graphics::Primitives::Cylinder(1.2f, 0.6f), {0, 0.3f, 0});
+    AddMarker(build.level, "particle", {0, 3, 12}, build.look.marker);
+    ServeMeal(build, {.prompt = WorldPaths::kEatPrompt, .hints = true});
+    AddCameraHint(build);
+    AddControlsTip(build);
 }
 
 void CareerLevels::Eating(const LevelBuild& build) {
-    GameObject& food = AddFood(build, {0, 0, 13}, graphics::Primitives::Sphere(0.6f), {0, 0.6f, 0});
-    GameObject& particle = AddMarker(build.level, "particle", {0, 3, 13}, build.look.marker);
-    ServeMeal(build, {&food, &particle, EatButton(build)});
+    AddFood(build, {0, 0, 13}, graphics::Primitives::Sphere(0.6f), {0, 0.6f, 0});
+    AddMarker(build.level, "particle", {0, 3, 13}, build.look.marker);
+    ServeMeal(build, {.prompt = WorldPaths::kEatPrompt});
 }
 
 // [SECTION] sleeping at home ------------------------------------------------------------------
@@ -158,15 +155,11 @@ void CareerLevels::Sleeping(const LevelBuild& build) {
     AddShapeChild(stable, "Straw", {0, 0.05f, 0}, graphics::Primitives::Box({3, 0.1f, 3}),
                   build.look.hay);
 
-    // Over the whole level screen, above the HUD (which goes as the horse lies down).
-    ui::Image& fade = AddImage(build.gui.gameObject(), "fadar", "fade", {0, 0, 1280, 720});
-    fade.color = {0.02f, 0.02f, 0.08f, 0.6f};
-    fade.gameObject().SetActive(false);
-
+    // The fade is the level HUD's, over the whole level screen.
     GameObject& bed = AddTriggerVolume(build.level, "horsesleep", kBed, kGoalVolume);
     bed.AddComponentWith<career::horsesleep>([&](career::horsesleep& s) {
-        s.horseanim = build.horse.GetComponent<animation::Animator>();
-        s.fadar = fade;
+        build.scene.Link(s, "horseanim", s.horseanim, WorldPaths::kHorse);
+        build.scene.Link(s, "fadar", s.fadar, WorldPaths::kFade);
     });
 }
 
@@ -198,8 +191,8 @@ void CareerLevels::Mate(const LevelBuild& build) {
     mate.transform().SetEulerAngles({0, 180, 0});
     auto& animator = mate.AddComponent<animation::Animator>(MateController());
     mate.AddComponentWith<career::mateattachdetach>([&](career::mateattachdetach& m) {
-        m.myPlayer = build.horse;
-        m.me = animator;
+        build.scene.Link(m, "myPlayer", m.myPlayer, WorldPaths::kHorse);
+        m.me = Handle<animation::Animator>(animator);
     });
     mate.AddComponentWith<career::MateStride>(
         [&](career::MateStride& s) { s.animator = animator; });
@@ -207,7 +200,8 @@ void CareerLevels::Mate(const LevelBuild& build) {
 
     GameObject& hearts = AddMarker(mate, "am", kMate + Vec3{0, 3, 0}, build.look.marker);
     hearts.SetActive(false);
-    hearts.AddComponent<career::gameobjectafterwait>().waitt = 2;
+    hearts.AddComponentWith<career::gameobjectafterwait>(
+        [](career::gameobjectafterwait& g) { g.waitt = 2; });
 
     GameObject& heartparticle =
         AddMarker(build.level, "heartparticle", kHome + Vec3{0, 3, 0}, build.look.marker);
@@ -236,7 +230,7 @@ void CareerLevels::Jumping(const LevelBuild& build) {
     constexpr float kStep = 6;
     constexpr int kPoints = 3;
     const audio::ClipRef chime =
-        audio::Synth(build.engine.log()).Tone("JumpChime", 660, 0.3f, 0.4f);
+        audio::Synth(build.engine().log()).Tone("JumpChime", 660, 0.3f, 0.4f);
 
     GameObject& pen =
         AddTriggerVolume(build.level, "pen", {0, 0, kStep * (kPoints + 1)}, kGoalVolume, false);
@@ -267,10 +261,8 @@ void CareerLevels::Drinking(const LevelBuild& build) {
     lake.SetTag("Water");
     AddShapeChild(lake, "Surface", {0, 0.03f, 0}, graphics::Primitives::Cylinder(2, 0.05f),
                   PlainMaterial("Water", {0.25f, 0.45f, 0.80f, 1}));
-    GameObject& particle =
-        AddMarker(build.level, "particle", kLake + Vec3{0, 3, 0}, build.look.marker);
-    const career::playerTasks* tasks = HorseTasks(build);
-    ServeMeal(build, {nullptr, &particle, tasks ? Prompt(tasks->water) : nullptr});
+    AddMarker(build.level, "particle", kLake + Vec3{0, 3, 0}, build.look.marker);
+    ServeMeal(build, {.food = false, .prompt = WorldPaths::kDrinkPrompt});
 }
 
 }  // namespace content

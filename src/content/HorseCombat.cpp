@@ -7,12 +7,10 @@
 #include "SceneWidgets.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
-#include "flow/GUIFunctions.h"
 #include "graphics/Primitives.h"
 #include "horse/PlayerDeathModel.h"
 #include "kit/AttackTrigger.h"
 #include "physics/BoxCollider.h"
-#include "ui/Button.h"
 
 namespace content {
 
@@ -47,22 +45,14 @@ void HorseCombat::AddStatus(engine::GameObject& horse, const WorldLook& look) {
     });
 }
 
-void HorseCombat::AddKick(engine::GameObject& horse, flow::GUIFunctions& gui) {
+void HorseCombat::AddKick(engine::GameObject& horse) {
     // Reaches from the horse's chest to a little over two metres ahead, a horse's width and more.
     engine::GameObject& volume = AddChild(horse, "attackVolume");
     volume.transform().SetLocalPosition({0, 1, 1.6f});
     auto& box = volume.AddComponent<physics::BoxCollider>();
     box.SetSize({2.4f, 2, 2.6f});
     box.SetIsTrigger(true);
-    auto& kick = volume.AddComponent<kit::AttackTrigger>();
-    engine::GameObject* button = gui.attack_btn.get();
-    if (auto* press = button ? button->GetComponent<ui::Button>() : nullptr) {
-        press->onClick.AddListener(ui::kNoOwner,
-                                   [trigger = engine::Handle<kit::AttackTrigger>(kick)] {
-                                       if (kit::AttackTrigger* t = trigger.get())
-                                           t->Attack();
-                                   });
-    }
+    volume.AddComponent<kit::AttackTrigger>();
 }
 
 }  // namespace content

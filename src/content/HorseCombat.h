@@ -1,14 +1,10 @@
-// The horse's side of combat: its status component (health, attack) and, on the level HUD, its
-// kick: the attack button opens the attack volume in front of the horse for a moment, hurting
-// the enemies it touches.
+// The horse's side of combat: its status component (health, attack) and, in the levels, its
+// kick: the level HUD's attack button opens the attack volume in front of the horse for a
+// moment, hurting the enemies it touches.
 #pragma once
 
 #include "WorldLook.h"
 #include "engine/GameObject.h"
-
-namespace flow {
-class GUIFunctions;
-}  // namespace flow
 
 namespace content {
 
@@ -18,8 +14,9 @@ struct HorseCombat {
 
     // The status component; its remains lie where it dies.
     static void AddStatus(engine::GameObject& horse, const WorldLook& look);
-    // The attack volume "attackVolume" in front of the horse, opened by the HUD's attack_btn.
-    static void AddKick(engine::GameObject& horse, flow::GUIFunctions& gui);
+    // The attack volume "attackVolume" in front of the horse (WorldPaths::kHorseKick), which
+    // the HUD's attack_btn opens.
+    static void AddKick(engine::GameObject& horse);
 };
 
 }  // namespace content

@@ -1,57 +1,53 @@
 #include "HorseControls.h"
 
 #include "SceneWidgets.h"
-#include "horse/CamMoveOrbit.h"
 #include "horse/SprintButtonBehaviour.h"
 #include "input/TouchButton.h"
-#include "kit/FollowCamera.h"
+#include "kit/CameraInputMapper.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 
 namespace content {
 
 namespace {
 
+constexpr engine::Rect kPad{.x = 700, .y = 400, .width = 280, .height = 280};
+
 engine::GameObject& AddHeldButton(engine::GameObject& parent, std::string name, std::string drives,
                                   engine::Rect rect) {
     engine::GameObject& object = AddChild(parent, std::move(name));
-    object.AddComponent<input::TouchButton>(std::move(drives)).rect = rect;
+    object.AddComponentWith<input::TouchButton>([&](input::TouchButton& b) { b.rect = rect; },
+                                                std::move(drives));
     return object;
 }
 
 }  // namespace
 
-HorseControls AddHorseControls(engine::GameObject& controls, engine::GameObject& overlay,
-                               const kit::BoolEventRef& sprint) {
-    engine::GameObject& run = AddHeldButton(controls, "run_btn", "Run", {1140, 420, 110, 110});
-    engine::GameObject& jump = AddHeldButton(controls, "jump_btn", "Jump", {1010, 560, 110, 110});
+void AddHorseControls(SceneBuild& build, engine::GameObject& controls, engine::GameObject& overlay,
+                      const kit::BoolEventRef& sprint) {
+    engine::GameObject& run = AddHeldButton(controls, "run_btn", "Run",
+                                            {.x = 1140, .y = 420, .width = 110, .height = 110});
+    AddHeldButton(controls, "jump_btn", "Jump", {.x = 1010, .y = 560, .width = 110, .height = 110});
 
     // The sprint rides with the run button: where the HUD hides the action buttons (race mode,
     // the tutorial level) it goes too.
-    ui::Button& sprintButton = AddButton(run, "sprint_btn", "Sprint", {1010, 420, 110, 110});
+    ui::Button& sprintButton =
+        AddButton(run, "sprint_btn", "Sprint", {.x = 1010, .y = 420, .width = 110, .height = 110});
     engine::GameObject& sprintObject = sprintButton.gameObject();
-    sprintObject.AddComponent<ui::Image>("sprint").rect = sprintButton.rect;
-    auto& toggle = sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {
+    sprintObject.AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = sprintButton.rect; },
+                                             "sprint");
+    sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {
         b.EventToInvoke = sprint;
         b.normalSprite = "sprint";
         b.pressedSprite = "sprint_on";
     });
-    sprintButton.onClick.AddListener(toggle, [&toggle] { toggle.OnPressedDown(); });
+    build.OnClick(sprintButton, "run_btn/sprint_btn", &horse::SprintButtonBehaviour::OnPressedDown);
 
     engine::GameObject& pad = AddChild(controls, "cammove");
-    pad.AddComponent<ui::Image>("cammove").rect = {700, 400, 280, 280};
-    auto& mapper = pad.AddComponent<kit::CameraInputMapper>();
-    mapper.rect = {700, 400, 280, 280};
+    pad.AddComponentWith<ui::Image>([](ui::Image& i) { i.rect = kPad; }, "cammove");
+    pad.AddComponentWith<kit::CameraInputMapper>([](kit::CameraInputMapper& m) { m.rect = kPad; });
 
-    ui::Image& bite = AddImage(overlay, "biteImage", "bite", {0, 0, 1280, 720});
-    bite.gameObject().SetActive(false);
-    return {run, jump, sprintObject, mapper, bite};
-}
-
-void ConnectCameraPad(engine::GameObject& camera, kit::CameraInputMapper& pad) {
-    if (auto* follow = camera.GetComponent<kit::FollowCamera>())
-        follow->inputMapper = engine::Handle<kit::CameraInputMapper>(pad);
-    if (auto* orbit = camera.GetComponent<horse::CamMoveOrbit>())
-        orbit->pad = engine::Handle<kit::CameraInputMapper>(pad);
+    AddImage(overlay, "biteImage", "bite", kWholeScreen).gameObject().SetActive(false);
 }
 
 }  // namespace content

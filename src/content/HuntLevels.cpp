@@ -8,6 +8,7 @@
 #include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "WorldPaths.h"
 #include "career/Target.h"
 #include "career/cagepencheck.h"
 #include "combat/EnemyChase.h"
@@ -74,8 +75,9 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
         s.atk = HuntLevels::kBite;
         s.deathBody = look.remains;
     });
-    enemy.AddComponentWith<combat::EnemyChase>(
-        [&](combat::EnemyChase& c) { c.target = engine::Handle<GameObject>(build.horse); });
+    enemy.AddComponentWith<combat::EnemyChase>([&](combat::EnemyChase& c) {
+        build.scene.Link(c, "target", c.target, WorldPaths::kHorse);
+    });
     AddShapeChild(enemy, "Figure", {}, look.figure, nullptr)
         .GetComponent<graphics::MeshRenderer>()
         ->materials = look.paint;
@@ -107,8 +109,9 @@ void PlacePen(const LevelBuild& build) {
     // The sign turns to face the horse wherever it is.
     AddShapeChild(build.level, "PenGate", kPen + Vec3{0, 0.05f, -kPenSize / 2 - 2},
                   graphics::Primitives::Box({1.2f, 0.1f, 0.6f}), build.look.marker)
-        .AddComponent<career::Target>()
-        .player = engine::Handle<engine::GameObject>(build.horse);
+        .AddComponentWith<career::Target>([&](career::Target& t) {
+            build.scene.Link(t, "player", t.player, WorldPaths::kHorse);
+        });
 }
 
 }  // namespace

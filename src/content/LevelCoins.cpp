@@ -9,7 +9,8 @@
 namespace content {
 
 void AddLevelCoins(engine::Engine& engine, engine::GameObject& successPopup) {
-    ui::Text& text = AddText(successPopup, "myScoreText", "0", {590, 250, 100, 40});
+    ui::Text& text =
+        AddText(successPopup, "myScoreText", "0", {.x = 590, .y = 250, .width = 100, .height = 40});
     engine::GameObject& counter = text.gameObject();
     counter.AddComponent<audio::AudioSource>(audio::ClipRef{}, false);
     counter.AddComponentWith<career::myScore>([&](career::myScore& s) {

@@ -1,33 +1,24 @@
 // A level's own content: what stands in its level object besides the start points (the food, the
 // sleeping place, the props, the prey, the course and its opponents). Each level's row in the
 // level table names the builder of its content.
-// The builders run after the HUD and the outcome controller exist, so they can wire to both.
+// A builder makes only its level's own objects; what it needs of the world, the HUD or the
+// outcome controller it names by path (WorldPaths.h), wired once the whole scene exists, so it
+// does not matter what was built before it.
 #pragma once
 
+#include "SceneBuild.h"
 #include "WorldLook.h"
 #include "engine/Engine.h"
-
-namespace flow {
-class GUIFunctions;
-class QuestManager;
-}  // namespace flow
-
-namespace ui {
-class Text;
-}  // namespace ui
 
 namespace content {
 
 struct LevelBuild {
-    engine::Engine& engine;
+    SceneBuild& scene;          // the world scene's build: links by path
     engine::GameObject& level;  // shown only while its level is played
     int index;                  // its number in its mode
-    engine::GameObject& horse;
-    engine::GameObject& rider;
     const WorldLook& look;
-    flow::GUIFunctions& gui;      // the level HUD
-    flow::QuestManager& outcome;  // the outcome controller
-    ui::Text& destroyCounter;     // the HUD's counter of the destroy and hunting levels
+
+    engine::Engine& engine() const { return scene.engine(); }
 };
 
 using LevelContent = void (*)(const LevelBuild&);

@@ -12,13 +12,13 @@
 namespace content {
 
 struct LevelSetup {
-    float timeLimit;          // seconds on the level clock
-    std::string_view task;    // the task text of the start and information panels
-    engine::Vec3 horseStart;  // on the ground
-    float horseYaw;           // degrees about the vertical
-    engine::Vec3 riderStart;  // race mode only
-    float cutsceneTime;       // seconds
-    LevelContent content;     // builds what the level holds: its task, course, props or prey
+    float timeLimit = 0;             // seconds on the level clock
+    std::string_view task;           // the task text of the start and information panels
+    engine::Vec3 horseStart;         // on the ground
+    float horseYaw = 0;              // degrees about the vertical
+    engine::Vec3 riderStart;         // race mode only
+    float cutSceneSeconds = 0;       // how long the opening cut-scene runs
+    LevelContent content = nullptr;  // builds what the level holds: its task, course, props or prey
 };
 
 struct LevelTable {

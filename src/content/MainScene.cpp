@@ -4,6 +4,8 @@
 // career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
 // with the walked distance, the horse's controls and Home, back to the main menu, and a
 // bobbing pick-up that chimes and vanishes when the horse touches it.
+// Built in two phases: every piece first, then the references between them by path
+// (WorldPaths.h), so no builder depends on which was built before it.
 #include <string>
 
 #include "Countryside.h"
@@ -15,11 +17,14 @@
 #include "MeshShape.h"
 #include "Obstacle.h"
 #include "PlaceholderScreen.h"
+#include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
+#include "SceneWidgets.h"
 #include "Scenes.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
+#include "WorldPaths.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
@@ -93,7 +98,7 @@ void BuildGround(engine::Engine& engine, const WorldLook& look) {
     engine::GameObject& ground = engine.CreateObject("Ground");
     ground.transform().SetPosition({0, -kGroundSize.y / 2, 0});
     ground.AddComponent<physics::BoxCollider>().SetSize(kGroundSize);
-    ground.AddComponent<nav::NavSurface>().size = kGroundSize;
+    ground.AddComponentWith<nav::NavSurface>([](nav::NavSurface& n) { n.size = kGroundSize; });
     AddMeshShape(ground, graphics::Primitives::Box(kGroundSize), look.grass);
 }
 
@@ -111,22 +116,26 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     trigger.SetSize({4, 2, 4});
     trigger.SetCenter({0, 1, 0});
     trigger.SetIsTrigger(true);
-    spot.AddComponent<horse::FoodSpot>().eatSound =
-        audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
+    spot.AddComponentWith<horse::FoodSpot>([&](horse::FoodSpot& f) {
+        f.eatSound = audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
+    });
     AddShapeChild(spot, "Hay", {0, 0.3f, 0}, graphics::Primitives::Cylinder(1.2f, 0.6f), look.hay);
 
     // Upside down, so that it points at the food; it spins about its own (now downward) axis.
     engine::GameObject& marker = AddShapeChild(spot, "SpinningMarker", {0, 3, 0},
                                                graphics::Primitives::Cone(0.4f, 0.8f), look.marker);
     marker.transform().SetLocalEulerAngles({180, 0, 0});
-    marker.AddComponent<extras::RotateObjectC>().rotateY = 90;
+    marker.AddComponentWith<extras::RotateObjectC>(
+        [](extras::RotateObjectC& r) { r.rotateY = 90; });
 }
 
 // The horse: the animal controller's marker and controller on the HUD controls, its animator
 // handle, and the tap-to-attack with its action camera and the model it animates (children
 // "ActionCamera" and "Horse", which the attack looks up).
-engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
-                               const engine::TemplateRef& figure, const kit::BoolEventRef& sprint) {
+// In a level it also carries the kick, and its prompts are the level HUD's.
+void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure,
+                const kit::BoolEventRef& sprint, bool inLevel) {
+    engine::Engine& engine = build.engine();
     engine::GameObject& horse = engine.CreateObject("Horse");
     horse.SetTag("Animal");
     horse.transform().SetPosition(kHorseStart);
@@ -157,17 +166,26 @@ engine::GameObject& BuildHorse(engine::Engine& engine, const WorldLook& look,
 
     engine::GameObject& action = engine.CreateObject("ActionCamera", &horse.transform());
     action.transform().SetLocalPosition({4, 3, -4});
-    action.AddComponent<graphics::Camera>().depth = 3;
+    action.AddComponentWith<graphics::Camera>([](graphics::Camera& c) { c.depth = 3; });
     action.SetActive(false);
-    horse.AddComponentWith<horse::FuriousAttack>(
-        [&](horse::FuriousAttack& a) { a.players[0] = engine::Handle<engine::GameObject>(horse); });
+    horse.AddComponentWith<horse::FuriousAttack>([&](horse::FuriousAttack& a) {
+        a.players[0] = engine::Handle<engine::GameObject>(horse);
+        build.Link(a, "Cams[0]", a.Cams[0], WorldPaths::kMainCamera);
+        build.Link(a, "biteImage", a.biteImage, WorldPaths::kBiteImage);
+    });
     // The food and drink prompts, and breaking what the horse runs into.
-    horse.AddComponent<career::playerTasks>();
+    horse.AddComponentWith<career::playerTasks>([&](career::playerTasks& t) {
+        if (!inLevel)
+            return;  // free mode has no prompts
+        build.Link(t, "eat_Btn", t.eat_Btn, WorldPaths::kEatPrompt);
+        build.Link(t, "water", t.water, WorldPaths::kDrinkPrompt);
+    });
     horse.AddComponent<career::DestroyObjects>();
     HorseCombat::AddStatus(horse, look);
     // The looks the player bought and chose in the shop.
     DressWorldHorse(horse, look.coat);
-    return horse;
+    if (inLevel)
+        HorseCombat::AddKick(horse);
 }
 
 void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& figure) {
@@ -182,9 +200,10 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     agent.SetSpeed(2.5f);
     agent.SetRadius(0.4f);
     agent.SetHeight(1.3f);
-    auto& patrol = foal.AddComponent<freemode::FoalPatrol>();
-    patrol.points = {engine::Handle<engine::GameObject>(pointA),
-                     engine::Handle<engine::GameObject>(pointB)};
+    foal.AddComponentWith<freemode::FoalPatrol>([&](freemode::FoalPatrol& patrol) {
+        patrol.points = {engine::Handle<engine::GameObject>(pointA),
+                         engine::Handle<engine::GameObject>(pointB)};
+    });
     AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
 }
 
@@ -200,20 +219,23 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
-// The camera behind the horse; the camera pad orbits it through the camera mover.
-engine::GameObject& BuildCamera(engine::Engine& engine, engine::GameObject& horse) {
-    const engine::Handle<engine::GameObject> target(horse);
-    engine::GameObject& camera = engine.CreateObject("MainCamera");
+// The camera behind the horse. The HUD's camera pad: the follow camera frames the pad's target
+// when one is set, and a sideways drag orbits the camera around the horse through its mover.
+void BuildCamera(SceneBuild& build) {
+    engine::GameObject& camera = build.engine().CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     camera.AddComponent<graphics::Camera>();
     camera.AddComponent<audio::AudioListener>();
-    camera.AddComponent<kit::FollowCamera>().target = target;
-    camera.AddComponent<horse::CamMoveOrbit>().mover =
-        engine::Handle<horse::CameraScript>(camera.AddComponentWith<horse::CameraScript>(
-            [&](horse::CameraScript& c) { c.Target = target; }));
-    horse.GetComponent<horse::FuriousAttack>()->Cams[0] =
-        engine::Handle<engine::GameObject>(camera);
-    return camera;
+    camera.AddComponentWith<kit::FollowCamera>([&](kit::FollowCamera& f) {
+        build.Link(f, "target", f.target, WorldPaths::kHorse);
+        build.Link(f, "inputMapper", f.inputMapper, WorldPaths::kCameraPad);
+    });
+    auto& mover = camera.AddComponentWith<horse::CameraScript>(
+        [&](horse::CameraScript& c) { build.Link(c, "Target", c.Target, WorldPaths::kHorse); });
+    camera.AddComponentWith<horse::CamMoveOrbit>([&](horse::CamMoveOrbit& o) {
+        o.mover = engine::Handle<horse::CameraScript>(mover);
+        build.Link(o, "pad", o.pad, WorldPaths::kCameraPad);
+    });
 }
 
 // Free mode's pick-up: it spins and bobs over the grass; the horse's touch makes it chime and
@@ -230,8 +252,8 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
     pickUp.transform().SetPosition(kPickUpStart);
     pickUp.AddComponent<physics::SphereCollider>().SetRadius(0.8f);
     pickUp.AddComponent<extras::Rotate>();
-    auto& bob = pickUp.AddComponent<extras::UpDownObjectC>();
-    bob.moveY = 0.4f;
+    pickUp.AddComponentWith<extras::UpDownObjectC>(
+        [](extras::UpDownObjectC& bob) { bob.moveY = 0.4f; });
     pickUp.AddComponentWith<extras::DestroyOnPlayerTrigger>([&](extras::DestroyOnPlayerTrigger& d) {
         d.Clip = audio::Synth(engine.log()).Tone("Chime", 880, 0.4f, 0.3f);
         d.Next = engine::Handle<engine::GameObject>(shine);
@@ -241,26 +263,26 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 
 // Free mode's HUD: the placeholder title, the walked distance, the joystick, the horse's
 // controls and Home.
-HorseControls BuildFreeModeHud(engine::Engine& engine, const kit::BoolEventRef& sprint,
-                               engine::GameObject& horse) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, Scenes::kMainScene);
-    ui::Text& distance =
-        AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0), {20, 20, 320, 40});
+void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
+    engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), Scenes::kMainScene);
+    ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
+                                   {.x = 20, .y = 20, .width = 320, .height = 40});
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
-        w.horse =
-            engine::Handle<kit::AnimalController>(*horse.GetComponent<kit::AnimalController>());
+        build.Link(w, "horse", w.horse, WorldPaths::kHorse);
         w.text = engine::Handle<ui::Text>(distance);
     });
-    engine.CreateObject("Joystick", &canvas.transform())
-        .AddComponent<input::VirtualJoystick>()
-        .rect = {60, 460, 200, 200};
-    AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu, {1080, 20, 180, 60});
-    return AddHorseControls(canvas, canvas, sprint);
+    AddChild(canvas, "Joystick").AddComponentWith<input::VirtualJoystick>([](auto& stick) {
+        stick.rect = {.x = 60, .y = 460, .width = 200, .height = 200};
+    });
+    AddSceneButtonAt(canvas, "HomeButton", "Home", Scenes::kMainMenu,
+                     {.x = 1080, .y = 20, .width = 180, .height = 60});
+    AddHorseControls(build, canvas, canvas, sprint);
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
+    SceneBuild build(engine, Scenes::kMainScene);
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
@@ -276,18 +298,17 @@ void BuildMainScene(engine::Engine& engine) {
     const bool level = mode == 1 || mode == 3;
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
-    engine::GameObject& horse = BuildHorse(engine, look, figure, sprint);
+    BuildHorse(build, look, figure, sprint, level);
     BuildFoal(engine, look, figure);
-    engine::GameObject& camera = BuildCamera(engine, horse);
+    BuildCamera(build);
     if (level) {
-        BuildLevelFrame(engine, {horse, camera, look, sprint}, mode);
-        return;
+        BuildLevelFrame(build, look, sprint, mode);
+    } else {
+        BuildPickUp(engine, look);
+        BuildFreeModeHud(build, sprint);
     }
-    BuildPickUp(engine, look);
-    const HorseControls controls = BuildFreeModeHud(engine, sprint, horse);
-    ConnectCameraPad(camera, controls.cammove);
-    horse.GetComponent<horse::FuriousAttack>()->biteImage =
-        engine::Handle<ui::Image>(controls.biteImage);
+    // Phase two: every reference named by path, now that all it names exists.
+    build.Wire();
 }
 
 }  // namespace content

@@ -12,13 +12,13 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "WorldPaths.h"
 #include "career/CartRoll.h"
 #include "career/carwheel.h"
 #include "career/countdown.h"
 #include "career/racestart.h"
 #include "career/racinglevelcheck.h"
 #include "extras/RotateObjectC.h"
-#include "flow/GUIFunctions.h"
 #include "graphics/Primitives.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
@@ -73,67 +73,79 @@ graphics::MaterialRef Paint(std::string name, engine::Color color) {
     return material;
 }
 
+// Opponent `k`'s object: the countdown releases and the finish stops them by these names.
+std::string RunnerName(int k) {
+    return k == 0 ? "ai_horseanima" : "ai_horseanima" + std::to_string(k);
+}
+
 // Opponent `k`'s path: its lane, a small swerve outward half-way, through the finish.
 OpponentSetup Opponent(int k, float start, float finish, float speed) {
     const float lane = kLanes[static_cast<std::size_t>(k)];
     const float swerve = lane < 0 ? -0.6f : 0.6f;
-    const std::string name = k == 0 ? "ai_horseanima" : "ai_horseanima" + std::to_string(k);
     return {
-        name,
+        RunnerName(k),
         {{lane, 0, start}, {lane + swerve, 0, (start + finish) / 2}, {lane, 0, finish + kRunOn}},
         speed};
 }
 
-std::vector<Handle<animation::Animator>> AddOpponents(const LevelBuild& build, int count,
-                                                      float start, float finish, float speed) {
+// Returns the first opponent's animator.
+animation::Animator& AddOpponents(const LevelBuild& build, int count, float start, float finish,
+                                  float speed) {
     const engine::TemplateRef figure = HorseFigureTemplate();
     const graphics::MaterialRef coat = Paint("WildCoat", {0.13f, 0.11f, 0.10f, 1});
-    std::vector<Handle<animation::Animator>> runners;
-    for (int k = 0; k < count; ++k)
-        runners.emplace_back(
-            AddOpponent(build.level, Opponent(k, start, finish, speed), figure, coat));
-    return runners;
+    animation::Animator& first =
+        AddOpponent(build.level, Opponent(0, start, finish, speed), figure, coat);
+    for (int k = 1; k < count; ++k)
+        AddOpponent(build.level, Opponent(k, start, finish, speed), figure, coat);
+    return first;
 }
 
-Handle<animation::Animator> Runner(const std::vector<Handle<animation::Animator>>& runners,
-                                   std::size_t k) {
-    return k < runners.size() ? runners[k] : Handle<animation::Animator>{};
+// The reference fields of one behaviour to the opponents, in the opponents' order.
+struct RunnerFields {
+    std::array<engine::Handle<animation::Animator>*, 4> slots;
+    std::array<const char*, 4> names;
+};
+
+// The level's `count` opponents, found by name among its own objects.
+void LinkRunners(const LevelBuild& build, engine::Component& owner, const RunnerFields& fields,
+                 int count) {
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        build.scene.Link(owner, fields.names[i], *fields.slots[i], RunnerName(k), &build.level);
+    }
 }
 
-void AddFinish(const LevelBuild& build, float finish,
-               const std::vector<Handle<animation::Animator>>& runners, GameObject* extraoff,
-               GameObject* chechpoint) {
+// The finish volume; the banner ("extraoff") and the checkpoint are what it hides on a win.
+void AddFinish(const LevelBuild& build, float finish, int runners, bool checkpoint) {
     GameObject& volume =
         AddTriggerBox(build.level, "racinglevelcheck", {0, 0, finish}, kFinishSize);
-    GameObject* camera = build.engine.FindWithTag("MainCamera");
     volume.AddComponentWith<career::racinglevelcheck>([&](career::racinglevelcheck& c) {
-        c.maincam = Handle<GameObject>(camera);
-        c.ai_horseanima = Runner(runners, 0);
-        c.ai_horseanima1 = Runner(runners, 1);
-        c.ai_horseanima2 = Runner(runners, 2);
-        c.ai_horseanima3 = Runner(runners, 3);
-        c.extraoff = Handle<GameObject>(extraoff);
-        c.chechpoint = Handle<GameObject>(chechpoint);
+        build.scene.Link(c, "maincam", c.maincam, WorldPaths::kMainCamera);
+        LinkRunners(
+            build, c,
+            {.slots = {&c.ai_horseanima, &c.ai_horseanima1, &c.ai_horseanima2, &c.ai_horseanima3},
+             .names = {"ai_horseanima", "ai_horseanima1", "ai_horseanima2", "ai_horseanima3"}},
+            runners);
+        build.scene.Link(c, "extraoff", c.extraoff, "extraoff", &build.level);
+        if (checkpoint)
+            build.scene.Link(c, "chechpoint", c.chechpoint, "chechpoint", &build.level);
     });
 }
 
-void WireCountdown(GameObject& object, const std::vector<Handle<animation::Animator>>& runners) {
-    auto* text = object.GetComponent<ui::Text>();
-    object.AddComponentWith<career::countdown>([&](career::countdown& c) {
-        c.counttext = Handle<ui::Text>(text);
-        c.aianim = Runner(runners, 0);
-        c.ai1 = Runner(runners, 1);
-        c.ai2 = Runner(runners, 2);
-        c.ai3 = Runner(runners, 3);
-    });
-}
-
-// The course's own countdown, on a canvas of its own so that it shows over the world.
-GameObject& AddCountdown(const LevelBuild& build) {
+// The course's own countdown, on a canvas of its own so that it shows over the world; it
+// releases the level's opponents.
+void AddCountdown(const LevelBuild& build, int runners) {
     GameObject& count = AddChild(build.level, "countdown", false);
     count.AddComponent<ui::Canvas>();
-    count.AddComponent<ui::Text>("3").rect = {600, 300, 80, 80};
-    return count;
+    auto& text = count.AddComponentWith<ui::Text>(
+        [](ui::Text& t) { t.rect = {.x = 600, .y = 300, .width = 80, .height = 80}; }, "3");
+    count.AddComponentWith<career::countdown>([&](career::countdown& c) {
+        c.counttext = Handle<ui::Text>(text);
+        LinkRunners(build, c,
+                    {.slots = {&c.aianim, &c.ai1, &c.ai2, &c.ai3},
+                     .names = {"aianim", "ai1", "ai2", "ai3"}},
+                    runners);
+    });
 }
 
 // Posts either side of the way: the checkpoint half-way, the banner over the finish.
@@ -155,7 +167,7 @@ void AddCart(const LevelBuild& build, float z) {
     auto& bed = AddChild(cart, "BedCollider").AddComponent<physics::BoxCollider>();
     bed.SetSize({2, 0.3f, 3.5f});
     bed.SetCenter({0, 1.0f, 0});
-    career::carwheel& wheels = cart.AddComponent<career::carwheel>();
+    std::vector<Handle<GameObject>> wheels;
     constexpr std::array<Vec3, 4> kWheelSpots{
         {{-1.1f, 0.5f, -1.2f}, {1.1f, 0.5f, -1.2f}, {-1.1f, 0.5f, 1.2f}, {1.1f, 0.5f, 1.2f}}};
     for (std::size_t i = 0; i < kWheelSpots.size(); ++i) {
@@ -166,10 +178,12 @@ void AddCart(const LevelBuild& build, float z) {
         AddShapeChild(wheel, "Rim", {}, graphics::Primitives::Cylinder(0.5f, 0.15f, 12), wood)
             .transform()
             .SetLocalEulerAngles({90, 0, 0});
-        wheel.AddComponent<extras::RotateObjectC>().rotateY = 0;
-        wheels.wheel.emplace_back(wheel);
+        wheel.AddComponentWith<extras::RotateObjectC>(
+            [](extras::RotateObjectC& r) { r.rotateY = 0; });
+        wheels.emplace_back(wheel);
     }
     const graphics::MaterialRef barrelPaint = Paint("Barrel", {0.4f, 0.25f, 0.1f, 1});
+    std::vector<Handle<GameObject>> cargo;
     for (int i = 0; i < 3; ++i) {
         GameObject& barrel = AddChild(cart, "barrail" + std::to_string(i));
         barrel.transform().SetLocalPosition({0, 1.55f, -1.0f + static_cast<float>(i)});
@@ -177,10 +191,15 @@ void AddCart(const LevelBuild& build, float z) {
         barrel.AddComponent<physics::Rigidbody>().SetConstraints(
             physics::RigidbodyConstraints::FreezeAll);
         AddMeshShape(barrel, graphics::Primitives::Cylinder(0.3f, 0.8f, 12), barrelPaint);
-        wheels.barrail.emplace_back(barrel);
+        cargo.emplace_back(barrel);
     }
+    auto& rolling = cart.AddComponentWith<career::carwheel>([&](career::carwheel& c) {
+        c.wheel = wheels;
+        c.barrail = cargo;
+    });
     GameObject& roll = AddTriggerBox(build.level, "CartRoll", {0, 0, z}, {kFinishSize.x, 2, 2});
-    roll.AddComponent<career::CartRoll>().cart = Handle<career::carwheel>(wheels);
+    roll.AddComponentWith<career::CartRoll>(
+        [&](career::CartRoll& r) { r.cart = Handle<career::carwheel>(rolling); });
 }
 
 }  // namespace
@@ -189,30 +208,32 @@ void AddCart(const LevelBuild& build, float z) {
 
 void BuildRaceCourse(const LevelBuild& build) {
     const Course& course = kCourses[static_cast<std::size_t>(build.index) % kCourses.size()];
-    const auto runners =
-        AddOpponents(build, course.opponents, kStartLine, course.finishLine, course.speed);
-    GameObject& count = AddCountdown(build);
-    WireCountdown(count, runners);
+    AddOpponents(build, course.opponents, kStartLine, course.finishLine, course.speed);
+    AddCountdown(build, course.opponents);
     GameObject& start = AddTriggerBox(build.level, "racestart", {0, 0, kStartLine}, {3, 2, 3});
-    start.AddComponent<career::racestart>().countdown = Handle<GameObject>(count);
+    start.AddComponentWith<career::racestart>([&](career::racestart& r) {
+        build.scene.Link(r, "countdown", r.countdown, "countdown", &build.level);
+    });
 
     const graphics::MaterialRef flags = Paint("Flags", {0.9f, 0.15f, 0.1f, 1});
     const float middle = (kStartLine + course.finishLine) / 2;
-    GameObject& checkpoint = AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
-    GameObject& banner =
-        AddGate(build.level, "extraoff", course.finishLine, kFinishSize.x / 2, flags);
-    AddFinish(build, course.finishLine, runners, &banner, &checkpoint);
+    AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
+    AddGate(build.level, "extraoff", course.finishLine, kFinishSize.x / 2, flags);
+    AddFinish(build, course.finishLine, course.opponents, true);
     if (course.cart)
         AddCart(build, middle + 4);
 }
 
 void BuildCareerRace(const LevelBuild& build) {
-    const auto runners = AddOpponents(build, 1, kCareerStart, kCareerFinish, kWildHorseSpeed);
-    if (GameObject* count = build.gui.Countdown.get())
-        WireCountdown(*count, runners);
-    GameObject& banner = AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
-                                 Paint("Flags", {0.9f, 0.15f, 0.1f, 1}));
-    AddFinish(build, kCareerFinish, runners, &banner, nullptr);
+    const Handle<animation::Animator> wildHorse(
+        AddOpponents(build, 1, kCareerStart, kCareerFinish, kWildHorseSpeed));
+    // The HUD's countdown, which the start panel shows, releases it.
+    build.scene.Then<career::countdown>(
+        "content::BuildCareerRace", "aianim", WorldPaths::kHudCountdown,
+        [wildHorse](career::countdown& c) { c.aianim = wildHorse; });
+    AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
+            Paint("Flags", {0.9f, 0.15f, 0.1f, 1}));
+    AddFinish(build, kCareerFinish, 1, false);
 }
 
 }  // namespace content

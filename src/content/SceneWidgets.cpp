@@ -62,12 +62,4 @@ ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string 
     return button;
 }
 
-ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect, std::function<void()> onClick) {
-    ui::Button& button = AddButton(parent, std::move(name), std::move(label), rect);
-    if (onClick)
-        button.onClick.AddListener(ui::kNoOwner, std::move(onClick));
-    return button;
-}
-
 }  // namespace content

@@ -2,7 +2,6 @@
 // reference screen. Every scene builds its widgets through these.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +18,9 @@ struct MenuColors {
     static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 0.92f};
     static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
 };
+
+// The whole reference screen: full-screen backdrops, fades and pictures.
+inline constexpr engine::Rect kWholeScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
 
 // A panel: an object whose Image is its backdrop, written as a row of a layout table:
 //   AddPanel(engine, &canvas, {.name = "pausePopup", .rect = kPopup, .active = false});
@@ -47,8 +49,5 @@ ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string 
 // A button with its label in a Text child "Label".
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
                       engine::Rect rect);
-// The same, with `onClick` wired for as long as the button lives (scene wiring); none when empty.
-ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect, std::function<void()> onClick);
 
 }  // namespace content

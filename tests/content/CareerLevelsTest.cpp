@@ -34,7 +34,7 @@ protected:
         e.prefs().SetInt("Quest", level);
         e.LoadScene(Scenes::kMainScene);
         RunFrames(2);
-        RunFor(LevelTable::Career()[level].cutsceneTime + 0.2f);
+        RunFor(LevelTable::Career()[level].cutSceneSeconds + 0.2f);
         flow::GUIFunctions::Instance->get()->startok();
         RunFrames(1);
     }

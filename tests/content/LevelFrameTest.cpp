@@ -58,7 +58,7 @@ TEST_F(LevelFrameTest, TheStartPanelFollowsTheCutScene) {
     EXPECT_NE(e.Find("cutscene_Cam"), nullptr);
     EXPECT_EQ(e.Find("startinfo"), nullptr);
     EXPECT_EQ(e.Find("hud"), nullptr);
-    RunFor(LevelTable::Career()[4].cutsceneTime + 0.1f);
+    RunFor(LevelTable::Career()[4].cutSceneSeconds + 0.1f);
     EXPECT_EQ(e.Find("cutscene_Cam"), nullptr);
     EXPECT_NE(e.Find("startinfo"), nullptr);
 }
@@ -72,7 +72,7 @@ TEST_F(LevelFrameTest, TheCameraPadsTargetIsTheStartPointDuringTheCutScene) {
     const kit::CameraInputMapper* mapper = manager->InputMapper.get();
     ASSERT_NE(mapper, nullptr);
     EXPECT_EQ(mapper->target.get(), manager->playerpos.get());
-    RunFor(LevelTable::Career()[4].cutsceneTime + 0.1f);
+    RunFor(LevelTable::Career()[4].cutSceneSeconds + 0.1f);
     EXPECT_EQ(mapper->target.get(), nullptr);
 }
 

@@ -1,11 +1,14 @@
 // The placeholder world as the player meets it: every piece where it belongs and carrying what
-// makes it work, the horse on its feet, the sky and fog of this scene only.
+// makes it work, the horse on its feet, the sky and fog of this scene only; and the scene built
+// in every mode and on every level, with every reference it wires naming its object.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "animation/Animator.h"
+#include "content/LevelTable.h"
 #include "content/Scenes.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
@@ -32,7 +35,9 @@
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/SphereCollider.h"
+#include "support/NamedCase.h"
 #include "support/WorldFixture.h"
+#include "support/WorldLevelFixture.h"
 #include "ui/Button.h"
 
 namespace content::testing {
@@ -177,6 +182,48 @@ TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
         length += engine::Distance(path[i - 1], path[i]);
     EXPECT_GT(length, engine::Distance(a, b) + 1.0f);
 }
+
+// The world scene as each mode and level builds it: "m" picks the mode (0 free, 1 career, 3
+// race), "Quest" or "Quest1" the level, which its selector shows.
+struct BuildCase {
+    std::string name;
+    int mode;
+    int level;
+    std::string shown;  // the object that the mode and level show
+};
+
+void PrintTo(const BuildCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<BuildCase> EveryModeAndLevel() {
+    std::vector<BuildCase> cases{{"FreeMode", 0, 0, "PickUp"}};
+    for (int i = 0; i < LevelTable::kCareerLevels; ++i) {
+        const std::string level = "Level" + std::to_string(i);
+        cases.push_back({"Career" + level, 1, i, "carermode/CareerLevels/" + level});
+    }
+    for (int i = 0; i < LevelTable::kRaceLevels; ++i) {
+        const std::string level = "Level" + std::to_string(i);
+        cases.push_back({"Race" + level, 3, i, "racemode/RaceLevels/" + level});
+    }
+    return cases;
+}
+
+class MainSceneBuild : public WorldLevelFixture, public ::testing::WithParamInterface<BuildCase> {};
+
+// A path that names no object, or several, is an error line of the scene build ("Scene
+// \"MainScene\": ..."): a misspelt path in any mode fails here, not in a playthrough.
+TEST_P(MainSceneBuild, WiresEveryReferenceByItsPath) {
+    const BuildCase& c = GetParam();
+    Enter(c.mode, c.level);
+    ASSERT_EQ(e.activeScene(), Scenes::kMainScene);
+    for (const auto& line : e.log().Lines())
+        EXPECT_EQ(line.text.find("Scene \""), std::string::npos) << line.text;
+    EXPECT_NE(e.Find(c.shown), nullptr) << c.shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModeAndLevel, MainSceneBuild,
+                         ::testing::ValuesIn(EveryModeAndLevel()), CaseName<BuildCase>);
 
 }  // namespace
 }  // namespace content::testing

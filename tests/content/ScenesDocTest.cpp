@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePage, ::testing::ValuesIn(kScenes), CaseNa
 // [SECTION] made while playing -----------------------------------------------------------------
 
 // Into the level, past the cut-scene and the start panel: the clock runs.
-void StartLevel(Game& game, float cutsceneTime) {
-    game.RunFor(cutsceneTime + 0.2f);
+void StartLevel(Game& game, float cutSceneSeconds) {
+    game.RunFor(cutSceneSeconds + 0.2f);
     flow::GUIFunctions::Instance->get()->startok();
     game.RunFrames(1);
 }
@@ -285,19 +285,19 @@ const PlayCase kPlays[] = {
     {"APropShatters",
      {"Career5", 1, 5, 0, true},
      [](Game& g) {
-         StartLevel(g, LevelTable::Career()[5].cutsceneTime);
+         StartLevel(g, LevelTable::Career()[5].cutSceneSeconds);
          HorseTo(g, "carermode/CareerLevels/Level5/TriangleExplosion");
      }},
     {"AnEnemyFalls",
      {"Career9", 1, 9, 0, true},
      [](Game& g) {
-         StartLevel(g, LevelTable::Career()[9].cutsceneTime);
+         StartLevel(g, LevelTable::Career()[9].cutSceneSeconds);
          KillAll(g, "Enemy");
      }},
     {"TheHorseFalls",
      {"Career1", 1, 1, 0, true},
      [](Game& g) {
-         StartLevel(g, LevelTable::Career()[1].cutsceneTime);
+         StartLevel(g, LevelTable::Career()[1].cutSceneSeconds);
          KillAll(g, "Animal");
      }},
     {"APickUpChimes", {"Free", 0, 0, 0, true}, [](Game& g) { HorseTo(g, "PickUp"); }},
