@@ -3,15 +3,10 @@
 namespace ads::testing {
 
 AdsFixture::AdsFixture() {
-    engine::ResetAllStatics();
     e.AddSubsystem<app::Application>(e);
     e.AddSubsystem<sdk::MobileAds>(e);
     e.AddSubsystem<sdk::UserConsent>(e);
     e.AddSubsystem<sdk::VideoAds>(e);
-}
-
-AdsFixture::~AdsFixture() {
-    engine::ResetAllStatics();
 }
 
 void AdsFixture::Start(std::string_view fills, std::function<void(engine::Engine&)> extra) {
@@ -27,19 +22,6 @@ void AdsFixture::Start(std::string_view fills, std::function<void(engine::Engine
     });
     e.RegisterScene("Other", [](engine::Engine& engine) { engine.CreateObject("OtherRoot"); });
     e.StartIn("Menu");
-}
-
-void AdsFixture::Run(double seconds) {
-    const int frames = static_cast<int>(seconds * 60 + 0.5);
-    for (int i = 0; i < frames; ++i)
-        e.Frame(1.0f / 60);
-}
-
-int AdsFixture::Count(std::string_view line) const {
-    int n = 0;
-    for (const auto& l : e.log().Lines())
-        n += l.text == line;
-    return n;
 }
 
 std::vector<std::string> AdsFixture::LinesFrom(std::size_t from) const {

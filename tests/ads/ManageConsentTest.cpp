@@ -57,19 +57,19 @@ TEST_P(StartUpFlow, LogsItsLinesAndInitialisesTheAdsWhereItShould) {
     // second "Initialization complete." can only come from the consent flow's request.
     Settle();
     ads().issdkinitialize = false;
-    const int before = Count("Initialization complete.");
+    const int before = LogLineCount("Initialization complete.");
     const std::size_t from = e.log().Lines().size();
     ManageConsent::instance->get()->UpdateConsentInformation();
-    Run(1);
+    RunFor(1);
     if (c.dismiss) {
         ASSERT_TRUE(consent().formShowing());
         ASSERT_TRUE(consent().DismissForm());
-        Run(1);
+        RunFor(1);
     } else {
         EXPECT_FALSE(consent().formShowing());
     }
     EXPECT_EQ(ConsentLines(e.log(), from), c.lines);
-    EXPECT_EQ(Count("Initialization complete.") - before, c.initialisesAds ? 1 : 0);
+    EXPECT_EQ(LogLineCount("Initialization complete.") - before, c.initialisesAds ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,21 +124,21 @@ TEST_P(MenuForm, ShowsTheFormWhateverTheStatusAndNeverInitialisesTheAds) {
     Start("all=never");
     // The start-up flow first, as on every start; a form it shows is closed.
     ManageConsent::instance->get()->UpdateConsentInformation();
-    Run(1);
+    RunFor(1);
     if (consent().DismissForm())
-        Run(1);
+        RunFor(1);
     ads().issdkinitialize = false;
-    const int before = Count("Initialization complete.");
+    const int before = LogLineCount("Initialization complete.");
     const std::size_t from = e.log().Lines().size();
     ManageConsent::instance->get()->ShowConsentFormIfAccepted();
-    Run(1);
+    RunFor(1);
     EXPECT_EQ(consent().formShowing(), c.formShown);
     if (c.formShown) {
         consent().DismissForm();
-        Run(1);
+        RunFor(1);
     }
     EXPECT_EQ(ConsentLines(e.log(), from), c.lines);
-    EXPECT_EQ(Count("Initialization complete."), before);
+    EXPECT_EQ(LogLineCount("Initialization complete."), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,19 +237,19 @@ TEST_P(Connectivity, LogsLoadedOnceWhenTheInternetFirstComes) {
     Start("all=never", [](engine::Engine& engine) {
         engine.CreateObject("CheckInternet").AddComponent<CheckInternet>();
     });
-    Run(0.2);
-    EXPECT_EQ(Count("loaded"), 0);
+    RunFor(0.2);
+    EXPECT_EQ(LogLineCount("loaded"), 0);
     application().SetInternetReachability(app::Reachability::ViaLocalAreaNetwork);
-    Run(0.2);
+    RunFor(0.2);
     // A new visit to the start-up scene brings a copy, which goes.
     e.LoadScene("Menu");
-    Run(0.2);
+    RunFor(0.2);
     EXPECT_EQ(e.FindObjectsOfType<CheckInternet>().size(), 1u);
     application().SetInternetReachability(app::Reachability::NotReachable);
-    Run(0.2);
+    RunFor(0.2);
     application().SetInternetReachability(app::Reachability::ViaCarrierDataNetwork);
-    Run(0.2);
-    EXPECT_EQ(Count("loaded"), c.loaded);
+    RunFor(0.2);
+    EXPECT_EQ(LogLineCount("loaded"), c.loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, Connectivity,

@@ -25,15 +25,15 @@ TEST_F(MediationManagerTest, TheCompletionStepRunsOnceHoweverOftenTheSdkComplete
     ads().AdsInitilize();  // the consent flow's call, before the first completion
     Settle();
     ads().AdsInitilize();  // and after it
-    Run(1);
+    RunFor(1);
     EXPECT_TRUE(ads().issdkinitialize);
-    EXPECT_EQ(Count("Initialization complete."), 1);
+    EXPECT_EQ(LogLineCount("Initialization complete."), 1);
     // One round of first loads: both banners, rewarded, slot 1, slot 2.
-    EXPECT_EQ(Count("Requesting Banner ad."), 2);
-    EXPECT_EQ(Count("Requesting Rewarded ad."), 1);
-    EXPECT_EQ(Count("Requesting Interstitial ad."), 2);
-    EXPECT_EQ(Count("Interstitial ad loaded."), 2);
-    EXPECT_EQ(Count("Rewarded ad loaded."), 1);
+    EXPECT_EQ(LogLineCount("Requesting Banner ad."), 2);
+    EXPECT_EQ(LogLineCount("Requesting Rewarded ad."), 1);
+    EXPECT_EQ(LogLineCount("Requesting Interstitial ad."), 2);
+    EXPECT_EQ(LogLineCount("Interstitial ad loaded."), 2);
+    EXPECT_EQ(LogLineCount("Rewarded ad loaded."), 1);
 }
 
 TEST_F(MediationManagerTest, TheCompletionStepLoadsInItsOrderAndShowsTheTopBanner) {
@@ -78,9 +78,9 @@ TEST_P(BannerRules, ReplaceOrShowAsTheRulesSay) {
         ads().issdkinitialize = false;
     auto* topBefore = ads().bannerView.get();
     auto* nativeBefore = ads().nativeBannerView.get();
-    const int before = Count("Requesting Banner ad.");
+    const int before = LogLineCount("Requesting Banner ad.");
     c.act(ads());
-    EXPECT_EQ(Count("Requesting Banner ad.") - before, c.requests);
+    EXPECT_EQ(LogLineCount("Requesting Banner ad.") - before, c.requests);
     EXPECT_EQ(ads().bannerView.get() != topBefore, c.topReplaced);
     EXPECT_EQ(ads().nativeBannerView.get() != nativeBefore, c.nativeReplaced);
     EXPECT_EQ(ads().bannerView && ads().bannerView->visible(), c.topVisible);
@@ -135,10 +135,10 @@ TEST_F(MediationManagerTest, ABannersClosedLandingPageReplacesOnlyThatView) {
     auto* top = ads().bannerView.get();
     auto* native = ads().nativeBannerView.get();
     ASSERT_TRUE(mobile().ClickBanner(sdk::AdKind::Banner));
-    Run(1.5);
-    EXPECT_EQ(Count("Banner ad recorded a click."), 1);
-    EXPECT_EQ(Count("Banner ad opening."), 1);
-    EXPECT_EQ(Count("Banner ad closed."), 1);
+    RunFor(1.5);
+    EXPECT_EQ(LogLineCount("Banner ad recorded a click."), 1);
+    EXPECT_EQ(LogLineCount("Banner ad opening."), 1);
+    EXPECT_EQ(LogLineCount("Banner ad closed."), 1);
     EXPECT_NE(ads().bannerView.get(), top);
     EXPECT_FALSE(ads().bannerView->visible()) << "the new view loads hidden";
     EXPECT_EQ(ads().nativeBannerView.get(), native);
@@ -147,10 +147,10 @@ TEST_F(MediationManagerTest, ABannersClosedLandingPageReplacesOnlyThatView) {
 TEST_F(MediationManagerTest, AFailedBannerLoadIsLoggedAndNotRetried) {
     Start("all=fill,banner=fail");
     Settle();
-    Run(3);
-    EXPECT_EQ(Count("Banner ad failed to load with error: No fill."), 1);
-    EXPECT_EQ(Count("Requesting Banner ad."), 2) << "one top, one native-style request";
-    EXPECT_EQ(Count("Native Banner ad loaded."), 1);
+    RunFor(3);
+    EXPECT_EQ(LogLineCount("Banner ad failed to load with error: No fill."), 1);
+    EXPECT_EQ(LogLineCount("Requesting Banner ad."), 2) << "one top, one native-style request";
+    EXPECT_EQ(LogLineCount("Native Banner ad loaded."), 1);
 }
 
 // [SECTION] interstitial slots
@@ -169,13 +169,13 @@ TEST_P(NotReady, ShowsWithNothingLoadedReturnAtOnceWithTheirLine) {
     const NotReadyCase& c = GetParam();
     Start(c.fills);
     Settle();
-    const int interstitials = Count("Requesting Interstitial ad.");
-    const int rewarded = Count("Requesting Rewarded ad.");
-    const int line = Count(c.line);
+    const int interstitials = LogLineCount("Requesting Interstitial ad.");
+    const int rewarded = LogLineCount("Requesting Rewarded ad.");
+    const int line = LogLineCount(c.line);
     c.show(ads());
-    EXPECT_EQ(Count(c.line), line + 1);
-    EXPECT_EQ(Count("Requesting Interstitial ad.") - interstitials +
-                  Count("Requesting Rewarded ad.") - rewarded,
+    EXPECT_EQ(LogLineCount(c.line), line + 1);
+    EXPECT_EQ(LogLineCount("Requesting Interstitial ad.") - interstitials +
+                  LogLineCount("Requesting Rewarded ad.") - rewarded,
               c.loadsStarted);
     EXPECT_EQ(mobile().fullScreen(), nullptr) << "nothing covers the screen";
 }
@@ -210,23 +210,23 @@ TEST_F(MediationManagerTest, ASlotReloadsAfterItsAdClosesAndHoldsAppOpenFor3Game
     Settle();
     auto* first = ads().interstitialAd.get();
     ads().ShowInterstitialAd();
-    Run(0.1);
-    EXPECT_EQ(Count("Interstitial ad opening."), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Interstitial ad opening."), 1);
     EXPECT_TRUE(ads().showAppOpenAd);
     ASSERT_TRUE(mobile().CloseFullScreen());
-    Run(0.1);
-    EXPECT_EQ(Count("Interstitial ad closed."), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Interstitial ad closed."), 1);
     EXPECT_EQ(ads().interstitialAd, nullptr) << "released for the new load";
-    Run(1);
+    RunFor(1);
     ASSERT_NE(ads().interstitialAd, nullptr);
     EXPECT_NE(ads().interstitialAd.get(), first);
     EXPECT_TRUE(ads().showAppOpenAd) << "3 s have not passed";
     // The delay is game time: held while the time scale is 0.
     e.time().SetTimeScale(0);
-    Run(5);
+    RunFor(5);
     EXPECT_TRUE(ads().showAppOpenAd);
     e.time().SetTimeScale(1);
-    Run(2.1);
+    RunFor(2.1);
     EXPECT_FALSE(ads().showAppOpenAd);
 }
 
@@ -234,14 +234,15 @@ TEST_F(MediationManagerTest, AnInterstitialShowLogsItsEventsAndPaidLine) {
     Start();
     Settle();
     ads().ShowInterstitialAd();
-    Run(0.1);
-    EXPECT_EQ(Count("Interstitial ad recorded an impression."), 1);
-    EXPECT_EQ(Count("Interstitial ad received a paid event. (currency: USD, value: 1250"), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Interstitial ad recorded an impression."), 1);
+    EXPECT_EQ(LogLineCount("Interstitial ad received a paid event. (currency: USD, value: 1250"),
+              1);
     // A second show while the first covers the screen fails and is only logged.
     ads().ShowInterstitialAd2();
-    Run(0.1);
-    EXPECT_EQ(Count("Interstitial ad failed to show with error: Another full-screen ad is "
-                    "showing."),
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Interstitial ad failed to show with error: Another full-screen ad is "
+                           "showing."),
               1);
 }
 
@@ -320,21 +321,21 @@ TEST_F(MediationManagerTest, AWatchedRewardedAdPaysTheScreenOnceAndRunsTheCallba
     shop.coin100 = true;
     ScreenRewards::AskCoin100(shop, shop.coin100);
     ads().ShowRewardedAd([&] { ++called; });
-    Run(0.1);
-    EXPECT_EQ(Count("Rewarded ad opening."), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Rewarded ad opening."), 1);
     ASSERT_TRUE(mobile().WatchFullScreen());
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 110);
     EXPECT_FALSE(shop.coin100);
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(Count("Rewarded Ad Shown"), 1);
-    EXPECT_EQ(Count("Rewarded ad closed."), 1);
+    EXPECT_EQ(LogLineCount("Rewarded Ad Shown"), 1);
+    EXPECT_EQ(LogLineCount("Rewarded ad closed."), 1);
     // The next video pays nothing more for the cleared offer.
-    Run(1);
+    RunFor(1);
     ads().ShowRewardedAd();
-    Run(0.1);
+    RunFor(0.1);
     ASSERT_TRUE(mobile().WatchFullScreen());
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 110);
     EXPECT_EQ(called, 1);
 }
@@ -355,16 +356,16 @@ TEST_P(RewardedEnd, PaysOnlyAWatchedVideoToALiveScreen) {
     engine::GameObject& holder = e.CreateObject("shop");
     Shop& shop = holder.AddComponent<Shop>();
     shop.Ask();
-    Run(0.1);
+    RunFor(0.1);
     if (c.screenGone) {
         e.Destroy(&holder);
-        Run(0.1);
+        RunFor(0.1);
     }
     ASSERT_TRUE(c.watched ? mobile().WatchFullScreen() : mobile().CloseFullScreen());
-    Run(0.2);
+    RunFor(0.2);
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), c.coins);
-    EXPECT_EQ(Count("Rewarded ad closed."), 1);
-    Run(1);
+    EXPECT_EQ(LogLineCount("Rewarded ad closed."), 1);
+    RunFor(1);
     EXPECT_NE(ads().rewardedAd, nullptr) << "loaded again after the close";
 }
 
@@ -378,20 +379,21 @@ TEST_F(MediationManagerTest, ARewardedAdThatFailsToShowIsReleasedAndLoadedAgain)
     Start();
     Settle();
     ads().ShowInterstitialAd();  // covers the screen, so the rewarded show fails
-    Run(0.1);
+    RunFor(0.1);
     auto* failing = ads().rewardedAd.get();
     ads().ShowRewardedAd();
-    Run(0.1);
-    EXPECT_EQ(Count("Rewarded ad failed to show with error: Another full-screen ad is showing."),
-              1);
-    EXPECT_EQ(Count("Requesting Rewarded ad."), 2);
+    RunFor(0.1);
+    EXPECT_EQ(
+        LogLineCount("Rewarded ad failed to show with error: Another full-screen ad is showing."),
+        1);
+    EXPECT_EQ(LogLineCount("Requesting Rewarded ad."), 2);
     mobile().CloseFullScreen();
-    Run(1);
+    RunFor(1);
     ASSERT_NE(ads().rewardedAd, nullptr);
     EXPECT_NE(ads().rewardedAd.get(), failing);
     ads().ShowRewardedAd();
-    Run(0.1);
-    EXPECT_EQ(Count("Rewarded ad opening."), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("Rewarded ad opening."), 1);
 }
 
 // [SECTION] the second network in place of a format not ready
@@ -412,10 +414,10 @@ TEST_P(SecondNetwork, StandsInOnlyForAFormatNotReadyAndNeverOverAnotherAd) {
     Settle();
     if (c.coveredAlready) {
         ads().ShowInterstitialAd();
-        Run(0.1);
+        RunFor(0.1);
     }
     c.show(ads());
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(video().Showing().has_value(), c.videoShows);
 }
 
@@ -441,14 +443,14 @@ TEST_F(MediationManagerTest, ReturningToTheAppShowsTheAppOpenAdUnlessAFullScreen
     Settle();
     ASSERT_TRUE(ads().IsAppOpenAdAvailable());
     ads().ShowInterstitialAd();
-    Run(0.1);
+    RunFor(0.1);
     mobile().CloseFullScreen();
-    Run(1);
+    RunFor(1);
     application().SetPaused(true);
     application().SetPaused(false);
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(mobile().fullScreen(), nullptr) << "within 3 s of the close";
-    Run(2.5);
+    RunFor(2.5);
     auto* top = ads().bannerView.get();
     application().SetPaused(true);
     application().SetPaused(false);

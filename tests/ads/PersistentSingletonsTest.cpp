@@ -6,15 +6,15 @@
 #include "ads/MediationManager.h"
 #include "ads/VideoAdNetworkManager.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
+#include "support/SceneRunner.h"
 
 namespace ads {
 namespace {
 
-class PersistentSingletons : public ::testing::Test {
+class PersistentSingletons : public SceneTest {
 protected:
-    PersistentSingletons() {
-        engine::ResetAllStatics();
+    // Frames of one fixed step.
+    PersistentSingletons() : SceneTest(0.02f) {
         // Both scenes hold the ad objects, as the start-up scene does on every visit.
         for (const char* scene : {"Menu", "Other"}) {
             e.RegisterScene(scene, [scene](engine::Engine& engine) {
@@ -26,14 +26,11 @@ protected:
         }
         e.StartIn("Menu");
     }
-    ~PersistentSingletons() override { engine::ResetAllStatics(); }
 
     void Load(const char* scene) {
         e.LoadScene(scene);
-        e.Frame(0.02f);
+        RunFrames(1);
     }
-
-    engine::Engine e;
 };
 
 TEST_F(PersistentSingletons, FirstInstancesServeTheWholeRunAndDuplicatesGo) {

@@ -47,21 +47,22 @@ protected:
 
 TEST_F(VideoNetwork, StartsByInitialisingAndLoadingBothPlacements) {
     StartWithScreens(false, false, false);
-    EXPECT_EQ(Count("Vantix Ads initialization complete."), 1);
-    EXPECT_EQ(Count("Vantix Ad Loaded: video"), 1);
-    EXPECT_EQ(Count("Vantix Ad Loaded: rewardedVideo"), 1);
+    EXPECT_EQ(LogLineCount("Vantix Ads initialization complete."), 1);
+    EXPECT_EQ(LogLineCount("Vantix Ad Loaded: video"), 1);
+    EXPECT_EQ(LogLineCount("Vantix Ad Loaded: rewardedVideo"), 1);
     EXPECT_EQ(video().gameId(), network()._androidGameId);
     EXPECT_TRUE(video().testMode());
     network().InitializeAds();
-    EXPECT_EQ(Count("Advertisement is Initialized"), 1);
+    EXPECT_EQ(LogLineCount("Advertisement is Initialized"), 1);
 }
 
 TEST_F(VideoNetwork, LoadFailuresAreLoggedWithTheErrorKind) {
     Start("all=never,video=fail");
     Settle();
-    EXPECT_EQ(Count("Error showing Ad Unit video: NO_FILL - no fill for placement video"), 1);
-    EXPECT_EQ(Count("Error showing Ad Unit rewardedVideo: NO_FILL - no fill for placement "
-                    "rewardedVideo"),
+    EXPECT_EQ(LogLineCount("Error showing Ad Unit video: NO_FILL - no fill for placement video"),
+              1);
+    EXPECT_EQ(LogLineCount("Error showing Ad Unit rewardedVideo: NO_FILL - no fill for placement "
+                           "rewardedVideo"),
               1);
     EXPECT_FALSE(network().ShowIfReady("rewardedVideo"));
 }
@@ -85,12 +86,12 @@ TEST_P(Completion, PaysOnlyACompletedRewardedVideoAndPutsTheTimeBack) {
     e.prefs().SetInt("TotalScore", 40);
     e.time().SetTimeScale(c.timeScaleBefore);
     ASSERT_TRUE(network().ShowIfReady(c.placement));
-    Run(0.1);
-    EXPECT_EQ(Count("OnVantixAdsShowStart"), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("OnVantixAdsShowStart"), 1);
     EXPECT_EQ(e.time().timeScale(), 0) << "held while the video plays";
     ASSERT_TRUE(c.watched ? video().WatchShown() : video().CloseShown());
-    Run(0.1);
-    EXPECT_EQ(Count(std::string("OnVantixAdsShowComplete ") + c.state), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount(std::string("OnVantixAdsShowComplete ") + c.state), 1);
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 40 + c.coins);
     const bool paid = std::string(c.placement) == "rewardedVideo" && c.watched;
     EXPECT_EQ(Logged("completedvideo"), paid);
@@ -99,7 +100,7 @@ TEST_P(Completion, PaysOnlyACompletedRewardedVideoAndPutsTheTimeBack) {
         EXPECT_FALSE(shop->coin100) << "the offer is paid once";
     }
     if (c.skipsHome) {
-        Run(0.1);
+        RunFor(0.1);
         EXPECT_EQ(e.activeScene(), "MainMenu");
     } else {
         EXPECT_EQ(e.time().timeScale(), c.timeScaleBefore);
@@ -132,9 +133,9 @@ TEST_F(VideoNetwork, TheDoubleRewardPaysForEveryCompletedVideo) {
     StartWithScreens(false, true, false);
     for (int show = 1; show <= 2; ++show) {
         ASSERT_TRUE(network().ShowIfReady("rewardedVideo")) << show;
-        Run(0.1);
+        RunFor(0.1);
         video().WatchShown();
-        Run(1);  // the placement loads again after its show
+        RunFor(1);  // the placement loads again after its show
     }
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 200);
     EXPECT_TRUE(flow::QuestManager::instance->get()->coinGive);
@@ -143,12 +144,12 @@ TEST_F(VideoNetwork, TheDoubleRewardPaysForEveryCompletedVideo) {
 TEST_F(VideoNetwork, AVideoCompletedAfterTheAskingScreensWentPaysNothing) {
     StartWithScreens(true, true, false);
     ASSERT_TRUE(network().ShowIfReady("rewardedVideo"));
-    Run(0.1);
+    RunFor(0.1);
     e.Destroy(e.Find("shop"));
     e.Destroy(e.Find("QuestManager"));
-    Run(0.1);
+    RunFor(0.1);
     video().WatchShown();
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_TRUE(Logged("completedvideo"));
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 0);
 }
@@ -163,11 +164,11 @@ TEST_F(VideoNetwork, AFailedShowLeavesTheTimeScaleAsItWas) {
                            {},
                            {},
                            {}});
-    Run(0.1);
-    EXPECT_EQ(Count("OnVantixAdsShowFailure"), 1);
+    RunFor(0.1);
+    EXPECT_EQ(LogLineCount("OnVantixAdsShowFailure"), 1);
     EXPECT_EQ(e.time().timeScale(), 0) << "the first show still holds the game";
     video().CloseShown();
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(e.time().timeScale(), 0.5f);
 }
 

@@ -6,7 +6,7 @@
 #include "career/arrow.h"
 #include "career/joghar.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace career {
@@ -14,13 +14,8 @@ namespace {
 
 using engine::Vec3;
 
-class Orientation : public ::testing::Test {
+class Orientation : public SceneTest {
 protected:
-    Orientation() { engine::ResetAllStatics(); }
-    ~Orientation() override { engine::ResetAllStatics(); }
-    void Frame() { e.Frame(1.0f / 60); }
-
-    engine::Engine e;
     engine::GameObject& goal = e.CreateObject("goal");
     engine::GameObject& pointer = e.CreateObject("pointer");
 };
@@ -28,10 +23,10 @@ protected:
 TEST_F(Orientation, TheArrowFollowsItsDestination) {
     pointer.AddComponent<arrow>().destination = goal;
     goal.transform().SetPosition({0, 0, 10});
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(pointer.transform().forward(), {0, 0, 1}, 1e-4f));
     goal.transform().SetPosition({-10, 0, 0});
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(pointer.transform().forward(), {-1, 0, 0}, 1e-4f));
 }
 
@@ -39,10 +34,10 @@ TEST_F(Orientation, TheTargetFacesThePlayerAndWaitsWithoutOne) {
     auto& target = pointer.AddComponent<Target>();
     goal.transform().SetPosition({10, 0, 0});
     const Vec3 facing = pointer.transform().forward();
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(pointer.transform().forward(), facing, 1e-6f)) << "no player yet";
     target.player = goal;
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(pointer.transform().forward(), {1, 0, 0}, 1e-4f));
 }
 
@@ -51,7 +46,7 @@ TEST_F(Orientation, TheHiderKeepsItsPanelHidden) {
     pointer.AddComponentWith<joghar>([&](joghar& j) { j.myPanel = panel; });
     EXPECT_FALSE(panel.activeSelf()) << "hidden when first activated";
     panel.SetActive(true);
-    Frame();
+    RunFrames(1);
     EXPECT_FALSE(panel.activeSelf()) << "and again every frame";
 }
 

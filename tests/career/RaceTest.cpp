@@ -223,7 +223,7 @@ TEST_F(CarwheelTest, RunwheelSpinsTheFirstFourWheelsAndFreesTheFirstThreeCargo) 
     Build(5, 4);
     cart_->runwheel();
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(Spin(i), i < 4 ? carwheel::kSpin : 0) << "wheel " << i;
+        EXPECT_FLOAT_EQ(Spin(i), i < 4 ? 100.0f : 0) << "wheel " << i;
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(Free(i), i < 3) << "cargo " << i;
 
@@ -237,8 +237,8 @@ TEST_F(CarwheelTest, RunwheelSpinsTheFirstFourWheelsAndFreesTheFirstThreeCargo) 
 TEST_F(CarwheelTest, AShortCartSpinsWhatItHas) {
     Build(2, 1);
     cart_->runwheel();
-    EXPECT_FLOAT_EQ(Spin(0), carwheel::kSpin);
-    EXPECT_FLOAT_EQ(Spin(1), carwheel::kSpin);
+    EXPECT_FLOAT_EQ(Spin(0), 100);
+    EXPECT_FLOAT_EQ(Spin(1), 100);
     EXPECT_TRUE(Free(0));
 }
 

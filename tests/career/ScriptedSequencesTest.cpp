@@ -34,9 +34,9 @@ protected:
 
 TEST_F(Sequences, AWaitOfZeroGivesTheHudBackInTheNextFrame) {
     GameObject& am = HudBackAfter(0);
-    Frames(1);  // the frame it comes on in: its start begins the wait
+    RunFrames(1);  // the frame it comes on in: its start begins the wait
     EXPECT_FALSE(Active("hud"));
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(Active("hud"));
     EXPECT_FALSE(am.activeSelf());
     EXPECT_FALSE(stick().blockHorizontal || stick().blockVertical);
@@ -107,7 +107,7 @@ TEST_F(Reveal, AfterSixSecondsAllFourHappenInOneFrame) {
     EXPECT_EQ(Done(), 0);
     int frames = 0;
     while (Done() == 0 && frames < 60) {
-        Frames(1);
+        RunFrames(1);
         ++frames;
     }
     EXPECT_EQ(Done(), 4) << "the next object, the run button, its own object and the joystick";

@@ -170,7 +170,7 @@ TEST_F(SleepingPlace, TwoEntriesInOneStepFireOnce) {
     // Both arrive in the same frame: the first entry sets `a`, the second finds it set.
     horse().transform().SetPosition(kSpot);
     second.transform().SetPosition(kSpot + Vec3{0.5f, 0, 0});
-    Frames(2);
+    RunFrames(2);
     EXPECT_TRUE(sleep->a);
     EXPECT_EQ(outcome().RunningCoroutines(), 1u) << "one sleep sequence";
 }

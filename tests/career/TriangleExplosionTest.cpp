@@ -275,7 +275,7 @@ TEST_F(TriangleExplosionTest, PiecesAreThrownAndGoneWithinSevenTenthsOfASecond) 
     prop.StartCoroutine(prop.SplitMesh(true));
     int frames = 0;
     while (Pieces(e).empty() && frames++ < 30)
-        e.Frame(kFrame);
+        RunFrames(1);
     ASSERT_EQ(Pieces(e).size(), 12u);
     RunFor(0.05f);
     int moving = 0;

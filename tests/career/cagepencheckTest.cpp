@@ -4,12 +4,9 @@
 
 #include "career/cagepencheck.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
-#include "flow/QuestManager.h"
-#include "flow/Timer.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
-#include "physics/PhysicsWorld.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
 
 namespace career {
@@ -17,29 +14,21 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr Vec3 kOutside{6, 0, 0};
 
-class PenCheck : public ::testing::Test {
+// The pen in a career level whose clock runs with 100 s to go.
+class PenCheck : public LevelFixture {
 protected:
     PenCheck() {
-        engine::ResetAllStatics();
-        e.AddSubsystem<physics::PhysicsWorld>(e);
-        successcam.SetActive(false);
-        e.CreateObject("QuestManager")
-            .AddComponentWith<flow::QuestManager>(
-                [&](flow::QuestManager& q) { q.successcam = successcam; });
-        e.CreateObject("LevelClock").AddComponentWith<flow::Timer>([](flow::Timer& t) {
-            t.timeRemaining = 100;
-            t.timerIsRunning = true;
+        Enter(kCareer, 0, [this](engine::Engine& engine) {
+            StartClock(engine, 100);
+            pen = &engine.CreateObject("cagepencheck");
+            auto& volume = pen->AddComponent<physics::BoxCollider>();
+            volume.SetSize({4, 2, 4});
+            volume.SetIsTrigger(true);
+            pen->AddComponent<cagepencheck>();
         });
-        auto& volume = pen.AddComponent<physics::BoxCollider>();
-        volume.SetSize({4, 2, 4});
-        volume.SetIsTrigger(true);
-        pen.AddComponent<cagepencheck>();
-        e.Frame(kFrame);
     }
-    ~PenCheck() override { engine::ResetAllStatics(); }
 
     physics::CharacterController& Body(const char* tag) {
         engine::GameObject& body = e.CreateObject(tag);
@@ -50,22 +39,15 @@ protected:
     // Steps the body into the pen and back out, a few frames each way.
     void WalkInAndOut(physics::CharacterController& body) {
         body.Move(Vec3{} - body.transform().position());
-        Frames(3);
+        RunFrames(3);
         if (body.gameObject().activeInHierarchy() && !finished())
             body.Move(kOutside - body.transform().position());
-        Frames(3);
+        RunFrames(3);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            e.Frame(kFrame);
-    }
-    flow::QuestManager& outcome() { return *flow::QuestManager::instance->get(); }
-    bool finished() { return !pen.activeSelf(); }
-    bool clockRunning() { return flow::Timer::Insatnce->get()->timerIsRunning; }
+    bool finished() { return !pen->activeSelf(); }
+    bool clockRunning() { return clock().timerIsRunning; }
 
-    engine::Engine e;
-    engine::GameObject& successcam = e.CreateObject("successcam");
-    engine::GameObject& pen = e.CreateObject("cagepencheck");
+    engine::GameObject* pen = nullptr;
 };
 
 struct EntryCase {
@@ -83,7 +65,7 @@ TEST_P(PenEntry, EndsTheLevelOnlyForTheHorseAfterTwoKills) {
     WalkInAndOut(Body(c.tag));
     EXPECT_EQ(finished(), c.fires) << "disarmed by hiding itself";
     EXPECT_EQ(clockRunning(), !c.fires);
-    EXPECT_EQ(successcam.activeSelf(), c.fires) << "the destroy completion starts";
+    EXPECT_EQ(outcome().successcam->activeSelf(), c.fires) << "the destroy completion starts";
     EXPECT_EQ(outcome().RunningCoroutines(), c.fires ? 1u : 0u);
 }
 
@@ -114,12 +96,12 @@ TEST_F(PenCheck, AHorseStandingInsideWhenTheSecondKillComesMustWalkInAgain) {
     physics::CharacterController& horse = Body("Animal");
     outcome().deathcounts = 1;
     horse.Move(Vec3{} - horse.transform().position());
-    Frames(3);
+    RunFrames(3);
     outcome().deathcounts = 2;
-    Frames(30);
+    RunFrames(30);
     EXPECT_FALSE(finished()) << "the pen reacts to an entry, not to the count";
     horse.Move(kOutside - horse.transform().position());
-    Frames(3);
+    RunFrames(3);
     WalkInAndOut(horse);
     EXPECT_TRUE(finished());
 }

@@ -63,7 +63,7 @@ TEST_P(CountdownSteps, CountsDownAtOneSecondSteps) {
     Build(3, 1);
     gui().onHideHud();
     Object().SetActive(true);
-    e.Frame(kFrame);
+    RunFrames(1);
     RunFor(c.after);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_FALSE(clock().timerIsRunning) << "the clock waits for 0";
@@ -93,7 +93,7 @@ TEST_P(CountdownRelease, AtZeroTheClockRunsTheHudReturnsAndTheOpponentsSetOff) {
     gui().onHideHud();
     ASSERT_FALSE(Active("hud"));
     Object().SetActive(true);
-    e.Frame(kFrame);
+    RunFrames(1);
     RunFor(3.05f);
     EXPECT_EQ(Shown(), "0");
     EXPECT_TRUE(clock().timerIsRunning);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountdownRelease,
 TEST_F(CountdownTest, AHeldGameHoldsTheCount) {
     Build(3, 1);
     Object().SetActive(true);
-    e.Frame(kFrame);
+    RunFrames(1);
     e.time().SetTimeScale(0);
     RunFor(5);
     EXPECT_EQ(Shown(), "3");

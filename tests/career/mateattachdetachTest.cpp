@@ -8,8 +8,8 @@
 
 #include "animation/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace career {
@@ -23,10 +23,9 @@ std::shared_ptr<const animation::AnimatorController> MateController() {
     return c;
 }
 
-class MateFollowing : public ::testing::Test {
+class MateFollowing : public SceneTest {
 protected:
     MateFollowing() {
-        engine::ResetAllStatics();
         player.transform().SetPosition({0, 0, 0});
         mate.transform().SetPosition(kMate);
         auto& animator = mate.AddComponent<animation::Animator>(MateController());
@@ -35,12 +34,9 @@ protected:
             m.me = animator;
         });
     }
-    ~MateFollowing() override { engine::ResetAllStatics(); }
     bool Runs() const { return mate.GetComponent<animation::Animator>()->GetBool("run"); }
-    void Frame() { e.Frame(1.0f / 60); }
 
     static constexpr Vec3 kMate{10, 0, 0};
-    engine::Engine e;
     engine::GameObject& player = e.CreateObject("Horse");
     engine::GameObject& mate = e.CreateObject("mate");
     mateattachdetach* follower = nullptr;
@@ -63,7 +59,7 @@ TEST_P(MateRunDistance, RunsOnlyBeyondFiveUnits) {
     follower->atachted = true;
     // Straight along x, so the distance is exact in floats.
     player.transform().SetPosition(kMate - Vec3{GetParam().distance, 0, 0});
-    Frame();
+    RunFrames(1);
     EXPECT_EQ(Runs(), GetParam().runs);
 }
 
@@ -77,7 +73,7 @@ TEST_F(MateFollowing, RegistersAsTheLevelsMate) {
 TEST_F(MateFollowing, WaitsUntilAttached) {
     player.transform().SetPosition({10, 0, 30});
     const Vec3 facing = mate.transform().forward();
-    Frame();
+    RunFrames(1);
     EXPECT_FALSE(Runs());
     EXPECT_TRUE(VecNear(mate.transform().forward(), facing, 1e-5f));
 }
@@ -85,15 +81,15 @@ TEST_F(MateFollowing, WaitsUntilAttached) {
 TEST_F(MateFollowing, OnceAttachedFacesTheHorseWithoutMoving) {
     follower->atachted = true;
     player.transform().SetPosition({10, 0, 30});
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(mate.transform().forward(), {0, 0, 1}, 1e-4f));
     player.transform().SetPosition({-20, 0, 0});
-    Frame();
+    RunFrames(1);
     EXPECT_TRUE(VecNear(mate.transform().forward(), {-1, 0, 0}, 1e-4f));
     EXPECT_TRUE(VecNear(mate.transform().position(), kMate, 1e-6f)) << "it sets no position";
     EXPECT_TRUE(Runs());
     player.transform().SetPosition({8, 0, 0});
-    Frame();
+    RunFrames(1);
     EXPECT_FALSE(Runs()) << "caught up, it stops running";
 }
 

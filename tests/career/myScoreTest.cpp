@@ -50,11 +50,11 @@ TEST_F(MyScoreTest, CountsUpThenPaysAHundredAndShowsTheBalance) {
     EXPECT_EQ(Shown(), "0");
     EXPECT_TRUE(score_->gameObject().GetComponent<audio::AudioSource>()->isPlaying())
         << "the coin sound plays on the counter's own source";
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(1);
+    RunFrames(1);
     const int afterTwo = score_->counter;
-    e.Frame(kFrame);
-    EXPECT_EQ(score_->counter, afterTwo + myScore::kStep) << "10 more every frame";
+    RunFrames(1);
+    EXPECT_EQ(score_->counter, afterTwo + 10) << "10 more every frame";
     EXPECT_EQ(Shown(), std::to_string(score_->counter));
     EXPECT_EQ(Balance(), 250);
     RunFor(1);

@@ -184,7 +184,7 @@ TEST_P(MagicDeath, KillsOnlyTheHorseAndEnemies) {
     EXPECT_EQ(target.dead, c.dies);
     EXPECT_EQ(target.health, c.dies ? 0 : -15) << "a survivor keeps its health below 0";
     EXPECT_EQ(target.enabled(), !c.dies);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(static_cast<bool>(object), !c.dies);
 }
 
@@ -203,7 +203,7 @@ TEST_F(CombatScene, PhysicalDamageKillsAnyCharacter) {
     EXPECT_TRUE(ally.dead);
     EXPECT_EQ(ally.health, 0) << "clamped at 0";
     EXPECT_FALSE(ally.enabled());
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(object);
 }
 
@@ -276,7 +276,7 @@ TEST_F(CombatScene, TheHorseKilledEmptiesTheBarStopsTheClockAndFailsTheLevel) {
     EXPECT_TRUE(SuccessCameraOn()) << "the failure sequence shows the outcome camera";
     EXPECT_EQ(Sequences(), 1u);
     EXPECT_EQ(outcome().deathcounts, 0) << "the horse is no kill";
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(object);
 }
 
@@ -353,7 +353,7 @@ TEST_F(CombatScene, DeathCalledDirectlyEndsTheCharacterLikeAFatalHit) {
     EXPECT_TRUE(enemy.dead);
     EXPECT_EQ(outcome().deathcounts, 1);
     EXPECT_EQ(counter().text, "3 = 1");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(object);
 }
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "WorldFixture.h"
 #include "animation/Animator.h"
 #include "career/DestroyObjects.h"
 #include "career/mateattachdetach.h"
@@ -18,6 +17,7 @@
 #include "flow/Timer.h"
 #include "game/Scenes.h"
 #include "support/NamedCase.h"
+#include "support/WorldFixture.h"
 #include "ui/Button.h"
 
 namespace content::testing {
@@ -29,10 +29,10 @@ class CareerLevelPlay : public WorldFixture {
 protected:
     // Into the career level, past the cut-scene and the start panel: the clock runs.
     void Enter(int level) {
-        engine_.prefs().SetInt("m", 1);
-        engine_.prefs().SetInt("T", 1);
-        engine_.prefs().SetInt("Quest", level);
-        engine_.LoadScene(game::Scenes::kMainScene);
+        e.prefs().SetInt("m", 1);
+        e.prefs().SetInt("T", 1);
+        e.prefs().SetInt("Quest", level);
+        e.LoadScene(game::Scenes::kMainScene);
         RunFrames(2);
         RunFor(LevelTable::Career()[level].cutSceneSeconds + 0.2f);
         flow::GUIFunctions::Instance->get()->startok();
@@ -75,9 +75,9 @@ class EatButton : public CareerLevelPlay, public ::testing::WithParamInterface<E
 TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
     Enter(GetParam().level);
     ASSERT_TRUE(WalkHorseUntil(
-        Get("FoodSpot").transform().position(), [this] { return engine_.Find("eat_Btn"); }, 10));
+        Get("FoodSpot").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
     const animation::Animator& horse =
-        *engine_.FindWithTag("Animal")->GetComponent<animation::Animator>();
+        *e.FindWithTag("Animal")->GetComponent<animation::Animator>();
     Get("eat_Btn").GetComponent<ui::Button>()->Press();
     RunFrames(2);
     EXPECT_EQ(ClockRuns(), !GetParam().counts);
@@ -85,7 +85,7 @@ TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
     RunFor(5.2f);
     EXPECT_EQ(horse.IsInState("H_Attack_Front_Legs"), GetParam().counts);
     RunFor(9);
-    EXPECT_EQ(engine_.Find("scuccessPopup") != nullptr, GetParam().counts);
+    EXPECT_EQ(e.Find("scuccessPopup") != nullptr, GetParam().counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EatButton, ::testing::ValuesIn(kEatCases), CaseName<EatCase>);
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, EatButton, ::testing::ValuesIn(kEatCases), Case
 // Level 5's farm gate beside the start slides 2 m north 3 s after the level comes on (during
 // its opening cut-scene).
 TEST_F(CareerLevelPlay, TheFarmGateOfLevelFiveSlidesOpen) {
-    engine_.prefs().SetInt("m", 1);
-    engine_.prefs().SetInt("T", 1);
-    engine_.prefs().SetInt("Quest", 5);
-    engine_.LoadScene(game::Scenes::kMainScene);
+    e.prefs().SetInt("m", 1);
+    e.prefs().SetInt("T", 1);
+    e.prefs().SetInt("Quest", 5);
+    e.LoadScene(game::Scenes::kMainScene);
     RunFrames(2);
     engine::GameObject& gate = Get("reposition");
     const Vec3 closed = gate.transform().position();
@@ -110,13 +110,13 @@ TEST_F(CareerLevelPlay, TheFarmGateOfLevelFiveSlidesOpen) {
 TEST_F(CareerLevelPlay, TheWorldBehindTheSuccessPopupComesToRest) {
     Enter(1);
     ASSERT_TRUE(WalkHorseUntil(
-        Get("FoodSpot").transform().position(), [this] { return engine_.Find("eat_Btn"); }, 10));
+        Get("FoodSpot").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
     Get("eat_Btn").GetComponent<ui::Button>()->Press();
-    ASSERT_TRUE(RunUntil([this] { return engine_.Find("scuccessPopup"); }, 15));
+    ASSERT_TRUE(RunUntil([this] { return e.Find("scuccessPopup"); }, 15));
     RunFor(19.5f);
-    EXPECT_FLOAT_EQ(engine_.time().timeScale(), 1);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1);
     RunFor(1);
-    EXPECT_FLOAT_EQ(engine_.time().timeScale(), 0);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 0);
 }
 
 struct FallCase {
@@ -135,9 +135,9 @@ class FallenHorse : public CareerLevelPlay, public ::testing::WithParamInterface
 
 // A killed horse leaves its body in the pose the saved "playercount" picks.
 TEST_P(FallenHorse, LiesInTheSavedPose) {
-    engine_.prefs().SetInt("playercount", GetParam().playercount);
+    e.prefs().SetInt("playercount", GetParam().playercount);
     Enter(9);
-    engine_.FindWithTag("Animal")->GetComponent<combat::Status>()->OnDamage(10000, 0);
+    e.FindWithTag("Animal")->GetComponent<combat::Status>()->OnDamage(10000, 0);
     RunFrames(2);
     engine::GameObject& body = Get("FallenHorse");
     for (const char* pose : {"Body", "Body1", "Body2"}) {

@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
 #include "career/OpponentRunner.h"
-#include "content/Bootstrap.h"
 #include "content/LevelTable.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
-#include "game/Scenes.h"
 #include "nav/NavSurface.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
+#include "support/WorldFixture.h"
+#include "support/WorldLevelFixture.h"
 
 namespace content::testing {
 namespace {
@@ -26,7 +24,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
 // Room for the horse's body around what it walks to.
 constexpr float kClearance = 3;
 
@@ -68,20 +65,9 @@ struct Area {
     }
 };
 
-class CountrysideOnALevel : public ::testing::TestWithParam<LevelCase> {
+class CountrysideOnALevel : public WorldLevelFixture,
+                            public ::testing::WithParamInterface<LevelCase> {
 protected:
-    CountrysideOnALevel() { engine::ResetAllStatics(); }
-    ~CountrysideOnALevel() override { engine::ResetAllStatics(); }
-
-    void Enter(const LevelCase& c) {
-        e.prefs().SetInt("m", c.mode);
-        e.prefs().SetInt(c.mode == 3 ? "Quest1" : "Quest", c.level);
-        e.prefs().SetInt("T", 1);
-        content::Bootstrap(e);
-        e.StartIn(game::Scenes::kMainScene);
-        e.Frame(kFrame);
-        e.Frame(kFrame);
-    }
     bool InCountryside(const GameObject& o) const {
         const GameObject* root = e.Find("Countryside");
         return root && (&o == root || o.transform().IsChildOf(root->transform()));
@@ -102,13 +88,11 @@ protected:
             points.insert(points.end(), runner->path.begin(), runner->path.end());
         return points;
     }
-
-    engine::Engine e;
 };
 
 TEST_P(CountrysideOnALevel, KeepsItsSolidsOffThePlayArea) {
     const LevelCase& c = GetParam();
-    Enter(c);
+    Enter(c.mode, c.level);
     ASSERT_NE(e.Find("Countryside"), nullptr);
     Area play;
     for (const Vec3 p : PlayPoints(c))
@@ -130,7 +114,7 @@ TEST_P(CountrysideOnALevel, KeepsItsSolidsOffThePlayArea) {
 
 TEST_P(CountrysideOnALevel, TheGroundAndTheNavigationSurfaceCoverThePlayArea) {
     const LevelCase& c = GetParam();
-    Enter(c);
+    Enter(c.mode, c.level);
     const GameObject* ground = e.Find("Ground");
     ASSERT_NE(ground, nullptr);
     const auto corners = ground->GetComponent<nav::NavSurface>()->WorldCorners();
@@ -160,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(LevelTable, CountrysideOnALevel, ::testing::ValuesIn(Ev
 class CountrysideWalk : public WorldFixture {};
 
 TEST_F(CountrysideWalk, TheHorseIsStoppedOnTheFlatBeforeTheHills) {
-    GameObject& horse = *engine_.FindWithTag("Animal");
+    GameObject& horse = *e.FindWithTag("Animal");
     EXPECT_FALSE(WalkHorseTo({0, 0, 160}, 1, 40)) << "the walls stop it short";
     const Vec3 at = horse.transform().position();
     EXPECT_GT(at.z, 80) << "through the gate and over the meadow";

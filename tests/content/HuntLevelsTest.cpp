@@ -6,15 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "WorldFixture.h"
 #include "combat/Status.h"
-#include "content/HorseCombat.h"
 #include "content/HuntLevels.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "flow/QuestManager.h"
 #include "game/Scenes.h"
 #include "support/NamedCase.h"
+#include "support/WorldFixture.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -29,14 +28,14 @@ using engine::Vec3;
 class HuntLevel : public WorldFixture {
 protected:
     void Enter(int level) {
-        engine_.prefs().SetInt("m", 1);
-        engine_.prefs().SetInt("Quest", level);
-        engine_.prefs().SetInt("T", 1);
-        engine_.StartIn(game::Scenes::kMainScene);
+        e.prefs().SetInt("m", 1);
+        e.prefs().SetInt("Quest", level);
+        e.prefs().SetInt("T", 1);
+        e.StartIn(game::Scenes::kMainScene);
         RunFrames(2);
     }
     void Press(std::string_view name) {
-        engine::GameObject* object = engine_.Find(name);
+        engine::GameObject* object = e.Find(name);
         ASSERT_NE(object, nullptr) << name;
         ASSERT_TRUE(object->GetComponent<ui::Button>()->Press()) << name;
         RunFrames(1);
@@ -45,11 +44,9 @@ protected:
         RunFor(4);  // the cut-scene
         Press("startok");
     }
-    std::vector<engine::GameObject*> Enemies() const {
-        return engine_.FindGameObjectsWithTag("Enemy");
-    }
+    std::vector<engine::GameObject*> Enemies() const { return e.FindGameObjectsWithTag("Enemy"); }
     engine::GameObject& Horse() {
-        engine::GameObject* horse = engine_.FindWithTag("Animal");
+        engine::GameObject* horse = e.FindWithTag("Animal");
         if (!horse)
             throw std::runtime_error("no horse");
         return *horse;
@@ -82,9 +79,9 @@ TEST_P(HuntLevelContent, HoldsItsEnemiesAndOnlyThePenLevelHasAPen) {
         EXPECT_EQ(enemy->name(), "Enemy");
         const auto* status = enemy->GetComponent<combat::Status>();
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->health, HuntLevels::kEnemyHealth);
+        EXPECT_EQ(status->health, 30);
     }
-    EXPECT_EQ(engine_.Find("cagepencheck") != nullptr, c.pen);
+    EXPECT_EQ(e.Find("cagepencheck") != nullptr, c.pen);
     EXPECT_NE(Horse().GetComponent<combat::Status>(), nullptr);
 }
 
@@ -114,7 +111,7 @@ TEST_F(HuntLevel, EnemiesWaitThroughTheOpeningThenChaseAndBite) {
     RunFor(2);
     EXPECT_LT(HealthBar(), 1.0f) << "and bites it";
     const int bitten = Horse().GetComponent<combat::Status>()->health;
-    EXPECT_EQ((HorseCombat::kHealth - bitten) % HuntLevels::kBite, 0);
+    EXPECT_EQ((100 - bitten) % 5, 0);
 }
 
 TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
@@ -125,21 +122,21 @@ TEST_F(HuntLevel, AnEnemyFallsOnTheThirdKickThatLands) {
     auto* status = enemy.GetComponent<combat::Status>();
     Press("attack_btn");
     RunFor(0.5f);
-    EXPECT_EQ(status->health, HuntLevels::kEnemyHealth) << "a kick at nothing lands nowhere";
+    EXPECT_EQ(status->health, 30) << "a kick at nothing lands nowhere";
 
     FaceEnemy(enemy, 1.5f);
     for (int kick = 1; kick <= 2; ++kick) {
         Press("attack_btn");
         RunFor(0.5f);
         ASSERT_TRUE(target);
-        EXPECT_EQ(status->health, HuntLevels::kEnemyHealth - kick * HorseCombat::kKick);
+        EXPECT_EQ(status->health, 30 - kick * 10);
     }
     Press("attack_btn");
     RunFor(0.5f);
     EXPECT_FALSE(target);
-    EXPECT_NE(engine_.Find("EnemyRemains"), nullptr);
+    EXPECT_NE(e.Find("EnemyRemains"), nullptr);
     EXPECT_EQ(flow::QuestManager::instance->get()->deathcounts, 1);
-    EXPECT_EQ(engine_.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
+    EXPECT_EQ(e.Find("destroyobjcount")->GetComponent<ui::Text>()->text, "2 = 1");
 }
 
 TEST_F(HuntLevel, AnEnemyThatKeepsFlinchingNeverBites) {
@@ -152,10 +149,9 @@ TEST_F(HuntLevel, AnEnemyThatKeepsFlinchingNeverBites) {
         enemy.SendMessage("Flinch", Vec3{0, 0, 1});
         RunFor(1);
     }
-    EXPECT_EQ(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth);
+    EXPECT_EQ(Horse().GetComponent<combat::Status>()->health, 100);
     RunFor(2);
-    EXPECT_LT(Horse().GetComponent<combat::Status>()->health, HorseCombat::kHealth)
-        << "left alone, it bites";
+    EXPECT_LT(Horse().GetComponent<combat::Status>()->health, 100) << "left alone, it bites";
 }
 
 }  // namespace

@@ -6,54 +6,24 @@
 
 #include <utility>
 
-#include <stdexcept>
 #include <string>
 
-#include "content/Bootstrap.h"
 #include "content/LevelTable.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "flow/LevelManager.h"
 #include "flow/Timer.h"
 #include "game/Scenes.h"
 #include "kit/CameraInputMapper.h"
 #include "support/VecNear.h"
+#include "support/WorldLevelFixture.h"
 
 namespace content::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class LevelFrameTest : public ::testing::Test {
+class LevelFrameTest : public WorldLevelFixture {
 protected:
-    LevelFrameTest() { engine::ResetAllStatics(); }
-    ~LevelFrameTest() override { engine::ResetAllStatics(); }
-
-    void Enter(int mode, int level, int tutorial = 1) {
-        e.prefs().SetInt("m", mode);
-        e.prefs().SetInt(mode == 3 ? "Quest1" : "Quest", level);
-        e.prefs().SetInt("T", tutorial);
-        content::Bootstrap(e);
-        e.StartIn(game::Scenes::kMainScene);
-        // The selector switches the level on at its start; the level's own start comes in the
-        // next frame.
-        e.Frame(kFrame);
-        e.Frame(kFrame);
-    }
-    void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.Frame(kFrame);
-    }
-    engine::GameObject& Get(std::string_view path) {
-        engine::GameObject* o = e.Find(path);
-        if (!o)
-            throw std::runtime_error("no active object " + std::string(path));
-        return *o;
-    }
     float ClockLeft() const { return flow::Timer::Insatnce.get()->timeRemaining; }
-
-    engine::Engine e;
 };
 
 class CareerLevelOpening : public LevelFrameTest, public ::testing::WithParamInterface<int> {};

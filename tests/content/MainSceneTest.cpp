@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "content/Bootstrap.h"
 #include "content/LevelTable.h"
-#include "engine/Statics.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/RotateObjectC.h"
 #include "extras/UpDownObjectC.h"
@@ -39,6 +36,8 @@
 #include "physics/CharacterController.h"
 #include "physics/SphereCollider.h"
 #include "support/NamedCase.h"
+#include "support/WorldFixture.h"
+#include "support/WorldLevelFixture.h"
 #include "ui/Button.h"
 
 namespace content::testing {
@@ -144,7 +143,7 @@ TEST_F(MainSceneTest, TheHorseStandsOnTheGroundAfterASecond) {
 }
 
 TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
-    const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+    const input::VirtualJoystick* stick = e.Get<input::Input>().Joystick();
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->gameObject().name(), "Joystick");
     EXPECT_TRUE(stick->visible());
@@ -155,24 +154,24 @@ TEST_F(MainSceneTest, TheHudHasTheJoystickAndHome) {
 
 TEST_F(MainSceneTest, TheMainCameraIsTheView) {
     RunFrames(1);
-    const graphics::Camera* view = graphics::Camera::Current(engine_);
+    const graphics::Camera* view = graphics::Camera::Current(e);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(&view->gameObject(), engine_.FindWithTag("MainCamera"));
+    EXPECT_EQ(&view->gameObject(), e.FindWithTag("MainCamera"));
 }
 
 TEST_F(MainSceneTest, SkyAndFogBelongToThisSceneOnly) {
-    const auto& settings = engine_.Get<graphics::RenderSettings>();
+    const auto& settings = e.Get<graphics::RenderSettings>();
     EXPECT_TRUE(settings.fogEnabled());
     EXPECT_NE(settings.skybox(), nullptr);
     Get("HomeButton").GetComponent<ui::Button>()->Press();
     RunFrames(1);
-    ASSERT_EQ(engine_.activeScene(), game::Scenes::kMainMenu);
+    ASSERT_EQ(e.activeScene(), game::Scenes::kMainMenu);
     EXPECT_FALSE(settings.fogEnabled());
     EXPECT_EQ(settings.skybox(), nullptr);
 }
 
 TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
-    const auto& nav = engine_.Get<nav::NavWorld>();
+    const auto& nav = e.Get<nav::NavWorld>();
     ASSERT_NE(nav.mesh(), nullptr);
     const Vec3 a = Get("FoalPointA").transform().position();
     const Vec3 b = Get("FoalPointB").transform().position();
@@ -210,25 +209,13 @@ std::vector<BuildCase> EveryModeAndLevel() {
     return cases;
 }
 
-class MainSceneBuild : public ::testing::TestWithParam<BuildCase> {
-protected:
-    MainSceneBuild() { engine::ResetAllStatics(); }
-    ~MainSceneBuild() override { engine::ResetAllStatics(); }
-
-    engine::Engine e;
-};
+class MainSceneBuild : public WorldLevelFixture, public ::testing::WithParamInterface<BuildCase> {};
 
 // A path that names no object, or several, is an error line of the scene build ("Scene
 // \"MainScene\": ..."): a misspelt path in any mode fails here, not in a playthrough.
 TEST_P(MainSceneBuild, WiresEveryReferenceByItsPath) {
     const BuildCase& c = GetParam();
-    e.prefs().SetInt("m", c.mode);
-    e.prefs().SetInt(c.mode == 3 ? "Quest1" : "Quest", c.level);
-    e.prefs().SetInt("T", 1);
-    content::Bootstrap(e);
-    e.StartIn(game::Scenes::kMainScene);
-    // The selector shows the level at its start.
-    e.Frame(1.0f / 60);
+    Enter(c.mode, c.level);
     ASSERT_EQ(e.activeScene(), game::Scenes::kMainScene);
     for (const auto& line : e.log().Lines())
         EXPECT_EQ(line.text.find("Scene \""), std::string::npos) << line.text;

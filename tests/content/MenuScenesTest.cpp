@@ -5,35 +5,29 @@
 #include "ads/MediationManager.h"
 #include "content/Bootstrap.h"
 #include "engine/Engine.h"
-#include "engine/ObjectPath.h"
-#include "engine/Statics.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 
 namespace content {
 namespace {
 
-class MenuScenes : public ::testing::Test {
+class MenuScenes : public SceneTest {
 protected:
-    MenuScenes() {
-        engine::ResetAllStatics();
-        Bootstrap(engine_);
-    }
-    engine::Engine engine_;
+    MenuScenes() { Bootstrap(e); }
 };
 
 TEST_F(MenuScenes, TheFirstAdLayerServesEveryLaterVisitOfTheMainMenu) {
-    engine_.StartIn("MainMenu");
-    engine_.Frame(1.0f / 60);
+    e.StartIn("MainMenu");
+    RunFrames(1);
     ads::MediationManager* first = ads::MediationManager::Instance->get();
     ASSERT_NE(first, nullptr);
     for (int visit = 0; visit < 2; ++visit) {
-        engine_.LoadScene("MainMenu");
-        engine_.Frame(1.0f / 60);
-        engine_.Frame(1.0f / 60);
+        e.LoadScene("MainMenu");
+        RunFrames(2);
     }
     EXPECT_EQ(ads::MediationManager::Instance->get(), first);
     int copies = 0;
-    engine_.ForEachObject(
+    e.ForEachObject(
         [&](const engine::GameObject& o) { copies += o.name() == "MediationManager" ? 1 : 0; });
     EXPECT_EQ(copies, 1);
 }
@@ -55,17 +49,16 @@ TEST(MenuSceneWiring, EveryReferenceOfTheMenuScenesNamesAnObject) {
           WiringCase{"InAppPurchaseRace", "InAppPurchase", 3, 1},
           WiringCase{"Loading", "Loading", -1, 1}, WiringCase{"Title", "Title", -1, 1}}) {
         SCOPED_TRACE(c.name);
-        engine::ResetAllStatics();
-        engine::Engine engine;
+        SceneRunner run;  // a fresh run of the application for each case
+        engine::Engine& engine = run.e;
         Bootstrap(engine);
         if (c.mode >= 0)
             engine.prefs().SetInt("m", c.mode);
         engine.StartIn(c.scene);
-        engine.Frame(1.0f / 60);
+        run.RunFrames(1);
         for (int visit = 1; visit < c.visits; ++visit) {
             engine.LoadScene(c.scene);
-            engine.Frame(1.0f / 60);
-            engine.Frame(1.0f / 60);
+            run.RunFrames(2);
         }
         EXPECT_EQ(engine.activeScene(), c.scene);
         for (const engine::LogLine& line : engine.log().Lines()) {
@@ -73,7 +66,6 @@ TEST(MenuSceneWiring, EveryReferenceOfTheMenuScenesNamesAnObject) {
                 << line.text;
         }
     }
-    engine::ResetAllStatics();
 }
 
 // The buttons that only open or close a panel reach it through the behaviour the panel
@@ -105,28 +97,19 @@ TEST(MenuScenePanels, EachOpenAndCloseButtonShowsOrHidesItsPanel) {
                              "real_canv/watchvideo", false},
          }) {
         SCOPED_TRACE(std::string(c.button) + " -> " + c.panel);
-        engine::ResetAllStatics();
-        engine::Engine engine;
+        SceneRunner run;  // a fresh run of the application for each case
+        engine::Engine& engine = run.e;
         Bootstrap(engine);
         engine.StartIn(c.scene);
-        engine.Frame(1.0f / 60);
-        const auto find = [&](const char* path) {
-            engine::GameObject* found = nullptr;
-            engine.ForEachObject([&](engine::GameObject& o) {
-                if (!found && engine::PathMatches(o, path))
-                    found = &o;
-            });
-            return found;
-        };
-        engine::GameObject* button = find(c.button);
-        engine::GameObject* panel = find(c.panel);
+        run.RunFrames(1);
+        engine::GameObject* button = run.FindAny(c.button);
+        engine::GameObject* panel = run.FindAny(c.panel);
         ASSERT_NE(button, nullptr);
         ASSERT_NE(panel, nullptr);
         panel->SetActive(!c.shownAfter);
         button->GetComponent<ui::Button>()->onClick.Invoke();
         EXPECT_EQ(panel->activeSelf(), c.shownAfter);
     }
-    engine::ResetAllStatics();
 }
 
 }  // namespace

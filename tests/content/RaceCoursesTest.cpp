@@ -14,13 +14,12 @@
 #include "career/countdown.h"
 #include "career/racestart.h"
 #include "career/racinglevelcheck.h"
-#include "content/Bootstrap.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "game/Scenes.h"
 #include "support/NamedCase.h"
+#include "support/WorldLevelFixture.h"
 
 namespace content::testing {
 namespace {
@@ -28,22 +27,8 @@ namespace {
 // Failure messages name the case.
 using ::PrintTo;
 
-constexpr float kFrame = 1.0f / 60;
-
-class LevelContentTest : public ::testing::Test {
+class LevelContentTest : public WorldLevelFixture {
 protected:
-    LevelContentTest() { engine::ResetAllStatics(); }
-    ~LevelContentTest() override { engine::ResetAllStatics(); }
-
-    void Enter(int mode, int level) {
-        e.prefs().SetInt("m", mode);
-        e.prefs().SetInt(mode == 3 ? "Quest1" : "Quest", level);
-        e.prefs().SetInt("T", 1);
-        content::Bootstrap(e);
-        e.StartIn(game::Scenes::kMainScene);
-        e.Frame(kFrame);
-        e.Frame(kFrame);
-    }
     std::vector<engine::GameObject*> Opponents() const {
         std::vector<engine::GameObject*> out;
         for (auto* runner : e.FindObjectsOfType<career::OpponentRunner>()) {
@@ -52,8 +37,6 @@ protected:
         }
         return out;
     }
-
-    engine::Engine e;
 };
 
 struct CourseCase {

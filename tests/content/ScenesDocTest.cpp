@@ -18,14 +18,13 @@
 #include "content/LevelTable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Statics.h"
 #include "flow/GUIFunctions.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace content {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr const char* kPlayedHeading = "### Made while playing";
 
 // [SECTION] the page ---------------------------------------------------------------------------
@@ -182,28 +181,25 @@ std::vector<Save> Levels() {
     return setups;
 }
 
-class Game {
+// The real game on the scene runner, started in `scene` from the save `setup` describes.
+class Game : public SceneRunner {
 public:
     Game(const std::string& scene, const Save& setup) {
-        engine::ResetAllStatics();
-        Bootstrap(engine_);
+        Bootstrap(e);
         if (setup.tutorialSeen)
-            engine_.prefs().SetInt("T", 1);
-        engine_.prefs().SetInt("m", setup.mode);
-        engine_.prefs().SetInt("Quest", setup.quest);
-        engine_.prefs().SetInt("Quest1", setup.quest1);
-        engine_.StartIn(scene);
-        engine_.Frame(kFrame);
+            e.prefs().SetInt("T", 1);
+        e.prefs().SetInt("m", setup.mode);
+        e.prefs().SetInt("Quest", setup.quest);
+        e.prefs().SetInt("Quest1", setup.quest1);
+        e.StartIn(scene);
+        RunFrames(1);
     }
     std::vector<const engine::GameObject*> Objects() const {
         std::vector<const engine::GameObject*> objects;
-        engine_.ForEachObject([&](const engine::GameObject& o) { objects.push_back(&o); });
+        e.ForEachObject([&](const engine::GameObject& o) { objects.push_back(&o); });
         return objects;
     }
-    engine::Engine& engine() { return engine_; }
-
-private:
-    engine::Engine engine_;
+    engine::Engine& engine() { return e; }
 };
 
 // Every object's path from its root, as failures print it.
@@ -261,10 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePage, ::testing::ValuesIn(kScenes), CaseNa
 
 // Into the level, past the cut-scene and the start panel: the clock runs.
 void StartLevel(Game& game, float cutSceneSeconds) {
-    for (float t = 0; t < cutSceneSeconds + 0.2f; t += kFrame)
-        game.engine().Frame(kFrame);
+    game.RunFor(cutSceneSeconds + 0.2f);
     flow::GUIFunctions::Instance->get()->startok();
-    game.engine().Frame(kFrame);
+    game.RunFrames(1);
 }
 
 void KillAll(Game& game, const char* tag) {
@@ -316,8 +311,8 @@ std::vector<std::string> MadeBy(const PlayCase& c) {
         paths.insert(PathOf(*o));
     c.play(game);
     std::vector<std::string> made;
-    for (float t = 0; t < 1.5f; t += kFrame) {
-        game.engine().Frame(kFrame);
+    for (int i = game.FramesIn(1.5f); i > 0; --i) {
+        game.RunFrames(1);
         for (const engine::GameObject* o : game.Objects()) {
             if (paths.insert(PathOf(*o)).second)
                 made.push_back(PathOf(*o));

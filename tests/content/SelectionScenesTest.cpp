@@ -3,20 +3,18 @@
 // grids hidden until opened.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "content/Bootstrap.h"
 #include "engine/Engine.h"
-#include "engine/ObjectPath.h"
-#include "engine/Statics.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
 #include "flow/loadingscene.h"
 #include "flow/mode_level.h"
 #include "game/Scenes.h"
 #include "input/Input.h"
+#include "support/SceneRunner.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
 #include "ui/Button.h"
@@ -27,28 +25,9 @@
 namespace content::testing {
 namespace {
 
-class SelectionScenes : public ::testing::Test {
+class SelectionScenes : public SceneTest {
 protected:
-    SelectionScenes() {
-        engine::ResetAllStatics();
-        Bootstrap(e);
-    }
-    ~SelectionScenes() override { engine::ResetAllStatics(); }
-
-    // The object at `path`, shown or hidden; the test stops when there is none.
-    engine::GameObject& Get(const std::string& path) {
-        engine::GameObject* found = nullptr;
-        e.ForEachObject([&](engine::GameObject& o) {
-            if (!found && engine::PathMatches(o, path))
-                found = &o;
-        });
-        // A missing object stops the test (gtest reports the exception) before any use.
-        if (!found)
-            throw std::runtime_error("no object " + path);
-        return *found;
-    }
-
-    engine::Engine e;
+    SelectionScenes() { Bootstrap(e); }
 };
 
 TEST_F(SelectionScenes, CustomisationSceneHoldsItsNamedObjects) {
@@ -59,13 +38,13 @@ TEST_F(SelectionScenes, CustomisationSceneHoldsItsNamedObjects) {
           "options/videocoin100", "tutcanv", "tutcanv/tutorialoff", "tutorialPan",
           "tutorialPan/tutorialskip", "mode_level", "Tutorial_inapp"}) {
         SCOPED_TRACE(name);
-        Get(name);
+        GetAny(name);
     }
-    EXPECT_NE(Get("mode_level").GetComponent<flow::mode_level>(), nullptr);
-    EXPECT_NE(Get("Tutorial_inapp").GetComponent<tutorial::Tutorial_inapp>(), nullptr);
-    EXPECT_NE(Get("tutorialPan").GetComponent<tutorial::Tutorials>(), nullptr);
-    EXPECT_FALSE(Get("tutorialPan").activeSelf());
-    EXPECT_EQ(Get("real_canv/score").GetComponent<ui::Text>()->text, "0");
+    EXPECT_NE(GetAny("mode_level").GetComponent<flow::mode_level>(), nullptr);
+    EXPECT_NE(GetAny("Tutorial_inapp").GetComponent<tutorial::Tutorial_inapp>(), nullptr);
+    EXPECT_NE(GetAny("tutorialPan").GetComponent<tutorial::Tutorials>(), nullptr);
+    EXPECT_FALSE(GetAny("tutorialPan").activeSelf());
+    EXPECT_EQ(GetAny("real_canv/score").GetComponent<ui::Text>()->text, "0");
 }
 
 struct GridCase {
@@ -80,7 +59,7 @@ TEST_F(SelectionScenes, EachGridHasItsLevelButtonsHiddenUntilOpened) {
     for (const GridCase& g : {GridCase{"carrer_levelselection", "CareerLevel", 14, true},
                               GridCase{"racing_levelselection", "RaceLevel", 6, false}}) {
         SCOPED_TRACE(g.panel);
-        engine::GameObject& panel = Get(g.panel);
+        engine::GameObject& panel = GetAny(g.panel);
         EXPECT_FALSE(panel.activeSelf());
         const bool hasGrid = g.career ? panel.GetComponent<flow::CLManager>() != nullptr
                                       : panel.GetComponent<flow::CLManager1>() != nullptr;
@@ -106,13 +85,13 @@ TEST_F(SelectionScenes, EveryLevelButtonChoosesItsOwnLevel) {
             e.prefs().SetInt(g.career ? "SavedQuest" : "SavedQuest1", 99);
             e.prefs().SetInt("m", g.career ? 1 : 3);
             e.StartIn(game::Scenes::kInAppPurchase);
-            e.Frame(1.0f / 60);
-            Get("options/inapp_play").GetComponent<ui::Button>()->Press();
-            e.Frame(1.0f / 60);
-            Get(std::string(g.panel) + "/container/" + g.stem + std::to_string(level))
+            RunFrames(1);
+            GetAny("options/inapp_play").GetComponent<ui::Button>()->Press();
+            RunFrames(1);
+            GetAny(std::string(g.panel) + "/container/" + g.stem + std::to_string(level))
                 .GetComponent<ui::Button>()
                 ->Press();
-            e.Frame(1.0f / 60);
+            RunFrames(1);
             EXPECT_EQ(e.prefs().GetInt(g.career ? "Quest" : "Quest1"), level);
             EXPECT_EQ(e.activeScene(), game::Scenes::kLoading);
         }
@@ -130,31 +109,30 @@ TEST_F(SelectionScenes, TheBackKeyClosesAnOpenGridElseLeavesForTheMenu) {
                               BackCase{"racing_levelselection", game::Scenes::kInAppPurchase}}) {
         SCOPED_TRACE(c.open ? c.open : "no grid");
         e.StartIn(game::Scenes::kInAppPurchase);
-        e.Frame(1.0f / 60);
+        RunFrames(1);
         if (c.open)
-            Get(c.open).SetActive(true);
+            GetAny(c.open).SetActive(true);
         e.Get<input::Input>().QueueKeyPress(std::string(input::kBackKey));
-        e.Frame(1.0f / 60);
-        e.Frame(1.0f / 60);
+        RunFrames(2);
         EXPECT_EQ(e.activeScene(), c.sceneAfter);
         if (c.open) {
-            EXPECT_FALSE(Get("carrer_levelselection").activeSelf());
-            EXPECT_FALSE(Get("racing_levelselection").activeSelf());
+            EXPECT_FALSE(GetAny("carrer_levelselection").activeSelf());
+            EXPECT_FALSE(GetAny("racing_levelselection").activeSelf());
         }
     }
 }
 
 TEST_F(SelectionScenes, LoadingScreenHoldsItsOverlayAndBar) {
     e.StartIn(game::Scenes::kLoading);
-    auto* loader = Get("loadingscene").GetComponent<flow::loadingscene>();
+    auto* loader = GetAny("loadingscene").GetComponent<flow::loadingscene>();
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(loader->levelName, game::Scenes::kMainScene);
-    EXPECT_EQ(loader->loadobj.get(), &Get("loadingscene/loadobj"));
-    ui::Image* bar = Get("loadobj/loadingBarFiller").GetComponent<ui::Image>();
+    EXPECT_EQ(loader->loadobj.get(), &GetAny("loadingscene/loadobj"));
+    ui::Image* bar = GetAny("loadobj/loadingBarFiller").GetComponent<ui::Image>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(loader->loadingBarFiller.get(), bar);
     EXPECT_EQ(bar->fillAmount(), 0.0f);
-    EXPECT_NE(Get("loadobj").GetComponent<ui::Canvas>(), nullptr);
+    EXPECT_NE(GetAny("loadobj").GetComponent<ui::Canvas>(), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
 #include "support/PlatformEngine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ void PrintTo(const BodyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PickUpBodies : public ::testing::TestWithParam<BodyCase> {
+class PickUpBodies : public ::testing::TestWithParam<BodyCase>, protected SceneRunner {
 protected:
-    engine::Engine e;
+    // Frames of one fixed step.
+    PickUpBodies() : SceneRunner(0.02f) {}
     const bool platform = (AddTestPlatform(e), true);
 };
 
@@ -47,16 +49,15 @@ TEST_P(PickUpBodies, OnlyTheHorseTakesThePickUp) {
         d.Next = engine::Handle<GameObject>(next);
     });
     const engine::Handle<GameObject> held(pickUp);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_TRUE(volume.isTrigger()) << "made a trigger at its start";
 
     GameObject& body = e.CreateObject("Body");
     body.transform().SetPosition({3, 0, 0});
     GetParam().make(body);
-    e.Frame(0.02f);
+    RunFrames(1);
     body.transform().SetPosition({0, 0, 0});
-    for (int i = 0; i < 5; ++i)
-        e.Frame(0.02f);
+    RunFrames(5);
 
     const bool takes = GetParam().takes;
     EXPECT_EQ(held.get() == nullptr, takes);

@@ -14,6 +14,7 @@
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
 #include "support/PlatformEngine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 #include "ui/Image.h"
 
@@ -22,13 +23,9 @@ namespace {
 using engine::GameObject;
 using engine::Quat;
 
-class PropMotion : public ::testing::Test {
+class PropMotion : public SceneTest {
 protected:
-    void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            e.Frame(0.02f);
-    }
-    engine::Engine e;
+    PropMotion() : SceneTest(0.02f) {}
     const bool platform = (AddTestPlatform(e), true);
 };
 
@@ -36,7 +33,7 @@ TEST_F(PropMotion, RotateSpinsAHundredDegreesASecondFromItsStartingAngles) {
     GameObject& prop = e.CreateObject("Windmill");
     prop.transform().SetEulerAngles({10, 20, 0});
     prop.AddComponent<extras::Rotate>();
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_TRUE(RotationNear(prop.transform().rotation(), Quat::Euler(10, 70, 0)));
 }
 
@@ -46,7 +43,7 @@ TEST_F(PropMotion, SetRotationsOnStartAndOnEveryEnable) {
     GameObject& flag = e.CreateObject("Flag");
     flag.transform().SetEulerAngles({0, 45, 0});
     flag.AddComponent<extras::rotation0>();
-    Run(0.02f);
+    RunFor(0.02f);
     EXPECT_TRUE(RotationNear(sign.transform().rotation(), Quat::Euler(0, 90, 0)));
     EXPECT_TRUE(RotationNear(flag.transform().rotation(), Quat::Identity()));
     flag.transform().SetEulerAngles({0, 45, 0});
@@ -59,10 +56,10 @@ TEST_F(PropMotion, FadeMeLowersTheAlphaAFixedStepPerFrameBelowZero) {
     auto& image = e.CreateObject("Fader").AddComponent<ui::Image>("black");
     image.color.a = 0.001f;
     e.CreateObject("Fade").AddComponent<extras::fade_me>().fadar = engine::Handle<ui::Image>(image);
-    e.Frame(0.02f);
+    RunFrames(1);
     e.Frame(0.5f);  // a long frame takes the same step
-    e.Frame(0.02f);
-    EXPECT_NEAR(image.color.a, 0.001f - 3 * extras::fade_me::kStep, 1e-6f);
+    RunFrames(1);
+    EXPECT_NEAR(image.color.a, 0.001f - 3 * 0.0005f, 1e-6f);
     EXPECT_LT(image.color.a, 0);
     EXPECT_FLOAT_EQ(image.color.r, 1);
 }
@@ -74,7 +71,7 @@ TEST_F(PropMotion, AutoAddForcePushesItsOwnBodyAlongItsOwnAxes) {
     auto& body = log.AddComponent<physics::Rigidbody>();
     body.SetUseGravity(false);
     log.AddComponent<extras::AutoAddForce>();
-    Run(0.1f);
+    RunFor(0.1f);
     EXPECT_LT(body.velocity().x, -1.0f);
     EXPECT_NEAR(body.velocity().z, 0, 1e-3f);
 }
@@ -83,9 +80,9 @@ TEST_F(PropMotion, DestroyObjectCRemovesItsObjectAfterItsDuration) {
     GameObject& smoke = e.CreateObject("Smoke");
     smoke.AddComponent<extras::DestroyObjectC>();
     const engine::Handle<GameObject> held(smoke);
-    Run(1.4f);
+    RunFor(1.4f);
     EXPECT_TRUE(held);
-    Run(0.2f);
+    RunFor(0.2f);
     EXPECT_FALSE(held);
 }
 
@@ -93,12 +90,12 @@ TEST_F(PropMotion, ShakeCameraCShakesTheFollowCameraWhenItAppears) {
     GameObject& camera = e.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
     auto& follow = camera.AddComponent<kit::FollowCamera>();
-    Run(0.1f);
+    RunFor(0.1f);
     EXPECT_FALSE(follow.shaking());
     e.CreateObject("Blast").AddComponent<extras::ShakeCameraC>();
-    Run(0.02f);
+    RunFor(0.02f);
     EXPECT_TRUE(follow.shaking());
-    Run(0.4f);
+    RunFor(0.4f);
     EXPECT_FALSE(follow.shaking());
 }
 
@@ -108,9 +105,9 @@ TEST_F(PropMotion, DontDestroyOnloadCKeepsItsObjectAcrossASceneLoad) {
     music.AddComponent<extras::DontDestroyOnloadC>();
     GameObject& rock = e.CreateObject("Rock");
     const engine::Handle<GameObject> kept(music), dropped(rock);
-    Run(0.02f);
+    RunFor(0.02f);
     e.LoadScene("Next");
-    Run(0.1f);
+    RunFor(0.1f);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
 }

@@ -7,11 +7,14 @@
 #include "app/Application.h"
 #include "engine/Engine.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
-class RateUsDialog : public ::testing::Test {
+class RateUsDialog : public SceneTest {
 protected:
+    // Frames of a hundredth of a second, for the stars' 0.3 s steps.
+    RateUsDialog() : SceneTest(0.01f) {}
     extras::RateUsStarManager& Open(float threshold = 2.5f) {
         auto& dialog = e.CreateObject("RateUsStarManager");
         for (std::size_t i = 0; i < images.size(); ++i)
@@ -41,7 +44,6 @@ protected:
         return lit;
     }
 
-    engine::Engine e;
     std::array<ui::Image*, 5> images{};
     engine::GameObject* rateUs = nullptr;
     engine::GameObject* writeUs = nullptr;
@@ -98,20 +100,16 @@ TEST_F(RateUsDialog, EmailWithAnEmptySubjectKeepsEveryPart) {
 TEST_F(RateUsDialog, DemonstrationFillsTheRowThenSettlesOnFour) {
     extras::RateUsStarManager& dialog = Open();
     dialog.OnClicked(0);
-    const auto runFor = [this](float seconds) {
-        for (float t = 0; t < seconds; t += 0.01f)
-            e.Frame(0.01f);
-    };
     dialog.test();  // the first star at once, each next one 0.3 s later
     EXPECT_EQ(Lit(), 1);
-    runFor(0.45f);
+    RunFor(0.45f);
     EXPECT_EQ(Lit(), 2);
-    runFor(1.0f);  // 1.45 s: every star has been tapped
+    RunFor(1.0f);  // 1.45 s: every star has been tapped
     EXPECT_EQ(Lit(), 5);
-    runFor(0.5f);  // still in the pause after the last tap
+    RunFor(0.5f);  // still in the pause after the last tap
     EXPECT_EQ(Lit(), 5);
     EXPECT_FALSE(e.log().Contains("t2"));
-    runFor(1.0f);  // past it: the fifth goes out
+    RunFor(1.0f);  // past it: the fifth goes out
     EXPECT_EQ(Lit(), 4);
     EXPECT_TRUE(rateUs->activeSelf());
     EXPECT_TRUE(e.log().Contains("t2"));

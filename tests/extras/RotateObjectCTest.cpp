@@ -5,20 +5,15 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace {
 
-constexpr float kFrame = 0.1f;
-
-class RotateObjectCTest : public ::testing::Test {
+class RotateObjectCTest : public SceneTest {
 protected:
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(kFrame);
-    }
+    RotateObjectCTest() : SceneTest(0.1f) {}
 
-    engine::Engine e;
     engine::GameObject& prop = e.CreateObject("Coin");
     extras::RotateObjectC& rotate = prop.AddComponent<extras::RotateObjectC>();
 };
@@ -27,7 +22,7 @@ TEST_F(RotateObjectCTest, DefaultsTurnFiveDegreesASecondAboutY) {
     EXPECT_FLOAT_EQ(rotate.rotateX, 0);
     EXPECT_FLOAT_EQ(rotate.rotateY, 5);
     EXPECT_FLOAT_EQ(rotate.rotateZ, 0);
-    Run(20);  // 2 s
+    RunFrames(20);  // 2 s
     EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0)));
 }
 
@@ -49,7 +44,7 @@ TEST_P(RotateObjectCAxisTest, TurnsAboutItsOwnAxesByRateTimesScaledTime) {
     rotate.rotateX = k.rates.x;
     rotate.rotateY = k.rates.y;
     rotate.rotateZ = k.rates.z;
-    Run(k.frames);
+    RunFrames(k.frames);
     EXPECT_TRUE(
         RotationNear(prop.transform().rotation(), start * engine::Quat::Euler(k.expectedTurn)));
 }
@@ -65,7 +60,7 @@ TEST_F(RotateObjectCTest, OwnAxesAreNotWorldAxes) {
     prop.transform().SetRotation(engine::Quat::Euler(0, 90, 0));
     rotate.rotateY = 0;
     rotate.rotateX = 90;
-    Run(10);
+    RunFrames(10);
     const engine::Quat world = engine::Quat::Euler(90, 0, 0) * engine::Quat::Euler(0, 90, 0);
     EXPECT_GT(engine::Angle(prop.transform().rotation(), world), 1.0f);
 }
@@ -74,29 +69,29 @@ TEST_F(RotateObjectCTest, RotatesInsideAParentWithoutTouchingIt) {
     auto& parent = e.CreateObject("Carousel");
     parent.transform().SetRotation(engine::Quat::Euler(0, 0, 30));
     prop.transform().SetParent(&parent.transform(), false);
-    Run(10);
+    RunFrames(10);
     EXPECT_TRUE(RotationNear(prop.transform().localRotation(), engine::Quat::Euler(0, 5, 0)));
     EXPECT_TRUE(RotationNear(parent.transform().rotation(), engine::Quat::Euler(0, 0, 30)));
 }
 
 TEST_F(RotateObjectCTest, FollowsTheTimeScale) {
-    Run(10);
+    RunFrames(10);
     const engine::Quat held = prop.transform().rotation();
     e.time().SetTimeScale(0);
-    Run(30);
+    RunFrames(30);
     EXPECT_TRUE(RotationNear(prop.transform().rotation(), held));
     e.time().SetTimeScale(0.5f);
-    Run(20);  // 2 s at half speed: one more second of turning
+    RunFrames(20);  // 2 s at half speed: one more second of turning
     EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 10, 0)));
 }
 
 TEST_F(RotateObjectCTest, NonNumberRateHoldsStillAndSaysSoOnce) {
     rotate.rotateZ = std::numeric_limits<float>::quiet_NaN();
-    Run(5);
+    RunFrames(5);
     EXPECT_TRUE(prop.transform().rotation() == engine::Quat::Identity());
     EXPECT_EQ(e.log().Lines().size(), 1u);
     rotate.rotateZ = 0;
-    Run(10);
+    RunFrames(10);
     EXPECT_TRUE(RotationNear(prop.transform().rotation(), engine::Quat::Euler(0, 5, 0)));
 }
 

@@ -12,19 +12,16 @@
 #include "graphics/RenderSettings.h"
 #include "input/Input.h"
 #include "support/PlatformEngine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Handle;
 
-class SceneToggles : public ::testing::Test {
+class SceneToggles : public SceneTest {
 protected:
-    void Run(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(0.02f);
-    }
-    engine::Engine e;
+    SceneToggles() : SceneTest(0.02f) {}
     const bool platform = (AddTestPlatform(e), true);
 };
 
@@ -35,7 +32,7 @@ TEST_F(SceneToggles, HideUnhideHidesTheListWhileItsObjectIsOn) {
     menu.SetActive(false);
     menu.AddComponent<extras::hideUnhideOnEnableDisable>().objects = {Handle<GameObject>(a),
                                                                       Handle<GameObject>(b)};
-    Run();
+    RunFrames(1);
     EXPECT_TRUE(a.activeSelf());
     menu.SetActive(true);
     EXPECT_FALSE(a.activeSelf());
@@ -49,16 +46,16 @@ TEST_F(SceneToggles, TheMKeyTogglesTheMinimapCamera) {
     GameObject& cam = e.CreateObject("MinimapCam");
     e.CreateObject("Minimap").AddComponent<extras::MinimapOnOffC>().minimapCam =
         Handle<GameObject>(cam);
-    Run();
+    RunFrames(1);
     auto& input = e.Get<input::Input>();
     input.QueueKeyPress("m");
-    Run(2);
+    RunFrames(2);
     EXPECT_FALSE(cam.activeSelf());
     input.QueueKeyPress("n");
-    Run(2);
+    RunFrames(2);
     EXPECT_FALSE(cam.activeSelf());
     input.QueueKeyPress("m");
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(cam.activeSelf());
 }
 
@@ -77,7 +74,7 @@ TEST_F(SceneToggles, WeatherPresetsSwitchParticlesAndSky) {
             w.Weather_Particles = particles;
             w.Sky = skies;
         });
-    Run();
+    RunFrames(1);
     const auto& settings = e.Get<graphics::RenderSettings>();
     EXPECT_EQ(settings.skybox(), skies[0]);
     weather.Rain();
@@ -96,17 +93,17 @@ TEST_F(SceneToggles, WeatherPresetsSwitchParticlesAndSky) {
 TEST_F(SceneToggles, CursorBehavioursLockUnlockAndKeepItShown) {
     auto& input = e.Get<input::Input>();
     e.CreateObject("Lock").AddComponent<extras::LockMouseC>();
-    Run();
+    RunFrames(1);
     EXPECT_TRUE(input.cursorLocked());
     EXPECT_FALSE(input.cursorVisible());
     e.CreateObject("Unlock").AddComponent<extras::UnlockCursor>();
-    Run();
+    RunFrames(1);
     EXPECT_FALSE(input.cursorLocked());
     EXPECT_TRUE(input.cursorVisible());
     e.CreateObject("Always").AddComponent<extras::AlwayShowMouse>();
     input.SetCursorLocked(true);
     input.SetCursorVisible(false);
-    Run();
+    RunFrames(1);
     EXPECT_FALSE(input.cursorLocked());
     EXPECT_TRUE(input.cursorVisible());
 }

@@ -9,6 +9,7 @@
 
 #include "animation/Animation.h"
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ class SetAnimationSpeeds : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SetAnimationSpeeds, ApplyToTheNamedClips) {
     const SpeedCase& c = GetParam();
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     engine::GameObject& model = e.CreateObject("Model");
     auto& clips = model.AddComponent<animation::Animation>(
         std::vector<animation::AnimationClip>{{"gallop", 1}, {"trot", 1}});
@@ -40,10 +42,10 @@ TEST_P(SetAnimationSpeeds, ApplyToTheNamedClips) {
             for (const std::string& name : c.clips)
                 s.animations.push_back({name, 1});
         });
-    e.Frame(0.1f);
+    run.RunFrames(1);
     EXPECT_FLOAT_EQ(clips.State("gallop")->speed, c.gallop);
     EXPECT_FLOAT_EQ(clips.State("trot")->speed, c.trot);
-    EXPECT_EQ(e.log().Contains(extras::SetAnimationSpeedC::kNoModelLine), c.logged);
+    EXPECT_EQ(e.log().Contains("Please assign the model"), c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

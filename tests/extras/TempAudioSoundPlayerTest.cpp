@@ -10,27 +10,21 @@
 #include "audio/AudioSystem.h"
 #include "audio/NullOutput.h"
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
-constexpr float kFrame = 0.1f;
-
 class Pickup : public engine::Component {};
 
-class TempAudioSoundPlayerTest : public ::testing::Test {
+class TempAudioSoundPlayerTest : public SceneTest {
 protected:
-    TempAudioSoundPlayerTest() {
+    TempAudioSoundPlayerTest() : SceneTest(0.1f) {
         auto out = std::make_unique<audio::NullOutput>(1000);
         null = out.get();
         e.AddSubsystem<audio::AudioSystem>(e, std::move(out));
         caller.transform().SetPosition({1, 2, 3});
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(kFrame);
-    }
 
-    engine::Engine e;
     audio::NullOutput* null = nullptr;
     engine::GameObject& caller = e.CreateObject("Coin");
     Pickup& pickup = caller.AddComponent<Pickup>();
@@ -53,12 +47,12 @@ TEST_F(TempAudioSoundPlayerTest, PlaysOnANewObjectAtTheCallersPosition) {
 TEST_F(TempAudioSoundPlayerTest, SoundOutlivesTheCallerAndItsObjectGoesAfterTheClip) {
     const auto carrier = extras::TempAudioSoundPlayer::PlayTempSound(pickup, clip);
     e.Destroy(&caller);  // the pick-up vanishes as it sounds
-    Run(1);
+    RunFrames(1);
     ASSERT_TRUE(carrier) << "the sound's object does not go with the caller";
     EXPECT_TRUE(carrier->GetComponent<audio::AudioSource>()->isPlaying());
-    Run(3);
+    RunFrames(3);
     ASSERT_TRUE(carrier);
-    Run(1);  // 0.5 s: the clip's length
+    RunFrames(1);  // 0.5 s: the clip's length
     EXPECT_FALSE(carrier);
     ASSERT_FALSE(null->events().empty());
     EXPECT_EQ(null->events().back().kind, audio::NullOutput::EventKind::Finished)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace {
@@ -27,7 +28,8 @@ class UnparentPlayers : public ::testing::TestWithParam<PlayerCase> {};
 
 TEST_P(UnparentPlayers, KeepTheObjectWhileTheirPlayerLives) {
     const PlayerCase& c = GetParam();
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     GameObject& player = e.CreateObject("Rider");
     if (c.tagged)
         player.SetTag("Player");
@@ -40,14 +42,13 @@ TEST_P(UnparentPlayers, KeepTheObjectWhileTheirPlayerLives) {
             u.player = engine::Handle<GameObject>(player);
     });
     const engine::Handle<GameObject> held(pet);
-    e.Frame(0.1f);
+    run.RunFrames(1);
     ASSERT_TRUE(held);
     EXPECT_EQ(pet.transform().parent(), nullptr);
     EXPECT_TRUE(VecNear(pet.transform().position(), {4, 1, 0}));
     if (c.destroyFirst)
         e.Destroy(&player);
-    e.Frame(0.1f);
-    e.Frame(0.1f);
+    run.RunFrames(2);
     EXPECT_EQ(held.get() != nullptr, c.survives);
 }
 
@@ -59,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayerCase{"found, then destroyed", false, true, true, false}));
 
 TEST(Unparent, WithNoPlayerToBeFoundItGoesAtOnce) {
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     GameObject& pet = e.CreateObject("Pet");
     pet.AddComponent<extras::Unparent>();
     const engine::Handle<GameObject> held(pet);
-    e.Frame(0.1f);
+    run.RunFrames(1);
     EXPECT_FALSE(held);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace {
@@ -27,13 +28,13 @@ void PrintTo(const LegCase& c, std::ostream* os) {
 class UpDownLegs : public ::testing::TestWithParam<LegCase> {};
 
 TEST_P(UpDownLegs, RiseAndFallWithTheDefaults) {
-    engine::Engine e;
+    SceneRunner run(kFrame);
+    engine::Engine& e = run.e;
     engine::GameObject& prop = e.CreateObject("Bobber");
     auto& bob = prop.AddComponent<extras::UpDownObjectC>();
     EXPECT_FLOAT_EQ(bob.moveY, 5);
     EXPECT_FLOAT_EQ(bob.duration, 1);
-    for (int i = 0; i < static_cast<int>(GetParam().seconds / kFrame + 0.5f); ++i)
-        e.Frame(kFrame);
+    run.RunFor(GetParam().seconds);
     // A leg lasts one frame past `duration` (the turn is checked after the move): each leg so
     // far adds a frame's worth of travel to the slack.
     EXPECT_NEAR(prop.transform().position().y, GetParam().height,
@@ -48,15 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Legs, UpDownLegs,
                                            LegCase{"up again", 2.5f, 2.5f, 3}));
 
 TEST(UpDownObjectC, MovesAlongItsOwnAxes) {
-    engine::Engine e;
+    SceneRunner run(kFrame);
+    engine::Engine& e = run.e;
     engine::GameObject& prop = e.CreateObject("Slider");
     prop.transform().SetRotation(engine::Quat::Euler(0, 90, 0));  // its forward is world +x
     auto& slide = prop.AddComponent<extras::UpDownObjectC>();
     slide.moveY = 0;
     slide.moveZ = 2;
     slide.duration = 10;
-    for (int i = 0; i < 64; ++i)
-        e.Frame(kFrame);
+    run.RunFrames(64);
     EXPECT_TRUE(VecNear(prop.transform().position(), {2, 0, 0}, 1e-3f));
 }
 

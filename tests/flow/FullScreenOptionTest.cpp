@@ -13,16 +13,16 @@ TEST_F(FullScreenOptionTest, F5GoesFullScreenAndBackToAWindow) {
     application().SetDisplayResolution(2560, 1440);
     application().SetResolution(800, 600, false);
     e.CreateObject("FullScreenOption").AddComponent<FullScreenOption>();
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(application().fullScreen()) << "nothing without the key";
     input().QueueKeyPress("F5");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(application().fullScreen());
     EXPECT_EQ(application().screen(), (app::Resolution{2560, 1440}));
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(application().fullScreen()) << "one switch per press";
     input().QueueKeyPress("F5");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(application().fullScreen());
     EXPECT_EQ(application().screen(), (app::Resolution{1280, 720}));
 }

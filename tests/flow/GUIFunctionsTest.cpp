@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "LevelSceneFixture.h"
 #include "flow/GUIFunctions.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
 
 namespace flow::testing {
@@ -23,8 +23,7 @@ struct CounterCase {
     std::vector<int> adOpenings;  // the openings (counted from 1) that showed an interstitial
 };
 
-class InfoInterstitial : public LevelSceneFixture,
-                         public ::testing::WithParamInterface<CounterCase> {};
+class InfoInterstitial : public LevelFixture, public ::testing::WithParamInterface<CounterCase> {};
 
 TEST_P(InfoInterstitial, ShowsOneEveryThirdOpening) {
     const CounterCase& c = GetParam();
@@ -51,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"StartingAboveTwo", 3, 6, {}}),
     CaseName<CounterCase>);
 
-class GUIFunctionsTest : public LevelSceneFixture {};
+class GUIFunctionsTest : public LevelFixture {};
 
 TEST_F(GUIFunctionsTest, InformationAndPauseHoldTheTimeScale) {
     Enter(1, 1);
@@ -77,7 +76,7 @@ TEST_F(GUIFunctionsTest, RestartFromPauseSetsTimeGoingAndReloads) {
     gui().pause_btn();
     gui().Restart();
     EXPECT_EQ(e.time().timeScale(), 1);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "Loading");
 }
 
@@ -88,7 +87,7 @@ struct HudCase {
     bool pauseAndInfoShown;
 };
 
-class HudButtons : public LevelSceneFixture, public ::testing::WithParamInterface<HudCase> {};
+class HudButtons : public LevelFixture, public ::testing::WithParamInterface<HudCase> {};
 
 TEST_P(HudButtons, PauseAndInformationAfterTheStartPanel) {
     const HudCase& c = GetParam();

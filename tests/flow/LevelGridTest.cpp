@@ -9,10 +9,10 @@
 
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/CLManager.h"
 #include "flow/CLManager1.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 #include "ui/Image.h"
 #include "ui/Ui.h"
 
@@ -29,14 +29,12 @@ Keys KeysOf(Mode mode) {
     return mode == Mode::Career ? Keys{"SavedQuest", "Quest"} : Keys{"SavedQuest1", "Quest1"};
 }
 
-class GridFixture {
+class GridFixture : protected SceneRunner {
 protected:
     GridFixture() {
-        engine::ResetAllStatics();
         e.AddSubsystem<ui::Ui>(e);
         e.RegisterScene("Loading", [](engine::Engine& engine) { engine.CreateObject("Bar"); });
     }
-    ~GridFixture() { engine::ResetAllStatics(); }
 
     // A scene with the ad object and a grid of `buttons` level buttons (none when negative:
     // the grid has no container at all), opened at once.
@@ -70,7 +68,7 @@ protected:
                 grid = &panel.AddComponentWith<CLManager1>(configure);
         });
         e.StartIn("Grid");
-        e.Frame(0.02f);  // the grid's start
+        RunFrames(1);  // the grid's start
     }
 
     std::vector<std::string> Sprites() const {
@@ -82,7 +80,6 @@ protected:
     }
     bool Logged(std::string_view text) const { return e.log().Contains(text); }
 
-    engine::Engine e;
     LevelGrid* grid = nullptr;
     engine::Handle<engine::GameObject> tutorialPan;
 };
@@ -165,7 +162,7 @@ TEST_P(GridChoice, StoresAnOpenLevelAndRefusesALockedOne) {
     e.prefs().SetInt(keys.unlocked, 3);
     Open(c.mode, 6, 5);
     grid->setLevel(c.level);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_EQ(e.prefs().GetInt("Crazy1"), 1) << "every press counts, a locked one too";
     EXPECT_EQ(Logged("Level locked"), !c.open);
     EXPECT_EQ(e.prefs().HasKey(keys.chosen), c.open);
@@ -199,11 +196,11 @@ class GridEdges : public GridFixture, public ::testing::Test {};
 TEST_F(GridEdges, FreshSaveRefusesLevelTwoAndOpensLevelOne) {
     Open(Mode::Career, 14, 13);
     grid->setLevel(2);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_TRUE(Logged("Level locked"));
     EXPECT_EQ(e.activeScene(), "Grid");
     grid->setLevel(1);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_EQ(e.prefs().GetInt("Quest"), 1);
     EXPECT_EQ(e.activeScene(), "Loading");
 }
@@ -213,7 +210,7 @@ TEST_F(GridEdges, LevelsOutsideTheGridAreLoggedAndIgnored) {
         Open(Mode::Career, 6, 5);
         e.prefs().SetInt("SavedQuest", 99);
         grid->setLevel(level);
-        e.Frame(0.02f);
+        RunFrames(1);
         EXPECT_TRUE(Logged("level " + std::to_string(level) + " is not on the grid")) << level;
         EXPECT_FALSE(e.prefs().HasKey("Crazy1")) << level;
         EXPECT_FALSE(e.prefs().HasKey("Quest")) << level;
@@ -225,7 +222,7 @@ TEST_F(GridEdges, AGridWithoutContainerLogsAndRefusesEveryLevel) {
     Open(Mode::Race, -1, 5);
     EXPECT_TRUE(Logged("the level container has no buttons"));
     grid->setLevel(0);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_FALSE(e.prefs().HasKey("Quest1"));
     EXPECT_EQ(e.activeScene(), "Grid");
 }
@@ -234,7 +231,7 @@ TEST_F(GridEdges, WithoutTheAdObjectTheChoiceStillLoads) {
     e.prefs().SetInt("SavedQuest", 5);
     Open(Mode::Career, 6, 5, /*withAds=*/false);
     grid->setLevel(4);
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_EQ(e.prefs().GetInt("Quest"), 4);
     EXPECT_EQ(e.activeScene(), "Loading");
 }

@@ -37,7 +37,7 @@ protected:
 TEST_F(LoadingOnMainMenuTest, FirstVisitFillsInFiveSecondsThenShowsTheMenu) {
     e.time().SetTimeScale(0);  // a held world from a popup before: the bar sets it back
     e.StartIn("MainMenu");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(e.time().timeScale(), 1);
     EXPECT_EQ(LogCount("ShowNAtiveBannerAd"), 0) << "no ad layer in this scene: nothing to call";
     RunFor(2.5f);
@@ -55,8 +55,7 @@ TEST_F(LoadingOnMainMenuTest, LaterVisitOfTheRunShowsTheMenuAtOnce) {
     e.StartIn("MainMenu");
     RunFor(5.2f);
     e.LoadScene("MainMenu");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_FALSE(bar->activeSelf());
     EXPECT_TRUE(canvas->activeSelf());
 }
@@ -66,8 +65,7 @@ TEST_F(LoadingOnMainMenuTest, ARestartRunsTheBarAgain) {
     RunFor(5.2f);
     engine::ResetAllStatics();
     e.LoadScene("MainMenu");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_TRUE(bar->activeSelf());
     EXPECT_FALSE(canvas->activeSelf());
     EXPECT_LT(filler->fillAmount(), 0.05f);

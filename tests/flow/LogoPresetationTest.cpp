@@ -55,7 +55,7 @@ TEST_F(SplashTest, LaterVisitOfTheRunShowsTheMenuAtOnce) {
     e.StartIn("MainMenu");
     RunFor(9.2f);
     e.LoadScene("MainMenu");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(splash->activeSelf());
     EXPECT_TRUE(mainCanvas->activeSelf());
     EXPECT_TRUE(exitCanvas->activeSelf());

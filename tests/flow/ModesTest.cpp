@@ -35,7 +35,7 @@ protected:
 
     void Open() {
         e.StartIn("Modes");
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 
     Modes* modes = nullptr;
@@ -62,7 +62,7 @@ TEST_P(ModeButtons, WriteTheModeLogItAndLeave) {
     EXPECT_EQ(e.prefs().GetInt("m", -1), c.m);
     EXPECT_EQ(e.prefs().GetInt("FreeMode", -1), c.freeMode);
     EXPECT_EQ(LogCount(c.said), 1);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), c.scene);
 }
 
@@ -116,8 +116,7 @@ TEST_F(ModesTest, StartUnlocksFreeModeAfterLevelNineOnly) {
     EXPECT_FALSE(e.prefs().HasKey("FreeModeLock"));
     e.prefs().SetInt("Quest", 10);
     e.LoadScene("Modes");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(e.prefs().GetString("FreeModeLock"), "unlocked");
 }
 
@@ -132,8 +131,7 @@ TEST_F(ModesTest, StartClearsTheGridFlags) {
 TEST_F(ModesTest, BackKeyReturnsToTheMainMenu) {
     Open();
     input().QueueKeyPress("Escape");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(e.activeScene(), "MainMenu");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "flow/MusicOnOff.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace flow {
 namespace {
@@ -18,18 +19,17 @@ struct MusicCase {
     bool plays;
 };
 
-class MusicOnOffTest : public ::testing::TestWithParam<MusicCase> {};
+class MusicOnOffTest : public ::testing::TestWithParam<MusicCase>, protected SceneRunner {};
 
 TEST_P(MusicOnOffTest, SourceFollowsTheSavedSwitch) {
     const MusicCase& c = GetParam();
-    engine::Engine e;
     e.AddSubsystem<audio::AudioSystem>(e);
     if (c.saved)
         e.prefs().SetInt("gameMusic", *c.saved);
     engine::GameObject& music = e.CreateObject("Music");
     auto& source = music.AddComponent<audio::AudioSource>();
     music.AddComponent<MusicOnOff>();
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_EQ(source.enabled(), c.plays);
 }
 

@@ -14,10 +14,10 @@ TEST_F(NamePanelTest, NamePanelWritesTigerAtItsStartThenTheConfirmedName) {
     e.StartIn("MainMenu");
     RunFor(9.2f);
     ASSERT_TRUE(nameCanvas->activeSelf());
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(e.prefs().GetString("PlayerName"), "Tiger");
     ASSERT_TRUE(input->Type("Star Dancer"));
-    e.Frame(kFrame);
+    RunFrames(1);
     nameCanvas->GetComponent<PlayerInfo>()->AddName();
     EXPECT_EQ(e.prefs().GetString("PlayerName"), "Star Dancer");
     EXPECT_EQ(e.prefs().GetInt("NameAdded"), 1);
@@ -30,7 +30,7 @@ TEST_F(NamePanelTest, NamePanelWritesTigerAtItsStartThenTheConfirmedName) {
 TEST_F(NamePanelTest, AnEmptyNameIsTakenAsGiven) {
     e.StartIn("MainMenu");
     RunFor(9.2f);
-    e.Frame(kFrame);
+    RunFrames(1);
     nameCanvas->GetComponent<PlayerInfo>()->AddName();
     EXPECT_TRUE(e.prefs().HasKey("PlayerName"));
     EXPECT_EQ(e.prefs().GetString("PlayerName", "absent"), "");

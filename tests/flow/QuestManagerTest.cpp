@@ -3,9 +3,9 @@
 // of the reports raise the celebration.
 #include <gtest/gtest.h>
 
-#include "LevelSceneFixture.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
 
 namespace flow::testing {
@@ -28,7 +28,7 @@ struct ProgressCase {
     const char* scene;
 };
 
-class QuestManagerProgress : public LevelSceneFixture,
+class QuestManagerProgress : public LevelFixture,
                              public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(QuestManagerProgress, RecordsTheWinAndLeaves) {
@@ -51,7 +51,7 @@ TEST_P(QuestManagerProgress, RecordsTheWinAndLeaves) {
             outcome().Skip();
             break;
     }
-    e.Frame(kFrame);
+    RunFrames(1);
 
     EXPECT_EQ(e.prefs().GetInt(savedKey), c.savedAfter);
     EXPECT_EQ(e.prefs().GetInt("inapt"), c.inaptAfter);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"RaceSkipLevel0AtSaved", 3, 0, 0, Button::Skip, 1, 0, false, "MainMenu"}),
     CaseName<ProgressCase>);
 
-class QuestManagerTest : public LevelSceneFixture {};
+class QuestManagerTest : public LevelFixture {};
 
 TEST_F(QuestManagerTest, SkipIsLoggedAsAnErrorAndMarked) {
     Enter(1, 2);
@@ -100,14 +100,14 @@ TEST_F(QuestManagerTest, HomeAndRestartRecordNothing) {
     e.prefs().SetInt("SavedQuest", 3);
     Enter(1, 3);
     outcome().onhome();
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "MainMenu");
     EXPECT_EQ(e.prefs().GetInt("SavedQuest"), 3);
     EXPECT_FALSE(e.prefs().HasKey("inapt"));
 
     Enter(1, 0);
     outcome().onRestart();
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "Loading");
     EXPECT_FALSE(e.prefs().HasKey("inapt"));
 }
@@ -146,7 +146,7 @@ struct CelebrationCase {
     float after;  // seconds; 0: never
 };
 
-class QuestManagerCelebration : public LevelSceneFixture,
+class QuestManagerCelebration : public LevelFixture,
                                 public ::testing::WithParamInterface<CelebrationCase> {};
 
 TEST_P(QuestManagerCelebration, IsRaisedOnceWhenTheHorseIsToRear) {

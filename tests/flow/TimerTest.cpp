@@ -1,8 +1,8 @@
 // The level clock: what DisplayTime writes, and how the clock runs, holds and runs out.
 #include <gtest/gtest.h>
 
-#include "LevelSceneFixture.h"
 #include "flow/Timer.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
 #include "ui/Text.h"
 
@@ -18,7 +18,7 @@ struct ShownCase {
     const char* shown;
 };
 
-class TimerDisplay : public LevelSceneFixture, public ::testing::WithParamInterface<ShownCase> {};
+class TimerDisplay : public LevelFixture, public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(TimerDisplay, ShowsMinutesAndSecondsWithOneSecondAdded) {
     Enter(1, 1);
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"MinutesNotCapped", 6000, "100:01"}),
     CaseName<ShownCase>);
 
-class TimerTest : public LevelSceneFixture {};
+class TimerTest : public LevelFixture {};
 
 TEST_F(TimerTest, RunsOnlyWhenStartedAndShowsTheFirstFrame) {
     Enter(1, 1);
@@ -45,7 +45,7 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndShowsTheFirstFrame) {
     RunFor(1);
     EXPECT_FLOAT_EQ(clock().timeRemaining, 90);
     clock().timerIsRunning = true;
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(clock().timeText->text, "01:30");
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "LevelSceneFixture.h"
 #include "flow/LevelInPlay.h"
+#include "support/LevelFixture.h"
 #include "support/NamedCase.h"
 
 namespace flow::testing {
@@ -22,8 +22,7 @@ struct SavedLevelCase {
     bool logged;
 };
 
-class LevelSelection : public LevelSceneFixture,
-                       public ::testing::WithParamInterface<SavedLevelCase> {};
+class LevelSelection : public LevelFixture, public ::testing::WithParamInterface<SavedLevelCase> {};
 
 TEST_P(LevelSelection, SwitchesOnTheLevelPlayed) {
     const SavedLevelCase& c = GetParam();

@@ -6,9 +6,9 @@
 
 #include "ads/MediationManager.h"
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/loadingscene.h"
 #include "sdk/MobileAds.h"
+#include "support/SceneRunner.h"
 #include "ui/Image.h"
 #include "ui/Ui.h"
 
@@ -37,16 +37,14 @@ protected:
     }
 };
 
-class loadingsceneTest : public ::testing::Test {
+class loadingsceneTest : public SceneTest {
 protected:
     loadingsceneTest() {
-        engine::ResetAllStatics();
         e.AddSubsystem<ui::Ui>(e);
         e.AddSubsystem<sdk::MobileAds>(e);
         e.SetAsyncLoadFrames(10);
         e.RegisterScene("World", [](engine::Engine& engine) { engine.CreateObject("Horse"); });
     }
-    ~loadingsceneTest() override { engine::ResetAllStatics(); }
 
     void Open(std::string levelName) {
         e.RegisterScene("Loading", [=, this](engine::Engine& engine) {
@@ -74,7 +72,6 @@ protected:
         e.StartIn("Loading");
     }
 
-    engine::Engine e;
     engine::Handle<ui::Image> filler;
     engine::Handle<engine::GameObject> loadobj;
     HideRecord probe;
@@ -84,7 +81,7 @@ TEST_F(loadingsceneTest, TheBarFollowsTheLoadThenTheWorldOpens) {
     Open("World");
     std::vector<float> fills;
     while (e.activeScene() == "Loading" && fills.size() < 100) {
-        e.Frame(1.0f / 60);
+        RunFrames(1);
         if (filler)
             fills.push_back(filler->fillAmount());
     }
@@ -106,7 +103,7 @@ TEST_F(loadingsceneTest, TheBarFollowsTheLoadThenTheWorldOpens) {
 TEST_F(loadingsceneTest, CompleteTakesTheOverlayDownBeforeTheWorldReplacesIt) {
     Open("World");
     while (e.activeScene() == "Loading")
-        e.Frame(1.0f / 60);
+        RunFrames(1);
     ASSERT_TRUE(probe.hidden) << "the overlay only went with its scene";
     EXPECT_EQ(probe.fill, 1.0f);
     EXPECT_TRUE(probe.completeLogged);
@@ -114,8 +111,7 @@ TEST_F(loadingsceneTest, CompleteTakesTheOverlayDownBeforeTheWorldReplacesIt) {
 
 TEST_F(loadingsceneTest, AnUnknownSceneIsLoggedAndTheScreenStays) {
     Open("Enter Scene Name");
-    for (int i = 0; i < 30; ++i)
-        e.Frame(1.0f / 60);
+    RunFrames(30);
     EXPECT_EQ(e.activeScene(), "Loading");
     EXPECT_TRUE(e.log().Contains("'Enter Scene Name' couldn't be loaded"));
 }

@@ -73,7 +73,7 @@ protected:
             menu = holder.GetComponent<mainmenu>();
         });
         e.StartIn("MainMenu");
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 
     int LitStars() const {
@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, ScoreShowsTheCoinBalanceEveryFrame) {
     Build();
     EXPECT_EQ(score->text, "0");
     e.prefs().SetInt("TotalScore", 1250);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(score->text, "1250");
 }
 
@@ -187,10 +187,10 @@ TEST_F(MainMenuTest, ResetEmptiesTheSaveAndReloadsTheMenu) {
     Build();
     menu->Reset();
     EXPECT_EQ(e.prefs().Size(), 0u) << "every key goes before the reload";
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(builds, 2) << "the scene was built again";
     EXPECT_EQ(e.activeScene(), "MainMenu");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(score->text, "0");
     EXPECT_EQ(e.prefs().GetInt("gameMusic", -1), 1) << "written again from the toggle";
     EXPECT_FALSE(e.prefs().HasKey("Quest"));

@@ -5,19 +5,16 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/Statics.h"
 #include "flow/QuestManager.h"
 #include "flow/mode_level.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace flow {
 namespace {
 
-class ModeLevelFixture {
+class ModeLevelFixture : protected SceneRunner {
 protected:
-    ModeLevelFixture() { engine::ResetAllStatics(); }
-    ~ModeLevelFixture() { engine::ResetAllStatics(); }
-
     // The grids start as the scene left them: `careerShown`, `raceShown`.
     void Open(bool careerShown, bool raceShown) {
         e.RegisterScene("Shop", [=, this](engine::Engine& engine) {
@@ -34,11 +31,10 @@ protected:
                 });
         });
         e.StartIn("Shop");
-        e.Frame(0.02f);
+        RunFrames(1);
     }
     std::pair<bool, bool> Shown() const { return {career->activeSelf(), race->activeSelf()}; }
 
-    engine::Engine e;
     engine::Handle<engine::GameObject> career, race;
     mode_level* switcher = nullptr;
 };

@@ -44,7 +44,7 @@ TEST_P(QualityTable, ApiLevelPicksThePreset) {
         q.mcam = engine::Handle<graphics::Camera>(view);
         q.apino = engine::Handle<ui::Text>(shown);
     });
-    e.Frame(kFrame);
+    RunFrames(1);
 
     EXPECT_EQ(application().targetFrameRate(), 60) << "set before anything is read";
     EXPECT_EQ(e.Get<graphics::RenderSettings>().fogEnabled(), c.fog);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace horse {
@@ -29,7 +30,8 @@ class CameraScriptMoves : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(CameraScriptMoves, EndWhereExpected) {
     const MoveCase& c = GetParam();
-    engine::Engine e;
+    SceneRunner run(0.02f);
+    engine::Engine& e = run.e;
     engine::GameObject& target = e.CreateObject("Target");
     engine::GameObject& camera = e.CreateObject("Camera");
     camera.transform().SetPosition({10, 2, 0});
@@ -39,8 +41,7 @@ TEST_P(CameraScriptMoves, EndWhereExpected) {
         s.Speed = c.speed;
         s.StopDistance = c.stopDistance;
     });
-    for (int i = 0; i < static_cast<int>(c.seconds * 50); ++i)
-        e.Frame(0.02f);
+    run.RunFor(c.seconds);
     EXPECT_TRUE(VecNear(camera.transform().position(), c.expected, 0.05f));
 }
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Each 0.02 s step goes 4 % of the way (speed 2): the glide stops in the first step that ends
 // within 5 m, so no more than one step short of it, and stays there.
 TEST(CameraScript, AGlideStopsOnceWithinItsStopDistance) {
-    engine::Engine e;
+    SceneRunner run(0.02f);
+    engine::Engine& e = run.e;
     engine::GameObject& target = e.CreateObject("Target");
     engine::GameObject& camera = e.CreateObject("Camera");
     camera.transform().SetPosition({10, 2, 0});
@@ -67,14 +69,12 @@ TEST(CameraScript, AGlideStopsOnceWithinItsStopDistance) {
         s.Speed = 2;
         s.StopDistance = 5;
     });
-    for (int i = 0; i < 200; ++i)
-        e.Frame(0.02f);
+    run.RunFrames(200);
     const Vec3 stopped = camera.transform().position();
     EXPECT_LE(stopped.Length(), 5.0f);
     EXPECT_GT(stopped.Length(), 5.0f * 0.96f);
     EXPECT_NEAR(stopped.z, 0, 1e-5f);
-    for (int i = 0; i < 50; ++i)
-        e.Frame(0.02f);
+    run.RunFrames(50);
     EXPECT_TRUE(VecNear(camera.transform().position(), stopped));
 }
 

@@ -18,6 +18,7 @@
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
 #include "support/PlatformEngine.h"
+#include "support/SceneRunner.h"
 #include "ui/Image.h"
 
 namespace horse {
@@ -27,9 +28,7 @@ using engine::GameObject;
 using engine::Handle;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
-
-class FuriousAttackTest : public ::testing::Test {
+class FuriousAttackTest : public SceneTest {
 protected:
     FuriousAttackTest() {
         player.AddComponent<physics::CharacterController>();
@@ -48,7 +47,7 @@ protected:
             a.Enemies = {Handle<GameObject>(prey)};
         });
         marker.transform().SetParent(&prey.transform());
-        e.Frame(kFrame);  // everything comes on; the attack does its start lookup
+        RunFrames(1);  // everything comes on; the attack does its start lookup
     }
 
     // An enemy `distance` ahead of the horse, seen from the side by the main camera so that
@@ -64,16 +63,11 @@ protected:
         input.SetPointer(point);
         input.QueueMouseDown(0);
         input.QueueMouseUp(0);
-        e.Frame(kFrame);
+        RunFrames(1);
     }
     void TapThePrey() { TapAt({640, 360}); }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.Frame(kFrame);
-    }
     float ActionFieldOfView() const { return action.GetComponent<graphics::Camera>()->fieldOfView; }
 
-    engine::Engine e;
     // The subsystems come before any object: colliders join the physics world as they are added.
     const bool platform = (AddTestPlatform(e), true);
     GameObject& player = e.CreateObject("Player");
@@ -126,8 +120,7 @@ TEST_P(FuriousAttackDistances, DecideBetweenChargeAndBite) {
 INSTANTIATE_TEST_SUITE_P(
     Tap, FuriousAttackDistances,
     ::testing::Values(DistanceCase{"far: charges", 10, true, false},
-                      DistanceCase{"exactly 3.5: neither", FuriousAttack::kBiteDistance, false,
-                                   false},
+                      DistanceCase{"exactly 3.5: neither", 3.5f, false, false},
                       // run is true from creation: the bite begins without a charge.
                       DistanceCase{"already close: bites at once", 2, false, true}));
 
@@ -135,21 +128,21 @@ TEST_F(FuriousAttackTest, TheChargeReachesThePreyAndTheBiteRunsItsCourseInSlowMo
     PlacePrey(10);
     TapThePrey();
     // 6.5 m at 14 m/s of half-speed time: about a second of real time.
-    Run(1.0f);
+    RunFor(1.0f);
     EXPECT_FALSE(attack->run);
-    EXPECT_NEAR(player.transform().position().z, 10 - FuriousAttack::kBiteDistance, 0.3f);
+    EXPECT_NEAR(player.transform().position().z, 10 - 3.5f, 0.3f);
     EXPECT_FLOAT_EQ(ActionFieldOfView(), 16.0f);
     // The bite's 0.6 s of scaled time last 1.2 s of real time.
-    Run(1.0f);
+    RunFor(1.0f);
     EXPECT_TRUE(attack->rotate);
-    Run(0.3f);
+    RunFor(0.3f);
     EXPECT_FALSE(attack->rotate);
     EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(ActionFieldOfView(), 31.0f);
     EXPECT_FALSE(action.activeSelf());
     EXPECT_TRUE(main.activeSelf());
     EXPECT_TRUE(picture.gameObject().activeSelf());
-    Run(1.1f);
+    RunFor(1.1f);
     EXPECT_FALSE(picture.gameObject().activeSelf());
 }
 
@@ -166,7 +159,7 @@ TEST_F(FuriousAttackTest, ATapOnNothingLeavesItArmedAndASecondAttackNeverComes) 
     PlacePrey(2);
     TapThePrey();
     ASSERT_FALSE(attack->enableAttack);
-    Run(2.5f);
+    RunFor(2.5f);
     ASSERT_FALSE(attack->rotate);
     TapThePrey();
     EXPECT_FALSE(attack->rotate);
@@ -176,11 +169,11 @@ TEST_F(FuriousAttackTest, ATapOnNothingLeavesItArmedAndASecondAttackNeverComes) 
 TEST_F(FuriousAttackTest, APreyDestroyedDuringTheChargeEndsTheAttack) {
     PlacePrey(10);
     TapThePrey();
-    Run(0.2f);
+    RunFor(0.2f);
     ASSERT_TRUE(attack->rotate);
     const float reached = player.transform().position().z;
     e.Destroy(&prey);
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_FALSE(attack->rotate);
     EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
     EXPECT_TRUE(main.activeSelf());
@@ -214,12 +207,12 @@ TEST_F(FuriousAttackTest, TheBiteHurtsThePreyOnceWhenItsSequenceEnds) {
     auto& taken = prey.AddComponent<HitLog>();
     PlacePrey(2);
     TapThePrey();
-    Run(1.1f);  // 0.6 s of half-speed time, less a little
+    RunFor(1.1f);  // 0.6 s of half-speed time, less a little
     EXPECT_TRUE(taken.hits.empty()) << "the bite is still under way";
-    Run(0.3f);
+    RunFor(0.3f);
     ASSERT_EQ(taken.hits.size(), 1u);
     EXPECT_EQ(taken.hits[0], std::make_pair(attack->biteDamage, 0)) << "physical, the setting";
-    Run(2);
+    RunFor(2);
     EXPECT_EQ(taken.hits.size(), 1u);
 }
 
@@ -230,7 +223,7 @@ TEST_F(FuriousAttackTest, AHorseWithAStatusBitesWithItsAttack) {
     auto& taken = prey.AddComponent<HitLog>();
     PlacePrey(2);
     TapThePrey();
-    Run(1.5f);
+    RunFor(1.5f);
     ASSERT_EQ(taken.hits.size(), 1u);
     EXPECT_EQ(taken.hits[0].first, stats.totalAtk());
 }
@@ -239,9 +232,9 @@ TEST_F(FuriousAttackTest, APreyGoneDuringTheBiteTakesNothing) {
     prey.AddComponent<HitLog>();
     PlacePrey(2);
     TapThePrey();
-    Run(0.5f);
+    RunFor(0.5f);
     e.Destroy(&prey);
-    Run(1.5f);  // no crash, and the bite ends as usual
+    RunFor(1.5f);  // no crash, and the bite ends as usual
     EXPECT_FALSE(attack->rotate);
     EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
 }

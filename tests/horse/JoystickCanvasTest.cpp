@@ -7,6 +7,7 @@
 #include "input/Input.h"
 #include "input/Touch.h"
 #include "support/PlatformEngine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace horse {
@@ -39,15 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"the corner", {60, 60, 0}, {50, 50, 0}},
                       ClampCase{"depth is kept", {0, 0, 7}, {0, 0, 7}}));
 
-class JoystickCanvasTest : public ::testing::Test {
+class JoystickCanvasTest : public SceneTest {
 protected:
     JoystickCanvasTest() {
         pad.transform().SetPosition({200, 500, 0});
-        e.Frame(kFrame);
+        RunFrames(1);
     }
-    static constexpr float kFrame = 1.0f / 60;
 
-    engine::Engine e;
     const bool platform = (AddTestPlatform(e), true);
     engine::GameObject& pad = e.CreateObject("JoystickPad");
     JoystickCanvas& knob = e.CreateObject("Knob", &pad.transform()).AddComponent<JoystickCanvas>();
@@ -56,7 +55,7 @@ protected:
 TEST_F(JoystickCanvasTest, FollowsTheMouseClampedAndResetsOnPointerUp) {
     knob.OnPointerDown({});
     e.Get<input::Input>().SetPointer({280, 510});  // 80 right, 10 along y
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(knob.position.x, 1.0f);
     EXPECT_FLOAT_EQ(knob.position.y, 0.2f);
     knob.OnPointerUp({});
@@ -65,7 +64,7 @@ TEST_F(JoystickCanvasTest, FollowsTheMouseClampedAndResetsOnPointerUp) {
     EXPECT_TRUE(VecNear(knob.transform().localPosition(), {0, 0, 0}));
     // Released, it no longer follows.
     e.Get<input::Input>().SetPointer({230, 500});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(knob.position.x, 0);
 }
 
@@ -73,11 +72,11 @@ TEST_F(JoystickCanvasTest, ASecondFingerPullsTheKnobTowardsIt) {
     auto& input = e.Get<input::Input>();
     knob.OnPointerDown({});
     input.QueueTouch({1, {210, 500}, input::TouchPhase::Began});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(knob.position.x, 0.2f);
     // The first finger rests; a second one touches far to the left and below.
     input.QueueTouch({2, {0, 700}, input::TouchPhase::Began});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(knob.position.x, -1.0f);
     EXPECT_FLOAT_EQ(knob.position.y, 1.0f);
 }

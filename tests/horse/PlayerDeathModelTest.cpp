@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace horse {
 namespace {
@@ -26,7 +27,8 @@ class PlayerDeathModelIndex : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(PlayerDeathModelIndex, ShowsOneModel) {
     const IndexCase& c = GetParam();
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     if (c.saved)
         e.prefs().SetInt("playercount", *c.saved);
     std::vector<engine::GameObject*> models;
@@ -36,10 +38,10 @@ TEST_P(PlayerDeathModelIndex, ShowsOneModel) {
         for (engine::GameObject* m : models)
             p.models.emplace_back(*m);
     });
-    e.Frame(0.1f);
+    run.RunFrames(1);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(models[i]->activeSelf(), i == c.shown) << models[i]->name();
-    EXPECT_EQ(e.log().Contains(PlayerDeathModel::kBadIndexLine), c.logged);
+    EXPECT_EQ(e.log().Contains("PlayerDeathModel: no model at playercount "), c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, PlayerDeathModelIndex,

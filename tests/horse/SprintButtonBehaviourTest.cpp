@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 #include "ui/Image.h"
 
@@ -14,7 +15,8 @@ namespace horse {
 namespace {
 
 TEST(SprintButtonBehaviour, TwoPressesRaiseTrueThenFalseAndLeaveTheButtonAsItWas) {
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     engine::GameObject& button = e.CreateObject("sprint_btn");
     button.transform().SetLocalScale({2, 2, 1});
     auto& image = button.AddComponent<ui::Image>("sprint");
@@ -26,7 +28,7 @@ TEST(SprintButtonBehaviour, TwoPressesRaiseTrueThenFalseAndLeaveTheButtonAsItWas
     });
     std::vector<bool> raised;
     event->AddListener(sprint, [&](bool on) { raised.push_back(on); });
-    e.Frame(0.1f);
+    run.RunFrames(1);
     EXPECT_FALSE(sprint.state);
     EXPECT_TRUE(VecNear(sprint.pressedScale, {2.3f, 2.3f, 1.15f}));
 

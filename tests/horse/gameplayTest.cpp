@@ -10,13 +10,13 @@
 #include "app/Application.h"
 #include "engine/Engine.h"
 #include "graphics/MeshRenderer.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
-constexpr float kFrame = 0.1f;
-
-class GameplayTest : public ::testing::Test {
+class GameplayTest : public SceneTest {
 protected:
+    GameplayTest() : SceneTest(0.1f) {}
     horse::gameplay& Open(int savedT) {
         if (savedT >= 0)
             e.prefs().SetInt("T", savedT);
@@ -33,7 +33,6 @@ protected:
             });
     }
 
-    engine::Engine e;
     engine::GameObject* tutorial = nullptr;
     ui::Text* score = nullptr;
     graphics::MeshRenderer* mane = nullptr;
@@ -60,7 +59,7 @@ TEST_F(GameplayTest, RegistersAndShowsEveryChangeOfTheBalance) {
     EXPECT_EQ(horse::gameplay::instance->get(), &screen);
     EXPECT_EQ(score->text, "40");
     e.prefs().SetInt("TotalScore", 140);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(score->text, "140");
     EXPECT_EQ(screen.scorecount, 140);
 }
@@ -79,11 +78,9 @@ TEST_F(GameplayTest, BackWaitsTwoSecondsBeforeTheMenu) {
     horse::gameplay& screen = Open(1);
     e.time().SetTimeScale(1);
     screen.backmenu();
-    for (int i = 0; i < 19; ++i)
-        e.Frame(kFrame);
+    RunFrames(19);
     EXPECT_NE(e.activeScene(), "MainMenu");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(e.activeScene(), "MainMenu");
 }
 

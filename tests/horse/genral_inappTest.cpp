@@ -9,14 +9,14 @@
 #include "engine/Engine.h"
 #include "horse/gameplay.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 #include "ui/Text.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr std::array<int, 4> kPrices{0, 300, 700, 1500};
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public SceneTest {
 protected:
     // The shop as a new scene gives it: the save arranged first, then the panel starts.
     void Open(int balance, std::array<int, 4> owned = {0, 0, 0, 0}) {
@@ -55,12 +55,11 @@ protected:
             s.buybtn = engine::Handle<engine::GameObject>(*buy);
             s.slected_obj = "skin";
         });
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 
     static std::string Key(std::size_t item) { return "coat" + std::to_string(item + 1); }
 
-    engine::Engine e;
     horse::genral_inapp* shop = nullptr;
     ui::Text* price = nullptr;
     engine::GameObject* buy = nullptr;
@@ -127,7 +126,7 @@ TEST_F(ShopTest, AnInspectedItemLastsOnlyUntilTheNextFrame) {
     Open(0, {0, 1, 0, 0});
     shop->lockchk(1);
     EXPECT_EQ(shop->count, 1);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(shop->count, 0);  // the saved choice again
     shop->play_on();
     EXPECT_EQ(e.prefs().GetInt("skin"), 0);

@@ -8,22 +8,20 @@
 #include "engine/Engine.h"
 #include "flow/GUIFunctions.h"
 #include "kit/AnimalAnim.h"
+#include "support/SceneRunner.h"
 
 namespace horse {
 namespace {
 
-class horseAnimControlTest : public ::testing::Test {
+class horseAnimControlTest : public SceneTest {
 protected:
-    horseAnimControlTest() {
-        engine::ResetAllStatics();
+    horseAnimControlTest() : SceneTest(0.1f) {
         control = &horse.AddComponentWith<horseAnimControl>([&](horseAnimControl& c) {
             c.playerAnimator = engine::Handle<animation::Animator>(animator);
         });
-        e.Frame(0.1f);
+        RunFrames(1);
     }
-    ~horseAnimControlTest() override { engine::ResetAllStatics(); }
 
-    engine::Engine e;
     engine::GameObject& horse = e.CreateObject("Horse");
     animation::Animator& animator =
         horse.AddComponent<animation::Animator>(kit::AnimalAnim::MakeController());
@@ -33,10 +31,10 @@ protected:
 TEST_F(horseAnimControlTest, RegistersAndPlaysTheMealAndTheCelebration) {
     ASSERT_EQ(horseAnimControl::instance->get(), control);
     control->eat();
-    e.Frame(0.1f);
+    RunFrames(1);
     EXPECT_TRUE(animator.IsInState(kit::AnimalAnim::kEat));
     horseAnimControl::instance->get()->Celebrate();
-    e.Frame(0.1f);
+    RunFrames(1);
     EXPECT_TRUE(animator.IsInState(kit::AnimalAnim::kCelebrate));
 }
 
@@ -45,7 +43,7 @@ TEST_F(horseAnimControlTest, EatingHidesTheHud) {
     e.CreateObject("LevelCanvas").AddComponentWith<flow::GUIFunctions>([&](flow::GUIFunctions& g) {
         g.hud = engine::Handle<engine::GameObject>(hud);
     });
-    e.Frame(0.1f);
+    RunFrames(1);
     hud.SetActive(true);
     control->eat();
     EXPECT_FALSE(hud.activeSelf());
@@ -57,7 +55,7 @@ TEST_F(horseAnimControlTest, NothingIsPlayedOnAHorseThatWasDestroyed) {
         c.playerAnimator = engine::Handle<animation::Animator>(animator);
     });
     e.Destroy(&horse);
-    e.Frame(0.1f);
+    RunFrames(1);
     // The handle outlives the horse it played on: asking for a celebration is harmless.
     handle.Celebrate();
     handle.eat();

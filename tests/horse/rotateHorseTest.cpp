@@ -4,22 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace horse {
 namespace {
 
 TEST(rotateHorse, SpinsAboutItsOwnUpAxisInScaledTime) {
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     engine::GameObject& model = e.CreateObject("Model");
     model.transform().SetRotation(engine::Quat::Euler(90, 0, 0));  // lying on its side
     model.AddComponent<rotateHorse>().speed = 45;
-    for (int i = 0; i < 10; ++i)
-        e.Frame(0.1f);
+    run.RunFrames(10);
     EXPECT_TRUE(RotationNear(model.transform().rotation(),
                              engine::Quat::Euler(90, 0, 0) * engine::Quat::Euler(0, 45, 0)));
     e.time().SetTimeScale(0);
-    e.Frame(0.1f);
+    run.RunFrames(1);
     EXPECT_TRUE(RotationNear(model.transform().rotation(),
                              engine::Quat::Euler(90, 0, 0) * engine::Quat::Euler(0, 45, 0)));
 }

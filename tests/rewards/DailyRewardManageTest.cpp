@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 
 namespace {
@@ -16,7 +17,6 @@ using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr engine::Color kClaimed{0.5f, 0.5f, 0.5f, 1};
 
 // [SECTION] the ladder and the countdown text
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // [SECTION] the panel
 
-class DailyPanel : public ::testing::Test {
+class DailyPanel : public SceneTest {
 protected:
     DailyPanel() { e.clock().Fix(*engine::Clock::Parse("2025-06-02 09:00:00")); }
 
@@ -109,7 +109,7 @@ protected:
             d.claimText = engine::Handle<ui::Text>(*claimText);
             d.claimcoinimage = engine::Handle<engine::GameObject>(*notice);
         });
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 
     void SaveDue(int year, int month, int day, int hour, int minute, int second) {
@@ -130,7 +130,6 @@ protected:
         return open;
     }
 
-    engine::Engine e;
     rewards::DailyRewardManage* daily = nullptr;
     engine::GameObject* panel = nullptr;
     engine::GameObject* notice = nullptr;
@@ -195,7 +194,7 @@ TEST_F(DailyPanel, FreshSaveCreatesADueMomentADayAhead) {
     EXPECT_EQ(e.prefs().GetInt("hour"), 9);
     // In its first frame exactly a day is left, which shows as 0 : 0 : 0 (whole days are not
     // shown); a frame later the day is under way.
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(timer->text, "23 : 59 : 59");
     EXPECT_NEAR(gauge->fillAmount(), 1, 1e-4f);
 }
@@ -214,7 +213,7 @@ TEST_F(DailyPanel, ClaimPaysTheDayAndRestartsTheCountdown) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(notice->activeSelf());
     EXPECT_EQ(e.prefs().GetInt("day"), 3);  // 24 hours after the claim
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(Interactable().empty());
     EXPECT_EQ(timer->text, "23 : 59 : 59");
 }
@@ -235,7 +234,7 @@ TEST_F(DailyPanel, AfterASleepPastTheDueMomentTheDayOpensAtOnce) {
     Open();
     EXPECT_TRUE(Interactable().empty());
     e.clock().Advance(hours(2));
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(gauge->fillAmount(), 0);
     EXPECT_EQ(timer->text, "0 : 0 : 0");
     EXPECT_EQ(Interactable(), std::vector<int>{1});

@@ -8,13 +8,12 @@
 
 #include "engine/Engine.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
 using std::chrono::minutes;
 using std::chrono::seconds;
-
-constexpr float kFrame = 0.5f;
 
 struct CountdownCase {
     const char* name;
@@ -37,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{"Passed", -seconds(30), "0 : 0"}),
     CaseName<CountdownCase>);
 
-class TimedReward : public ::testing::Test {
+class TimedReward : public SceneTest {
 protected:
-    TimedReward() {
+    TimedReward() : SceneTest(0.5f) {
         e.clock().Fix(*engine::Clock::Parse("2025-06-02 09:00:00"));
         e.RegisterScene("MainMenu", [this](engine::Engine&) { Build(); });
         e.RegisterScene("Modes", [](engine::Engine&) {});
@@ -69,16 +68,15 @@ protected:
 
     rewards::TimeReward& Reward() { return *rewards::TimeReward::instance->get(); }
 
-    engine::Engine e;
     int built = 0;
 };
 
 TEST_F(TimedReward, CountsDownThenOffersTheClaim) {
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(Reward().claimButtom->interactable);
     EXPECT_EQ(Reward().displayText->text, "1 : 59");
     e.clock().Advance(seconds(119));
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(Reward().claimButtom->interactable);
     EXPECT_EQ(Reward().displayText->text, "Claim 50 coins: ➠");
 }
@@ -86,27 +84,25 @@ TEST_F(TimedReward, CountsDownThenOffersTheClaim) {
 TEST_F(TimedReward, ClaimPaysAndStartsTheWaitAgain) {
     e.prefs().SetInt("TotalScore", 25);
     e.clock().Advance(minutes(2));
-    e.Frame(kFrame);
+    RunFrames(1);
     Reward().ClaimReward();
     EXPECT_EQ(e.prefs().GetInt("TotalScore"), 75);
     EXPECT_EQ(Reward().coins->text, "75");
     EXPECT_TRUE(Reward().claimimage->activeSelf());
     EXPECT_FALSE(Reward().claimButtom->interactable);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(Reward().displayText->text, "1 : 59");
 }
 
 TEST_F(TimedReward, OneObjectServesTheRunAndItsPanelShowsOnlyInTheMenu) {
-    e.Frame(kFrame);
+    RunFrames(1);
     rewards::TimeReward* first = &Reward();
     e.LoadScene("Modes");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     ASSERT_EQ(&Reward(), first);
     EXPECT_FALSE(first->timeRewardPanel->activeSelf());
     e.LoadScene("MainMenu");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(built, 2);
     EXPECT_EQ(&Reward(), first);
     EXPECT_EQ(e.FindObjectsOfType<rewards::TimeReward>().size(), 1u);

@@ -5,13 +5,14 @@
 
 #include "engine/Engine.h"
 #include "rewards/RewardScript.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
 namespace {
 
-class VideoOffer : public ::testing::Test {
+class VideoOffer : public SceneTest {
 protected:
-    VideoOffer() {
+    VideoOffer() : SceneTest(0.1f) {
         for (const char* scene : {"Start", "Modes", "Loading"})
             e.RegisterScene(scene, [](engine::Engine&) {});
         e.StartIn("Start");
@@ -24,7 +25,6 @@ protected:
         });
     }
 
-    engine::Engine e;
     engine::GameObject* notice = nullptr;
     engine::GameObject* panel = nullptr;
     rewards::watchvideo* offer = nullptr;
@@ -33,13 +33,13 @@ protected:
 TEST_F(VideoOffer, AWatchedVideoUnlocksFreeModeAndOpensTheModeScreen) {
     offer->VideoWatched();
     EXPECT_EQ(e.prefs().GetString("FreeModeLock"), "unlocked");
-    e.Frame(0.1f);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "Modes");
 }
 
 TEST_F(VideoOffer, WithoutAVideoFreeModeLoads) {
     offer->ifVideoNotWatched();
-    e.Frame(0.1f);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "Loading");
     EXPECT_FALSE(e.prefs().HasKey("FreeModeLock"));
 }
@@ -54,14 +54,14 @@ TEST_F(VideoOffer, TheNoticeGivesWayToTheOfferAndUnlockOnlyLogs) {
 }
 
 TEST(RewardIcon, SpinsAboutItsOwnZBySpeedTimesScaledTime) {
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     auto& icon = e.CreateObject("rewardIcon");
     icon.transform().SetRotation(engine::Quat::Euler(0, 90, 0));
     icon.AddComponent<rewards::RewardScript>().speed = 40;
-    for (int i = 0; i < 10; ++i)
-        e.Frame(0.1f);  // 1 s
+    run.RunFrames(10);  // 1 s
     e.time().SetTimeScale(0);
-    e.Frame(0.1f);  // a held world does not turn it
+    run.RunFrames(1);  // a held world does not turn it
     EXPECT_TRUE(RotationNear(icon.transform().rotation(),
                              engine::Quat::Euler(0, 90, 0) * engine::Quat::Euler(0, 0, 40)));
 }

@@ -6,13 +6,14 @@
 #include "app/Application.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
+#include "support/SceneRunner.h"
 #include "tutorial/ShowTip.h"
 #include "ui/Ui.h"
 
 namespace tutorial {
 namespace {
 
-class ShowTipTest : public ::testing::Test {
+class ShowTipTest : public SceneTest {
 protected:
     ShowTipTest() {
         e.AddSubsystem<input::Input>(e);
@@ -31,14 +32,12 @@ protected:
 
     void PressH() {
         e.Get<input::Input>().QueueKeyPress("h");
-        e.Frame(1.0f / 60);
+        RunFrames(1);
     }
-
-    engine::Engine e;
 };
 
 TEST_F(ShowTipTest, DrawnInTheBottomRightCornerFromTheStart) {
-    e.Frame(1.0f / 60);
+    RunFrames(1);
     const ui::DrawCommand* tip = Drawn();
     ASSERT_NE(tip, nullptr);
     EXPECT_FLOAT_EQ(tip->rect.x, 1920 - 315);
@@ -48,10 +47,10 @@ TEST_F(ShowTipTest, DrawnInTheBottomRightCornerFromTheStart) {
 }
 
 TEST_F(ShowTipTest, HHidesItAndShowsItAgain) {
-    e.Frame(1.0f / 60);
+    RunFrames(1);
     PressH();
     EXPECT_EQ(Drawn(), nullptr);
-    e.Frame(1.0f / 60);
+    RunFrames(1);
     EXPECT_EQ(Drawn(), nullptr) << "held or released, the key flips it once";
     PressH();
     EXPECT_NE(Drawn(), nullptr);

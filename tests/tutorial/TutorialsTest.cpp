@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "tutorial/Tutorials.h"
 #include "ui/Ui.h"
 
 namespace tutorial {
 namespace {
 
-class TutorialsTest : public ::testing::Test {
+class TutorialsTest : public SceneTest {
 protected:
-    TutorialsTest() {
+    TutorialsTest() : SceneTest(0.02f) {
         e.AddSubsystem<ui::Ui>(e);
         e.RegisterScene("MainScene", [](engine::Engine& engine) { engine.CreateObject("World"); });
         e.RegisterScene("Menu", [this](engine::Engine& engine) {
@@ -24,7 +25,6 @@ protected:
         e.StartIn("Menu");
     }
 
-    engine::Engine e;
     engine::Handle<ui::Image> image;
     engine::GameObject* holder = nullptr;
 };
@@ -42,7 +42,7 @@ TEST_F(TutorialsTest, SkipMarksItSeenHidesThePanelAndGoesIntoTheWorld) {
     holder->GetComponent<Tutorials>()->tutorialskip();
     EXPECT_EQ(e.prefs().GetInt("T"), 1);
     EXPECT_FALSE(image->gameObject().activeInHierarchy());
-    e.Frame(0.02f);
+    RunFrames(1);
     EXPECT_EQ(e.activeScene(), "MainScene");
 }
 

@@ -200,8 +200,9 @@ protected:
         Send(event);
         return false;
     }
+    // The window's frames for that long, counted as the scene runner counts them.
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+        for (int i = FramesIn(static_cast<float>(seconds)); i > 0; --i)
             Frame();
     }
     // Mouse button 0 down on one layout point and up on another, a frame each.

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/desktop/ButtonFocus.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Toggle.h"
@@ -23,9 +24,8 @@ namespace {
 //              play                 sound
 //              modes
 //       back          rate
-class ButtonFocusTest : public ::testing::Test {
+class ButtonFocusTest : public SceneTest {
 protected:
-    engine::Engine e;
     ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
     engine::GameObject& canvas = e.CreateObject("Canvas");
     std::map<std::string, ui::Selectable*> at;
@@ -115,7 +115,7 @@ TEST_F(ButtonFocusTest, PressClicksAButtonAndFlipsAToggle) {
     EXPECT_TRUE(focus.Press());
     focus.Move(widgets, kRight.direction);
     EXPECT_TRUE(focus.Press());
-    e.Frame(1.0f / 60);
+    RunFrames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(static_cast<ui::Toggle*>(at["sound"])->isOn());
 }

@@ -15,11 +15,10 @@
 #include "engine/Engine.h"
 #include "frontend/desktop/FigurePoses.h"
 #include "graphics/Renderer.h"
+#include "support/SceneRunner.h"
 
 namespace frontend::desktop::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // The horse's states as the Parts name them, with a walk on a bool as the stand-in has it.
 std::shared_ptr<const animation::AnimatorController> HorseController() {
@@ -43,9 +42,8 @@ struct Drawn {
     float bottom = 0;
 };
 
-class FigurePosesTest : public ::testing::Test {
+class FigurePosesTest : public SceneTest {
 protected:
-    engine::Engine e;
     engine::GameObject& horse = e.CreateObject("Horse");
     animation::Animator* animator = nullptr;
     FigurePoses poses;
@@ -56,12 +54,13 @@ protected:
         horse.transform().SetLocalEulerAngles({0, 90, 0});  // facing +x: the poses turn with it
         animator = &horse.AddComponent<animation::Animator>(std::move(controller));
         content::AttachHorseFigure(horse, content::HorseFigureTemplate(), 1, nullptr);
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 
+    // Frames for that long, the poses updated after each as the window does.
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            e.Frame(kFrame);
+        for (int i = FramesIn(seconds); i > 0; --i) {
+            RunFrames(1);
             poses.Update(e);
         }
     }
@@ -210,12 +209,12 @@ TEST_F(PlainController, AFigureMovingAtAPaceWalksThoughItsControllerNamesNoGait)
     for (int i = 1; i <= 12; ++i) {
         horse.transform().SetPosition(start +
                                       engine::Vec3{2.0f * kFrame * static_cast<float>(i), 0, 0});
-        e.Frame(kFrame);
+        RunFrames(1);
         poses.Update(e);
     }
     // Back where it stood, so only the legs' swing is measured.
     horse.transform().SetPosition(start);
-    e.Frame(kFrame);
+    RunFrames(1);
     poses.Update(e);
     bool moved = false;
     for (const auto& [name, swing] : Swings(*this, still, Parts()))

@@ -14,6 +14,7 @@
 #include "input/Input.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -40,9 +41,8 @@ struct Box {
     bool empty() const { return x0 > x1; }
 };
 
-class UiPainterTest : public ::testing::Test {
+class UiPainterTest : public SceneTest {
 protected:
-    engine::Engine e;
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
     engine::GameObject& canvasObject = e.CreateObject("Canvas");
@@ -61,7 +61,7 @@ protected:
 
     // Runs a frame, paints it for a window of `size` and returns where the paint went.
     Box Paint(engine::Vec2 size, const ui::Widget* highlighted = nullptr) {
-        e.Frame(1.0f / 60);
+        RunFrames(1);
         ImGui::GetIO().DisplaySize = {size.x, size.y};
         ImGui::NewFrame();
         UiPainter painter(nullptr);

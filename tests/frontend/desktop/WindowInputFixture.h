@@ -1,24 +1,21 @@
-// What the window's input tests stand on: an engine with the input layer and the widgets, a
-// canvas with the HUD joystick, and the window's input handler in a window of another shape
-// than the layout (scale 0.78125, bars above and below).
+// What the window's input tests stand on: the scene runner's engine with the input layer and the
+// widgets, a
+// canvas with the HUD joystick, and the window's input handler in a window of another shape than
+// the layout (scale 0.78125, bars above and below).
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "frontend/desktop/DesktopInput.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
+#include "support/SceneRunner.h"
 #include "ui/Canvas.h"
 #include "ui/Ui.h"
 
 namespace frontend::desktop::testing {
 
-class WindowInputFixture : public ::testing::Test {
+class WindowInputFixture : public SceneTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
-    engine::Engine e;
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
     engine::GameObject& canvas = e.CreateObject("Canvas");
@@ -33,9 +30,10 @@ protected:
     }
 
     WindowAction Send(const SDL_Event& event) { return desktop.Handle(event, fit); }
+    // One frame as the window runs it: its input handler's step, then the game's frame.
     void Frame() {
         desktop.BeforeFrame(kFrame);
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 };
 

@@ -125,7 +125,7 @@ TEST_P(FieldWalks, ReachTheTarget) {
     Start(kField, GetParam());
     ExpectPasses("walk-to Barn 10");
     const engine::Vec3 barn{20, 0, 10};
-    EXPECT_LE(engine::GroundDistance(HorsePosition(), barn), frontend::headless::kArrivalDistance);
+    EXPECT_LE(engine::GroundDistance(HorsePosition(), barn), 2.0f);
     EXPECT_FALSE(Stick().held());
 }
 

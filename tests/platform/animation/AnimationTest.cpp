@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ using animation::PlayMode;
 using animation::QueueMode;
 using animation::WrapMode;
 
-constexpr float kFrame = 0.1f;
-
 std::vector<AnimationClip> HorseClips() {
     return {{"idle", 1.0f, WrapMode::Loop},
             {"walk", 1.0f, WrapMode::Loop},
@@ -26,15 +25,11 @@ std::vector<AnimationClip> HorseClips() {
             {"hurt", 0.3f, WrapMode::Once}};
 }
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public SceneTest {
 protected:
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(kFrame);
-    }
+    AnimationTest() : SceneTest(0.1f) {}
     const animation::AnimationState& S(const char* name) const { return *anim.State(name); }
 
-    engine::Engine e;
     Animation& anim = e.CreateObject("Horse").AddComponent<Animation>(HorseClips());
 };
 
@@ -42,7 +37,7 @@ TEST_F(AnimationTest, PlayCutsTheSameLayerOnlyAndDoesNotRewind) {
     anim.State("hurt")->layer = 10;
     anim.Play("hurt");
     anim.Play("idle");
-    Run(2);
+    RunFrames(2);
     anim.Play("walk");
     EXPECT_TRUE(anim.IsPlaying("walk"));
     EXPECT_FALSE(anim.IsPlaying("idle"));
@@ -50,7 +45,7 @@ TEST_F(AnimationTest, PlayCutsTheSameLayerOnlyAndDoesNotRewind) {
     EXPECT_TRUE(anim.IsPlaying("hurt")) << "another layer plays on";
     EXPECT_FLOAT_EQ(S("walk").weight, 1.0f);
 
-    Run(2);
+    RunFrames(2);
     anim.Play("walk");
     EXPECT_NEAR(S("walk").time, 0.2f, 1e-5f) << "playing the clip that plays does not rewind";
 
@@ -63,13 +58,13 @@ TEST_F(AnimationTest, OnceClipStopsAndRewindsAtItsEndLoopWraps) {
     anim.Play("attack");
     anim.State("idle")->layer = 1;
     anim.Play("idle");
-    Run(4);
+    RunFrames(4);
     EXPECT_TRUE(anim.IsPlaying("attack"));
     EXPECT_NEAR(S("attack").normalizedTime(), 0.8f, 1e-5f);
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(anim.IsPlaying("attack"));
     EXPECT_FLOAT_EQ(S("attack").time, 0.0f);
-    Run(7);  // 1.2 s of a 1 s loop
+    RunFrames(7);  // 1.2 s of a 1 s loop
     EXPECT_TRUE(anim.IsPlaying("idle"));
     EXPECT_NEAR(S("idle").time, 0.2f, 1e-4f);
 }
@@ -77,25 +72,25 @@ TEST_F(AnimationTest, OnceClipStopsAndRewindsAtItsEndLoopWraps) {
 TEST_F(AnimationTest, StateSpeedScalesItsTime) {
     anim.State("attack")->speed = 2.5f;  // 0.5 s clip plays in 0.2 s
     anim.Play("attack");
-    Run(1);
+    RunFrames(1);
     EXPECT_TRUE(anim.IsPlaying("attack"));
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(anim.IsPlaying("attack"));
 }
 
 TEST_F(AnimationTest, CrossFadeMovesWeightsOverTheFadeLength) {
     anim.Play("idle");
-    Run(3);
+    RunFrames(3);
     ASSERT_TRUE(anim.CrossFade("walk", 1.0f));
     EXPECT_TRUE(anim.IsPlaying("walk"));
     EXPECT_FLOAT_EQ(S("walk").weight, 0.0f) << "the fade starts from nothing";
     EXPECT_FLOAT_EQ(S("idle").weight, 1.0f);
-    Run(5);
+    RunFrames(5);
     EXPECT_NEAR(S("walk").weight, 0.5f, 1e-4f);
     EXPECT_NEAR(S("idle").weight, 0.5f, 1e-4f);
     EXPECT_TRUE(anim.IsPlaying("idle")) << "still blending out";
     EXPECT_NEAR(S("walk").time, 0.5f, 1e-4f) << "the target plays while it fades in";
-    Run(5);
+    RunFrames(5);
     EXPECT_FLOAT_EQ(S("walk").weight, 1.0f);
     EXPECT_FALSE(anim.IsPlaying("idle")) << "faded out, so stopped";
 }
@@ -105,7 +100,7 @@ TEST_F(AnimationTest, CrossFadeLeavesOtherLayersAlone) {
     anim.Play("hurt");
     anim.Play("idle");
     anim.CrossFade("walk", 0.2f);
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(anim.IsPlaying("hurt"));
     EXPECT_FLOAT_EQ(S("hurt").weight, 1.0f);
     EXPECT_FALSE(anim.IsPlaying("idle"));
@@ -127,10 +122,10 @@ TEST_F(AnimationTest, QueuedCompleteOthersStartsWhenTheCurrentClipEnds) {
     ASSERT_TRUE(anim.PlayQueued("idle"));
     EXPECT_FALSE(anim.IsPlaying("idle"));
     EXPECT_EQ(anim.queued(), std::vector<std::string>{"idle"});
-    Run(4);
+    RunFrames(4);
     EXPECT_TRUE(anim.IsPlaying("attack"));
     EXPECT_FALSE(anim.IsPlaying("idle"));
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(anim.IsPlaying("attack"));
     EXPECT_TRUE(anim.IsPlaying("idle"));
     EXPECT_FLOAT_EQ(S("idle").time, 0.0f);
@@ -139,12 +134,12 @@ TEST_F(AnimationTest, QueuedCompleteOthersStartsWhenTheCurrentClipEnds) {
 
 TEST_F(AnimationTest, QueuedAfterALoopWaitsForTheEndOfItsCycle) {
     anim.Play("walk");
-    Run(3);
+    RunFrames(3);
     anim.PlayQueued("attack");
-    Run(6);
+    RunFrames(6);
     EXPECT_TRUE(anim.IsPlaying("walk")) << "0.9 s into a 1 s cycle";
     EXPECT_FALSE(anim.IsPlaying("attack"));
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(anim.IsPlaying("walk"));
     EXPECT_TRUE(anim.IsPlaying("attack"));
 }
@@ -153,10 +148,10 @@ TEST_F(AnimationTest, QueuedClipsStartOneAfterAnother) {
     anim.Play("hurt");          // 0.3 s
     anim.PlayQueued("attack");  // then 0.5 s
     anim.PlayQueued("idle");
-    Run(3);
+    RunFrames(3);
     EXPECT_TRUE(anim.IsPlaying("attack"));
     EXPECT_FALSE(anim.IsPlaying("idle"));
-    Run(5);
+    RunFrames(5);
     EXPECT_TRUE(anim.IsPlaying("idle"));
     EXPECT_FALSE(anim.IsPlaying("attack"));
 }
@@ -177,7 +172,7 @@ TEST_F(AnimationTest, QueuedOnAnotherLayerDoesNotWait) {
 
 TEST_F(AnimationTest, QueuedPlayNowRestartsAndCutsAtOnce) {
     anim.Play("attack");
-    Run(3);
+    RunFrames(3);
     anim.PlayQueued("attack", QueueMode::PlayNow);
     EXPECT_TRUE(anim.IsPlaying("attack"));
     EXPECT_FLOAT_EQ(S("attack").time, 0.0f) << "the next hit of a combo starts over";
@@ -192,7 +187,7 @@ TEST_F(AnimationTest, StopEndsEverythingAndForgetsTheQueue) {
     anim.PlayQueued("idle");
     anim.Stop();
     EXPECT_FALSE(anim.isPlaying());
-    Run(10);
+    RunFrames(10);
     EXPECT_FALSE(anim.isPlaying()) << "the queued clip never starts";
 
     anim.Play("walk");
@@ -209,17 +204,17 @@ TEST_F(AnimationTest, HeldWorldFreezesClipsFadesAndQueues) {
     anim.Play("attack");
     anim.PlayQueued("hurt");
     anim.Play("walk");
-    Run(2);
+    RunFrames(2);
     anim.CrossFade("idle", 1.0f);
     e.time().SetTimeScale(0);
-    Run(20);
+    RunFrames(20);
     EXPECT_NEAR(S("attack").time, 0.2f, 1e-5f);
     EXPECT_NEAR(S("walk").time, 0.2f, 1e-5f);
     EXPECT_FLOAT_EQ(S("idle").weight, 0.0f);
     EXPECT_FLOAT_EQ(S("walk").weight, 1.0f);
     EXPECT_FALSE(anim.IsPlaying("hurt"));
     e.time().SetTimeScale(1);
-    Run(3);
+    RunFrames(3);
     EXPECT_NEAR(S("idle").weight, 0.3f, 1e-4f);
     EXPECT_NEAR(S("walk").weight, 0.7f, 1e-4f);
     EXPECT_TRUE(anim.IsPlaying("hurt"));
@@ -235,7 +230,7 @@ class AnimationUnknownClipTest : public AnimationTest,
 
 TEST_P(AnimationUnknownClipTest, IsLoggedAndChangesNothing) {
     anim.Play("walk");
-    Run(2);
+    RunFrames(2);
     EXPECT_FALSE(GetParam().call(anim));
     EXPECT_TRUE(anim.IsPlaying("walk"));
     EXPECT_NEAR(S("walk").time, 0.2f, 1e-5f);
@@ -259,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnimationTest, NonNumbersInStateFieldsAreLoggedAndReplaced) {
     anim.Play("walk");
     anim.State("walk")->speed = std::numeric_limits<float>::quiet_NaN();
-    Run(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(S("walk").speed, 1.0f);
     EXPECT_NEAR(S("walk").time, 0.1f, 1e-5f);
     EXPECT_TRUE(std::isfinite(S("walk").weight));
@@ -291,9 +286,9 @@ TEST_F(AnimationTest, AddClipReplacesAClipOfTheSameName) {
     EXPECT_EQ(S("attack").wrapMode, WrapMode::Loop);
 }
 
-class MixingTransformTest : public ::testing::Test {
+class MixingTransformTest : public SceneTest {
 protected:
-    engine::Engine e;
+    MixingTransformTest() : SceneTest(0.1f) {}
     engine::GameObject& model = e.CreateObject("Model");
     engine::GameObject& spine = e.CreateObject("Spine", &model.transform());
     engine::GameObject& arm = e.CreateObject("Arm", &spine.transform());
@@ -338,7 +333,7 @@ TEST_F(MixingTransformTest, AddingTheSameBoneTwiceKeepsOneEntryAndRemoveWorks) {
 TEST_F(MixingTransformTest, DestroyedBoneReadsAsAbsent) {
     anim.State("attack")->AddMixingTransform(arm.transform());
     e.Destroy(&arm);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(anim.State("attack")->mixingTransforms()[0].bone);
     EXPECT_FALSE(anim.State("attack")->Animates(spine.transform()));
 }

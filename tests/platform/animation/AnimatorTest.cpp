@@ -7,14 +7,13 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
 using animation::AnimatorController;
 using animation::ConditionMode;
 using animation::ParameterType;
-
-constexpr float kFrame = 0.1f;
 
 // Idle and Run switched by the "run" bool; Attack from any state on the "attack" trigger,
 // back to Idle when it has played once.
@@ -34,23 +33,13 @@ std::shared_ptr<AnimatorController> HorseController() {
     return c;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public SceneTest {
 protected:
+    AnimatorTest() : SceneTest(0.1f) {}
     animation::Animator& MakeAnimator(std::shared_ptr<const AnimatorController> controller) {
         return e.CreateObject("Horse").AddComponent<animation::Animator>(std::move(controller));
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(kFrame);
-    }
-    std::size_t Errors() {
-        std::size_t n = 0;
-        for (const auto& l : e.log().Lines())
-            n += l.level == engine::LogLevel::Error;
-        return n;
-    }
-
-    engine::Engine e;
+    std::size_t Errors() const { return static_cast<std::size_t>(ErrorLogCount()); }
 };
 
 TEST_F(AnimatorTest, StartsInTheDefaultStateWithDefaultParameters) {
@@ -71,7 +60,7 @@ TEST_F(AnimatorTest, PlayEntersTheStateAtOnceFromItsStart) {
     a.SetBool("run", true);  // keeps Run from leaving to Idle
     EXPECT_TRUE(a.Play("Run"));
     EXPECT_EQ(a.currentState(), "Run");
-    Run(2);
+    RunFrames(2);
     EXPECT_NEAR(a.normalizedTime(), 0.4f, 1e-4f);
     EXPECT_TRUE(a.Play("Run"));
     EXPECT_FLOAT_EQ(a.normalizedTime(), 0.0f) << "playing the current state restarts it";
@@ -79,7 +68,7 @@ TEST_F(AnimatorTest, PlayEntersTheStateAtOnceFromItsStart) {
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {
     auto& a = MakeAnimator(HorseController());
-    Run(3);
+    RunFrames(3);
     const float before = a.normalizedTime();
     EXPECT_FALSE(a.Play("H_Fly"));
     EXPECT_EQ(a.currentState(), "Idle");
@@ -93,23 +82,23 @@ TEST_F(AnimatorTest, WithoutControllerEveryStateIsUnknown) {
     EXPECT_EQ(a.currentState(), "");
     EXPECT_FALSE(a.Play("H_Eat"));
     EXPECT_FALSE(a.GetBool("run"));
-    Run(2);  // and frames do not crash
+    RunFrames(2);  // and frames do not crash
     EXPECT_EQ(a.currentState(), "");
 }
 
 TEST_F(AnimatorTest, RunBoolSwitchesBetweenIdleAndRun) {
     auto& a = MakeAnimator(HorseController());
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Idle");
     a.SetBool("run", true);
     EXPECT_EQ(a.currentState(), "Idle") << "transitions are followed in the frame";
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Run");
     EXPECT_FLOAT_EQ(a.normalizedTime(), 0.0f);
-    Run(3);
+    RunFrames(3);
     EXPECT_EQ(a.currentState(), "Run") << "a bool that stays true keeps the state";
     a.SetBool("run", false);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Idle");
 }
 
@@ -117,15 +106,15 @@ TEST_F(AnimatorTest, TriggerFiresOneTransitionAndIsConsumed) {
     auto& a = MakeAnimator(HorseController());
     a.SetTrigger("attack");
     EXPECT_TRUE(a.GetBool("attack"));
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Attack");
     EXPECT_FALSE(a.GetBool("attack")) << "consumed by the transition";
-    Run(2);
+    RunFrames(2);
     EXPECT_EQ(a.currentState(), "Attack");
     EXPECT_NEAR(a.normalizedTime(), 0.5f, 1e-4f) << "not re-entered while the trigger is gone";
-    Run(3);  // past 0.4 s: Attack has played once, its exit transition goes back to Idle
+    RunFrames(3);  // past 0.4 s: Attack has played once, its exit transition goes back to Idle
     EXPECT_EQ(a.currentState(), "Idle");
-    Run(5);
+    RunFrames(5);
     EXPECT_EQ(a.currentState(), "Idle");
 }
 
@@ -139,18 +128,18 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionUsesItOrItIsReset) {
             {"Stand", "Jump", {{"jump", ConditionMode::If}, {"grounded", ConditionMode::If}}});
     auto& a = MakeAnimator(c);
     a.SetTrigger("jump");
-    Run(5);
+    RunFrames(5);
     EXPECT_EQ(a.currentState(), "Stand");
     EXPECT_TRUE(a.GetBool("jump")) << "no transition could use it yet";
     a.SetBool("grounded", true);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Jump");
     EXPECT_FALSE(a.GetBool("jump"));
 
     a.Play("Stand");
     a.SetTrigger("jump");
     a.ResetTrigger("jump");
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Stand") << "a reset trigger fires nothing";
 }
 
@@ -162,7 +151,7 @@ TEST_F(AnimatorTest, AnyStateTransitionDoesNotRestartItsOwnTarget) {
         .AddTransition({"", "Death", {{"dead", ConditionMode::If}}});
     auto& a = MakeAnimator(c);
     a.SetBool("dead", true);
-    Run(6);
+    RunFrames(6);
     EXPECT_EQ(a.currentState(), "Death");
     EXPECT_NEAR(a.normalizedTime(), 0.25f, 1e-4f) << "entered once, then left to play";
 }
@@ -171,7 +160,7 @@ TEST_F(AnimatorTest, AnyStateTransitionsComeBeforeThoseOfTheCurrentState) {
     auto& a = MakeAnimator(HorseController());
     a.SetBool("run", true);
     a.SetTrigger("attack");  // both Idle->Run and any->Attack hold
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Attack");
 }
 
@@ -200,7 +189,7 @@ TEST_P(AnimatorNumberConditionTest, ConditionDecidesTheTransition) {
     } else {
         a.SetFloat("n", k.value);
     }
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), k.fires ? "B" : "A");
     EXPECT_EQ(Errors(), 0u);
 }
@@ -226,33 +215,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimatorTest, TimeAdvancesWithSpeedAndWrapsOnlyForLoopingStates) {
     auto& a = MakeAnimator(HorseController());
-    Run(15);  // Idle: 1 s loop
+    RunFrames(15);  // Idle: 1 s loop
     EXPECT_NEAR(a.normalizedTime(), 1.5f, 1e-4f);
     EXPECT_NEAR(a.cyclePosition(), 0.5f, 1e-4f);
 
     a.SetSpeed(2);
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(a.normalizedTime(), 1.7f, 1e-4f);
 
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Once", 0.4f, false);
     auto& once = e.CreateObject("Once").AddComponent<animation::Animator>(c);
-    Run(6);
+    RunFrames(6);
     EXPECT_NEAR(once.normalizedTime(), 1.5f, 1e-4f);
     EXPECT_FLOAT_EQ(once.cyclePosition(), 1.0f) << "a finished state holds its last pose";
 }
 
 TEST_F(AnimatorTest, HeldWorldHoldsTimeAndTransitions) {
     auto& a = MakeAnimator(HorseController());
-    Run(3);
+    RunFrames(3);
     const float before = a.normalizedTime();
     e.time().SetTimeScale(0);
     a.SetBool("run", true);
-    Run(10);
+    RunFrames(10);
     EXPECT_FLOAT_EQ(a.normalizedTime(), before);
     EXPECT_EQ(a.currentState(), "Idle");
     e.time().SetTimeScale(1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Run");
 }
 
@@ -296,17 +285,17 @@ TEST_F(AnimatorTest, BrokenTransitionsAreDroppedWithALineAndTheRestStillWork) {
         .AddTransition({"Idle", "Run", {{"run", ConditionMode::If}}});
     auto& a = MakeAnimator(c);
     EXPECT_EQ(Errors(), 6u);
-    Run(2);
+    RunFrames(2);
     EXPECT_EQ(a.currentState(), "Idle") << "no dropped transition fires";
     a.SetBool("run", true);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(a.currentState(), "Run");
 }
 
 TEST_F(AnimatorTest, DeactivationResetsStateAndParametersUnlessKept) {
     auto& a = MakeAnimator(HorseController());
     a.SetBool("run", true);
-    Run(2);
+    RunFrames(2);
     ASSERT_EQ(a.currentState(), "Run");
     a.gameObject().SetActive(false);
     a.gameObject().SetActive(true);
@@ -315,7 +304,7 @@ TEST_F(AnimatorTest, DeactivationResetsStateAndParametersUnlessKept) {
 
     a.SetKeepStateOnDisable(true);
     a.SetBool("run", true);
-    Run(2);
+    RunFrames(2);
     a.gameObject().SetActive(false);
     a.gameObject().SetActive(true);
     EXPECT_EQ(a.currentState(), "Run");

@@ -109,8 +109,8 @@ TEST_F(Device, FrameRateAndQualityGoBackOnRestart) {
     application.SetTargetFrameRate(60);
     application.SetQualityLevel(1);
     e.RestartApplication("Boot");
-    EXPECT_EQ(application.targetFrameRate(), app::Application::kDefaultFrameRate);
-    EXPECT_EQ(application.qualityLevel(), app::Application::kDefaultQualityLevel);
+    EXPECT_EQ(application.targetFrameRate(), -1);
+    EXPECT_EQ(application.qualityLevel(), 3);
 }
 
 // Writes every pause notification it hears.

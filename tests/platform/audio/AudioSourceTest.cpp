@@ -32,9 +32,9 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipWhenEnabled) {
 TEST_F(AudioSourceTest, OneShotEndsAfterItsClipLength) {
     auto& s = SourceWith(nullptr, true);
     s.PlayOneShot(Constant("click", 0.5f));
-    Run(4);
+    RunFrames(4);
     EXPECT_TRUE(s.isPlaying());
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(system->voiceCount(), 0u);
     EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::Started, Kind::Finished}));
@@ -45,10 +45,10 @@ TEST_F(AudioSourceTest, ClipEndsUnlessItLoops) {
     auto& loop = SourceWith(Constant("music", 0.3f), false, "Loop");
     loop.SetLoop(true);
     loop.Play();
-    Run(3);
+    RunFrames(3);
     EXPECT_FALSE(once.isPlaying());
     EXPECT_TRUE(loop.isPlaying());
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(loop.isPlaying());
     EXPECT_NEAR(loop.time(), 0.2f, 1e-4f) << "wrapped round";
 }
@@ -57,27 +57,27 @@ TEST_F(AudioSourceTest, SoundsKeepUnscaledTime) {
     auto& s = SourceWith(nullptr, true);
     e.time().SetTimeScale(0);  // the pause popup: its click must still sound and end
     s.PlayOneShot(Constant("click", 0.3f));
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(s.isPlaying());
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(s.isPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayRestartsStopEndsEverythingPauseHoldsTheClip) {
     auto& s = SourceWith(Constant("music", 5), true);
-    Run(3);
+    RunFrames(3);
     EXPECT_NEAR(s.time(), 0.3f, 1e-4f);
     s.Play();
     EXPECT_FLOAT_EQ(s.time(), 0.0f);
 
-    Run(2);
+    RunFrames(2);
     s.Pause();
     EXPECT_FALSE(s.isPlaying());
-    Run(5);
+    RunFrames(5);
     EXPECT_NEAR(s.time(), 0.2f, 1e-4f);
     s.UnPause();
     EXPECT_TRUE(s.isPlaying());
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(s.time(), 0.3f, 1e-4f);
 
     s.PlayOneShot(Constant("click", 1));
@@ -100,7 +100,7 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndStopWithTheirSource) {
 TEST_F(AudioSourceTest, DestroyingTheObjectStopsItsSounds) {
     auto& s = SourceWith(Constant("music", 5), true);
     e.Destroy(&s.gameObject());
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(system->voiceCount(), 0u);
     EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::Started, Kind::Stopped}));
 }
@@ -142,17 +142,18 @@ TEST_F(AudioSourceTest, SetTimeMovesTheClip) {
     auto& s = SourceWith(Constant("music", 2), true);
     s.SetTime(1.5f);
     EXPECT_NEAR(s.time(), 1.5f, 1e-4f);
-    Run(5);
+    RunFrames(5);
     EXPECT_FALSE(s.isPlaying()) << "0.5 s were left";
 }
 
 TEST(AudioSourceWithoutSystemTest, IsSilentAndSaysSoOnce) {
-    engine::Engine e;
+    SceneRunner run(0.1f);
+    engine::Engine& e = run.e;
     auto& s = e.CreateObject("Speaker").AddComponent<AudioSource>();
     s.SetClip(Constant("music", 1));
     s.Play();
     s.PlayOneShot(Constant("click", 1));
-    e.Frame(kFrame);
+    run.RunFrames(1);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_FLOAT_EQ(s.time(), 0.0f);
     EXPECT_EQ(e.log().Lines().size(), 1u);

@@ -31,7 +31,7 @@ TEST_P(AudioGainTest, VolumesMultiply) {
     s.SetVolume(k.sourceVolume);
     AudioListener::SetVolume(e, k.listenerVolume);
     s.PlayOneShot(Constant("tone", 1, 0.5f), k.oneShotScale);
-    Run(1);
+    RunFrames(1);
     ASSERT_EQ(null->captured().size(), 100u);
     EXPECT_NEAR(null->captured().front(), k.expected, 1e-6f);
     EXPECT_NEAR(Last(), k.expected, 1e-6f);
@@ -48,31 +48,31 @@ INSTANTIATE_TEST_SUITE_P(Gains, AudioGainTest,
 
 TEST_F(AudioMixTest, ListenerVolumeChangeAppliesToPlayingSounds) {
     SourceWith(Constant("music", 5, 0.5f), true);
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(Last(), 0.5f, 1e-6f);
     AudioListener::SetVolume(e, 0);
-    Run(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(Last(), 0.0f);
     EXPECT_FLOAT_EQ(AudioListener::volume(e), 0.0f);
     AudioListener::SetVolume(e, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(Last(), 0.5f, 1e-6f);
 }
 
 TEST_F(AudioMixTest, VoicesAddUpAndTheMixIsClamped) {
     auto& s = SourceWith(Constant("a", 1, 0.3f), true);
     s.PlayOneShot(Constant("b", 1, 0.4f));
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(Last(), 0.7f, 1e-6f);
     s.PlayOneShot(Constant("c", 1, 0.9f));
-    Run(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(Last(), 1.0f);
 }
 
 TEST_F(AudioMixTest, ASoundEndsMidFrameWithSilenceAfterIt) {
     auto& s = SourceWith(nullptr, true);
     s.PlayOneShot(Constant("click", 0.05f, 0.5f));
-    Run(1);
+    RunFrames(1);
     const auto& out = null->captured();
     ASSERT_EQ(out.size(), 100u);
     EXPECT_FLOAT_EQ(out[49], 0.5f);
@@ -85,9 +85,9 @@ TEST_F(AudioMixTest, ClipsOfAnotherRateAreResampledAndKeepTheirLength) {
     auto ramp = AudioClip::Make("ramp", 5, {0.0f, 0.2f, 0.4f, 0.6f, 0.8f});
     auto& s = SourceWith(nullptr, true);
     s.PlayOneShot(ramp);
-    Run(9);
+    RunFrames(9);
     EXPECT_TRUE(s.isPlaying());
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(s.isPlaying());
     const auto& out = null->captured();
     EXPECT_FLOAT_EQ(out[0], 0.0f);
@@ -97,14 +97,14 @@ TEST_F(AudioMixTest, ClipsOfAnotherRateAreResampledAndKeepTheirLength) {
 
 TEST_F(AudioMixTest, PausedListenerHoldsEveryVoiceAndSendsSilence) {
     auto& s = SourceWith(Constant("music", 1, 0.5f), true);
-    Run(2);
+    RunFrames(2);
     AudioListener::SetPause(e, true);
     EXPECT_TRUE(AudioListener::pause(e));
-    Run(20);
+    RunFrames(20);
     EXPECT_FLOAT_EQ(Last(), 0.0f);
     EXPECT_NEAR(s.time(), 0.2f, 1e-4f);
     AudioListener::SetPause(e, false);
-    Run(1);
+    RunFrames(1);
     EXPECT_NEAR(Last(), 0.5f, 1e-6f);
 }
 
@@ -129,7 +129,7 @@ TEST_F(AudioMixTest, ListenerVolumeSurvivesSceneLoadsButNotARestart) {
     e.StartIn("Menu");
     AudioListener::SetVolume(e, 0);
     e.LoadScene("Menu");
-    Run(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(AudioListener::volume(e), 0.0f);
     e.RestartApplication("Menu");
     EXPECT_FLOAT_EQ(AudioListener::volume(e), 1.0f);
@@ -138,7 +138,7 @@ TEST_F(AudioMixTest, ListenerVolumeSurvivesSceneLoadsButNotARestart) {
 TEST_F(AudioMixTest, WithoutCaptureNothingIsKept) {
     null->SetCapture(false);
     auto& s = SourceWith(Constant("music", 0.2f), true);
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(null->captured().empty());
     EXPECT_FALSE(s.isPlaying()) << "time is kept all the same";
 }
@@ -148,8 +148,8 @@ TEST(NullOutputTest, KeepsOnlyTheNewerEventsOfALongRun) {
     for (std::size_t i = 0; i < NullOutput::kMaxEvents + 10; ++i) {
         out.VoiceStarted({i, "hoof", "Horse", true});
     }
-    EXPECT_LE(out.events().size(), NullOutput::kMaxEvents);
-    EXPECT_EQ(out.events().back().voice.id, NullOutput::kMaxEvents + 9);
+    EXPECT_LE(out.events().size(), 4096u);
+    EXPECT_EQ(out.events().back().voice.id, 4096u + 9);
 }
 
 }  // namespace

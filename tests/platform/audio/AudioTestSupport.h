@@ -12,11 +12,11 @@
 #include "audio/AudioSystem.h"
 #include "audio/NullOutput.h"
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace audio::testing {
 
 constexpr int kRate = 1000;
-constexpr float kFrame = 0.1f;
 
 // A clip holding one value throughout, so mixed samples show the gains applied.
 inline ClipRef Constant(const char* name, float seconds, float value = 0.5f, int rate = kRate) {
@@ -24,18 +24,15 @@ inline ClipRef Constant(const char* name, float seconds, float value = 0.5f, int
                            std::vector<float>(static_cast<std::size_t>(seconds * rate), value));
 }
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public SceneTest {
 protected:
-    AudioFixture() {
+    // Frames of 0.1 s: 100 samples each.
+    AudioFixture() : SceneTest(0.1f) {
         auto out = std::make_unique<NullOutput>(kRate);
         null = out.get();
         system = &e.AddSubsystem<AudioSystem>(e, std::move(out));
     }
 
-    void Run(int frames, float seconds = kFrame) {
-        for (int i = 0; i < frames; ++i)
-            e.Frame(seconds);
-    }
     // A source whose clip is set before it is enabled, as a scene sets it up.
     AudioSource& SourceWith(ClipRef clip, bool playOnAwake, const char* name = "Speaker") {
         auto& go = e.CreateObject(name);
@@ -51,7 +48,6 @@ protected:
         return out;
     }
 
-    engine::Engine e;
     NullOutput* null = nullptr;
     AudioSystem* system = nullptr;
 };

@@ -4,10 +4,12 @@
 
 #include "Recorder.h"
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// The game's frame length, as every test runs it.
+constexpr float kFrame = SceneRunner::kFrame;
 
 void RunFor(engine::Engine& e, int frames) {
     for (int i = 0; i < frames; ++i)

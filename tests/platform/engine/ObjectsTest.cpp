@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
+#include "support/SceneRunner.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// The game's frame length, as every test runs it.
+constexpr float kFrame = SceneRunner::kFrame;
 
 TEST(Destroy, IsDeferredToTheEndOfTheFrameAndHandlesThenReadAbsent) {
     engine::Engine e;

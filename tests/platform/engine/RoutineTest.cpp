@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// The game's frame length, as every test runs it.
+constexpr float kFrame = SceneRunner::kFrame;
 
 // Counts steps of a sequence; `alive` tracks whether its frame (and locals) still exist.
 struct Stepper : engine::Component {

@@ -144,7 +144,7 @@ TEST(PrimitiveInput, SegmentCountsAreClamped) {
     EXPECT_EQ(few->Problem(), "");
     EXPECT_EQ(few->triangleCount(), Primitives::Cylinder(1, 1, 3)->triangleCount());
     EXPECT_EQ(Primitives::Sphere(1, 1 << 20)->vertices().size(),
-              Primitives::Sphere(1, Primitives::kMaxSegments)->vertices().size());
+              Primitives::Sphere(1, 512)->vertices().size());
 }
 
 }  // namespace

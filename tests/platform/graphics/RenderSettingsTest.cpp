@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "graphics/RenderSettings.h"
+#include "support/SceneRunner.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ using graphics::Fog;
 using graphics::FogMode;
 using graphics::RenderSettings;
 
-constexpr float kFrame = 1.0f / 60;
 const engine::Color kRed{1, 0, 0, 1};
 
 graphics::MaterialRef Sky(const char* name) {
@@ -32,7 +32,7 @@ public:
     void OnDestroy() override { engine().Get<RenderSettings>().SetFogEnabled(true); }
 };
 
-class SceneLoads : public testing::Test {
+class SceneLoads : public SceneTest {
 protected:
     SceneLoads() : rs(e.AddSubsystem<RenderSettings>()) {
         e.RegisterScene("Plain", [](engine::Engine&) {});
@@ -57,9 +57,8 @@ protected:
     }
     void Load(const char* scene) {
         e.LoadScene(scene);
-        e.Frame(kFrame);
+        RunFrames(1);
     }
-    engine::Engine e;
     RenderSettings& rs;
 };
 
@@ -68,7 +67,7 @@ TEST_F(SceneLoads, TheBuildersSettingsHoldInItsScene) {
     EXPECT_TRUE(rs.fogEnabled());
     EXPECT_EQ(rs.fog().mode, FogMode::Linear);
     EXPECT_EQ(rs.fog().end, 150);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(rs.fogEnabled());
 }
 
@@ -88,11 +87,10 @@ TEST_F(SceneLoads, EachLoadStartsFromTheDefaults) {
 
 TEST_F(SceneLoads, ChangesDuringPlayLastUntilTheNextLoad) {
     e.StartIn("Plain");
-    e.Frame(kFrame);
+    RunFrames(1);
     rs.SetFogEnabled(true);  // a quality setting switching fog on at start
     rs.SetSkybox(Sky("Rain"));
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_TRUE(rs.fogEnabled());
     EXPECT_EQ(rs.skybox()->name, "Rain");
     Load("Plain");
@@ -123,7 +121,7 @@ TEST_F(SceneLoads, TwoLoadsBetweenFramesKeepOnlyTheSecondScenesSettings) {
 
 TEST_F(SceneLoads, RestartGoesBackToTheDefaults) {
     e.StartIn("Plain");
-    e.Frame(kFrame);
+    RunFrames(1);
     rs.SetAmbientLight(kRed);
     e.RestartApplication("Plain");
     EXPECT_EQ(rs.ambientLight(), RenderSettings::Values{}.ambientLight);

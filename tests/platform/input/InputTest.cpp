@@ -10,12 +10,11 @@
 
 #include "engine/Engine.h"
 #include "input/TouchButton.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Writes one letter per frame from a read of the input in Update.
 class ReadProbe : public engine::Component {
@@ -33,16 +32,11 @@ char Edges(bool down, bool held, bool up) {
     return held ? 'H' : '.';
 }
 
-class InputFixture : public ::testing::Test {
+class InputFixture : public SceneTest {
 protected:
-    engine::Engine e;
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ReadProbe& probe = e.CreateObject("Probe").AddComponent<ReadProbe>();
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            e.Frame(kFrame);
-    }
     void ReadKey(std::string key) {
         probe.read = [key](const input::Input& i) {
             return Edges(i.GetKeyDown(key), i.GetKey(key), i.GetKeyUp(key));
@@ -60,9 +54,9 @@ using Keys = InputFixture;
 TEST_F(Keys, DownForExactlyTheNextFrameThenHeldUntilReleased) {
     ReadKey("e");
     in.QueueKeyDown("e");
-    Frames(3);
+    RunFrames(3);
     in.QueueKeyUp("e");
-    Frames(2);
+    RunFrames(2);
     EXPECT_EQ(probe.seen, "DHHU.");
 }
 
@@ -70,7 +64,7 @@ TEST_F(Keys, PressIsDownForOneFrameAndNamesAreCaseSensitive) {
     ReadKey("h");
     in.QueueKeyPress("H");
     in.QueueKeyPress("h");
-    Frames(3);
+    RunFrames(3);
     EXPECT_EQ(probe.seen, "DU.");
 }
 
@@ -79,9 +73,9 @@ TEST_F(Keys, RestartForgetsHeldKeysAndCursorState) {
     in.QueueKeyDown(std::string(input::kBackKey));
     in.SetCursorLocked(true);
     in.SetCursorVisible(false);
-    Frames(1);
+    RunFrames(1);
     in.Restart();
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(probe.seen, "D.");
     EXPECT_FALSE(in.cursorLocked());
     EXPECT_TRUE(in.cursorVisible());
@@ -92,11 +86,11 @@ using NamedButtons = InputFixture;
 TEST_F(NamedButtons, Fire1GoesDownWithMouseButtonZero) {
     ReadButton("Fire1");
     in.QueueMouseDown(0);
-    Frames(2);
+    RunFrames(2);
     in.QueueMouseUp(0);
-    Frames(1);
+    RunFrames(1);
     in.QueueMouseDown(1);  // another mouse button is not Fire1
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(probe.seen, "DHU.");
 }
 
@@ -116,7 +110,7 @@ class NamedButtonSources : public InputFixture,
 TEST_P(NamedButtonSources, AButtonGoesDownFromEachOfItsSources) {
     ReadButton(GetParam().button);
     GetParam().press(in);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(probe.seen, GetParam().expectDown ? "D" : ".");
 }
 
@@ -142,7 +136,7 @@ TEST_F(Mouse, UnknownButtonsAreLoggedAndReadFalse) {
         return i.GetMouseButtonDown(5) || i.GetMouseButton(-1) ? 'X' : '.';
     };
     in.QueueMouseDown(5);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(probe.seen, ".");
     EXPECT_TRUE(e.log().Contains("mouse button 5"));
 }
@@ -155,9 +149,9 @@ TEST_F(Mouse, PointerPositionChangesAtTheFrameStartAndBadPositionsAreKeptOut) {
     };
     in.SetPointer({10, 20});
     EXPECT_EQ(in.mousePosition(), (engine::Vec2{0, 0})) << "not before the next frame";
-    Frames(1);
+    RunFrames(1);
     in.SetPointer({std::nanf(""), 5});
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(seen, (std::vector<engine::Vec2>{{10, 20}, {10, 20}}));
     EXPECT_TRUE(e.log().Contains("pointer"));
 }
@@ -176,7 +170,8 @@ TEST(InputAxes, UnknownAxisReadsZeroAndIsLoggedOnce) {
 
 // The input layer hands mouse button 0 to the widgets at the start of the frame.
 TEST(InputToWidgets, MouseDownInsideAButtonPressesItInThatFrameOnly) {
-    engine::Engine e;
+    SceneRunner run;
+    engine::Engine& e = run.e;
     auto& in = e.AddSubsystem<input::Input>(e);
     auto& widgets = e.AddSubsystem<ui::Ui>(e);
     auto& button = e.CreateObject("Play").AddComponent<ui::Button>();
@@ -188,15 +183,14 @@ TEST(InputToWidgets, MouseDownInsideAButtonPressesItInThatFrameOnly) {
     in.QueueMouseDown(0);
     in.QueueMouseUp(0);
     EXPECT_EQ(clicks, 0) << "queued, not yet latched";
-    e.Frame(kFrame);
+    run.RunFrames(1);
     EXPECT_EQ(clicks, 1);
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    run.RunFrames(2);
     EXPECT_EQ(clicks, 1);
 
     in.SetPointer({10, 10});
     in.QueueMouseDown(0);
-    e.Frame(kFrame);
+    run.RunFrames(1);
     EXPECT_EQ(clicks, 1) << "outside the button";
 }
 

@@ -9,16 +9,14 @@
 #include "input/Input.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
+#include "support/SceneRunner.h"
 #include "ui/Canvas.h"
 #include "ui/Ui.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class TouchLayer : public ::testing::Test {
+class TouchLayer : public SceneTest {
 protected:
-    engine::Engine e;
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
     engine::GameObject& hud = e.CreateObject("control");
@@ -27,7 +25,7 @@ protected:
         e.CreateObject("joystickk", &hud.transform()).AddComponent<input::VirtualJoystick>();
 
     TouchLayer() { stick.rect = {100, 500, 200, 200}; }  // centre (200, 600)
-    void Frame() { e.Frame(kFrame); }
+    void Frame() { RunFrames(1); }
 };
 
 struct BlockCase {

@@ -9,14 +9,13 @@
 
 #include "engine/Engine.h"
 #include "input/Input.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
 #include "ui/Ui.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Notes where the frame is, so an event's place among the steps shows.
 class FrameJournal final : public engine::Component {
@@ -29,8 +28,7 @@ private:
     std::vector<std::string>& journal_;
 };
 
-struct Widgets {
-    engine::Engine e;
+struct Widgets : SceneRunner {
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ui::Ui& ui = e.AddSubsystem<ui::Ui>(e);
     std::vector<std::string> journal;
@@ -48,7 +46,7 @@ struct Widgets {
             ui::kNoOwner, [this](bool on) { journal.push_back(on ? "music on" : "music off"); });
         name.onEndEdit.AddListener(
             ui::kNoOwner, [this](const std::string& t) { journal.push_back("typed " + t); });
-        e.Frame(kFrame);  // Starts, so the journal's first frame is a plain one
+        RunFrames(1);  // Starts, so the journal's first frame is a plain one
         journal.clear();
     }
     void Mouse(engine::Vec2 at) {
@@ -78,9 +76,9 @@ TEST_P(WidgetEventTiming, ListenersHearAfterUpdateBeforeLateUpdate) {
     Widgets w;
     GetParam().act(w);
     EXPECT_TRUE(w.journal.empty()) << "nothing before the frame";
-    w.e.Frame(kFrame);
+    w.RunFrames(1);
     EXPECT_EQ(w.journal, (std::vector<std::string>{"update", GetParam().event, "late"}));
-    w.e.Frame(kFrame);
+    w.RunFrames(1);
     EXPECT_EQ(w.journal.size(), 5u) << "heard once";
 }
 
@@ -116,7 +114,7 @@ TEST(WidgetEventOrder, PointerAndScriptInOneFrameKeepTheirOrder) {
     Widgets w;
     ASSERT_EQ(w.ui.Click("Play"), ui::ClickTarget::Button);  // before the frame
     w.Mouse({250, 25});                                      // latched at its start
-    w.e.Frame(kFrame);
+    w.RunFrames(1);
     EXPECT_EQ(w.journal, (std::vector<std::string>{"update", "click", "music on", "late"}));
 }
 
@@ -125,8 +123,7 @@ TEST(WidgetEventOrder, PressesMadeByAListenerWaitForTheNextFrame) {
     Widgets w;
     w.play.onClick.AddListener(ui::kNoOwner, [&w] { w.music.Press(); });
     ASSERT_EQ(w.ui.Click("Play"), ui::ClickTarget::Button);
-    w.e.Frame(kFrame);
-    w.e.Frame(kFrame);
+    w.RunFrames(2);
     EXPECT_EQ(w.journal,
               (std::vector<std::string>{"update", "click", "late", "update", "music on", "late"}));
 }
@@ -140,8 +137,7 @@ TEST(WidgetEventOrder, EventOfAWidgetGoneByTheDeliveryPointIsDropped) {
         w.e.Destroy(&w.music.gameObject());
     });
     ASSERT_EQ(w.ui.Click("Play"), ui::ClickTarget::Button);
-    w.e.Frame(kFrame);
-    w.e.Frame(kFrame);
+    w.RunFrames(2);
     EXPECT_EQ(w.journal, (std::vector<std::string>{"update", "click", "late", "update", "late"}));
 }
 

@@ -47,7 +47,7 @@ protected:
         box.SetSize({2.4f, 2, 2.6f});
         box.SetIsTrigger(true);
         trigger = &volume.AddComponent<AttackTrigger>();
-        s.Frames(1);
+        s.RunFrames(1);
     }
 
     struct Target {
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(AttackTriggerTest, AnOpeningStrikesTheEnemyInFrontOnceWithTheAttackersTotalAttack) {
     const Target enemy = Place("Enemy", {0.3f, 0, 2});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_TRUE(enemy.status->physical.empty()) << "a closed volume strikes nothing";
 
     trigger->Attack();
@@ -86,7 +86,7 @@ TEST_F(AttackTriggerTest, AnOpeningStrikesTheEnemyInFrontOnceWithTheAttackersTot
     s.RunFor(0.2f);
     EXPECT_FALSE(trigger->open()) << "open for openTime (0.25 s)";
     trigger->Attack();
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(enemy.status->physical.size(), 2u) << "the next opening strikes again";
 }
 
@@ -102,9 +102,9 @@ TEST_F(AttackTriggerTest, TheAttackerNeverStrikesItselfEvenWhenItCarriesTheTarge
 TEST_F(AttackTriggerTest, AnAttackWhileOpenChangesNothing) {
     const Target enemy = Place("Enemy", {0, 0, 2});
     trigger->Attack();
-    s.Frames(3);
+    s.RunFrames(3);
     trigger->Attack();
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(enemy.status->physical.size(), 1u);
 }
 
@@ -155,7 +155,7 @@ TEST_F(AttackTriggerTest, TwoEnemiesInFrontAreStruckOnceEach) {
 TEST_F(AttackTriggerTest, TheFlinchPointsAwayFromTheVolume) {
     const Target enemy = Place("Enemy", {1, 0, 2});
     trigger->Attack();
-    s.Frames(3);
+    s.RunFrames(3);
     ASSERT_TRUE(enemy.flinch->direction.has_value());
     EXPECT_GT(enemy.flinch->direction->x, 0);
     EXPECT_GT(enemy.flinch->direction->z, 0);
@@ -166,7 +166,7 @@ TEST_F(AttackTriggerTest, AHitThatEndsTheCharacterLeavesNoFlinch) {
     const Target enemy = Place("Enemy", {0, 0, 2});
     enemy.status->dead = true;  // as the game's rules leave one that the hit killed
     trigger->Attack();
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(enemy.status->physical.size(), 1u);
     EXPECT_EQ(enemy.flinch->flinches, 0);
 }
@@ -181,9 +181,9 @@ TEST(AttackTriggerAlone, WithoutAStatusOnTheAttackerItStrikesWithItsOwnDamage) {
     enemy.SetTag("Enemy");
     enemy.AddComponent<physics::CharacterController>();
     auto& status = enemy.AddComponent<RecordingStatus>();
-    s.Frames(1);
+    s.RunFrames(1);
     trigger.Attack();
-    s.Frames(3);
+    s.RunFrames(3);
     ASSERT_EQ(status.physical.size(), 1u);
     EXPECT_EQ(status.physical[0].amount, 4);
 }

@@ -8,10 +8,9 @@
 #include "engine/Engine.h"
 #include "kit/Status.h"
 #include "physics/PhysicsWorld.h"
+#include "support/SceneRunner.h"
 
 namespace kit::testing {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class RecordingStatus final : public Status {
 public:
@@ -34,15 +33,8 @@ public:
     int deaths = 0;
 };
 
-struct KitScene {
-    engine::Engine e;
+struct KitScene : SceneRunner {
     physics::PhysicsWorld& world = e.AddSubsystem<physics::PhysicsWorld>(e);
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            e.Frame(kFrame);
-    }
-    void RunFor(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 };
 
 }  // namespace kit::testing

@@ -28,21 +28,23 @@ TEST_F(Agent, WalksAroundAWallWithoutEverEnteringIt) {
 
     float travelled = 0, widest = 0;
     Vec3 last = a.transform().position();
-    const bool arrived = RunUntil(20, [&] {
-        const Vec3 p = a.transform().position();
-        // The centre keeps clear of the wall by about the agent radius (less a cell).
-        EXPECT_FALSE(std::abs(p.x) < 0.5f + 0.3f && std::abs(p.z) < 8 + 0.3f)
-            << "at " << p.x << ", " << p.z;
-        travelled += FlatDistance(p, last);
-        widest = std::max(widest, std::abs(p.z));
-        last = p;
-        return Settled(a);
-    });
+    const bool arrived = RunUntil(
+        [&] {
+            const Vec3 p = a.transform().position();
+            // The centre keeps clear of the wall by about the agent radius (less a cell).
+            EXPECT_FALSE(std::abs(p.x) < 0.5f + 0.3f && std::abs(p.z) < 8 + 0.3f)
+                << "at " << p.x << ", " << p.z;
+            travelled += FlatDistance(p, last);
+            widest = std::max(widest, std::abs(p.z));
+            last = p;
+            return Settled(a);
+        },
+        20);
     ASSERT_TRUE(arrived);
     EXPECT_LT(FlatDistance(a.transform().position(), goal), 0.1f);
     EXPECT_GT(widest, 8.0f) << "it went round an end of the wall";
     EXPECT_GT(travelled, 2 * std::hypot(6.0f, 8.0f)) << "no short cut through the wall";
-    EXPECT_EQ(ErrorLines(e), 0);
+    EXPECT_EQ(ErrorLogCount(), 0);
 }
 
 class StoppingDistance : public Agent, public ::testing::WithParamInterface<float> {};
@@ -53,8 +55,8 @@ TEST_P(StoppingDistance, TheAgentStopsThatFarShortOfItsDestination) {
     a.SetStoppingDistance(stop);
     const Vec3 goal{8, 0, 0};
     a.SetDestination(goal);
-    ASSERT_TRUE(RunUntil(15, [&] { return Settled(a); }));
-    Run(0.5f);  // nothing creeps on afterwards
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 15));
+    RunFor(0.5f);  // nothing creeps on afterwards
     const float left = FlatDistance(a.transform().position(), goal);
     EXPECT_LE(left, stop + 0.05f);
     EXPECT_GE(left, stop - 0.15f) << "it brakes for the stop rather than overshooting";
@@ -78,12 +80,12 @@ TEST_P(OffMeshDestination, LeadsToTheNearestPointOnTheMesh) {
     const OffMesh& c = GetParam();
     auto& a = AddAgent({0, 0, 0});
     ASSERT_TRUE(a.SetDestination(c.asked));
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_LT(Distance(a.destination(), c.nearest), 0.35f)
         << c.what << ": " << a.destination().x << ", " << a.destination().z;
-    ASSERT_TRUE(RunUntil(20, [&] { return Settled(a); })) << c.what;
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 20)) << c.what;
     EXPECT_LT(FlatDistance(a.transform().position(), a.destination()), 0.1f) << c.what;
-    EXPECT_EQ(ErrorLines(e), 0) << "an off-mesh destination is normal";
+    EXPECT_EQ(ErrorLogCount(), 0) << "an off-mesh destination is normal";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,13 +99,13 @@ TEST_F(Agent, ADestinationThatIsNotAPointIsRefusedWithOneErrorLine) {
     auto& a = AddAgent({-5, 0, 0});
     const Vec3 goal{5, 0, 3};
     a.SetDestination(goal);
-    Run(0.2f);
+    RunFor(0.2f);
     for (const Vec3 bad : {Vec3{NAN, 0, 0}, Vec3{0, INFINITY, 0}, Vec3{0, 0, -INFINITY}}) {
-        const int before = ErrorLines(e);
+        const int before = ErrorLogCount();
         EXPECT_FALSE(a.SetDestination(bad));
-        EXPECT_EQ(ErrorLines(e) - before, 1);
+        EXPECT_EQ(ErrorLogCount() - before, 1);
     }
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10));
     EXPECT_LT(FlatDistance(a.transform().position(), goal), 0.1f) << "the good one stands";
 }
 
@@ -111,12 +113,12 @@ TEST_F(Agent, TheLastDestinationWins) {
     auto& a = AddAgent({0, 0, 0});
     a.SetDestination({-8, 0, 0});
     a.SetDestination({8, 0, 0});  // within the same frame
-    Run(1);
+    RunFor(1);
     EXPECT_GT(a.transform().position().x, 1.0f);
 
     const Vec3 last{0, 0, 9};
     a.SetDestination(last);  // while walking
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10));
     EXPECT_LT(FlatDistance(a.transform().position(), last), 0.1f);
     EXPECT_EQ(a.destination().z, last.z);
 }
@@ -134,14 +136,14 @@ TEST_F(Agent, ADestinationRepeatedEveryFrameKeepsTheAgentGoing) {
     chaser.agent = a;
     chaser.target = {10, 0, 0};
     // 20 m at 3.5 m/s, with time to start and brake.
-    ASSERT_TRUE(RunUntil(8, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 8));
     EXPECT_LT(FlatDistance(a.transform().position(), chaser.target), 0.1f);
 }
 
 TEST_F(Agent, GoesOnToItsDestinationWhenNothingElseIsAsked) {
     auto& a = AddAgent({-10, 0, 0});
     a.SetDestination({10, 0, 0});
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10));
     EXPECT_LT(FlatDistance(a.transform().position(), {10, 0, 0}), 0.1f);
 }
 
@@ -160,56 +162,56 @@ TEST_F(Agent, AVelocityZeroedEveryFrameHoldsTheAgentUntilItStops) {
     auto& holder = a.gameObject().AddComponent<Holder>();
     holder.agent = a;
     a.SetDestination({10, 0, 0});
-    Run(1);
+    RunFor(1);
     ASSERT_GT(a.velocity().Length(), 2.0f) << "walking";
 
     holder.hold = true;
-    e.Frame(kFrame);
+    RunFrames(1);
     const Vec3 held = a.transform().position();
-    Run(1);
+    RunFor(1);
     EXPECT_LT(Distance(a.transform().position(), held), 0.01f);
     EXPECT_LT(a.velocity().Length(), 1e-4f);
     EXPECT_TRUE(a.hasPath()) << "the destination stays";
 
     holder.hold = false;
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10));
     EXPECT_LT(FlatDistance(a.transform().position(), {10, 0, 0}), 0.1f);
 }
 
 TEST_F(Agent, ASetVelocityIsTheVelocityOfTheNextStep) {
     auto& a = AddAgent({0, 0, 0});
     a.SetVelocity({0, 0, 6});  // no destination: the crowd would not move it
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_NEAR(a.transform().position().z, 6 * kFrame, 1e-3);
-    Run(2);
+    RunFor(2);
     EXPECT_LT(a.velocity().Length(), 0.05f) << "then it slows down by itself";
 }
 
 TEST_F(Agent, IsStoppedHoldsItOnItsPathAndReleasingItGoesOn) {
     auto& a = AddAgent({-10, 0, 0});
     a.SetDestination({10, 0, 0});
-    Run(1);
+    RunFor(1);
     a.SetStopped(true);
-    Run(1);  // brakes at its acceleration
+    RunFor(1);  // brakes at its acceleration
     const Vec3 stopped = a.transform().position();
-    Run(1);
+    RunFor(1);
     EXPECT_LT(Distance(a.transform().position(), stopped), 0.01f);
     EXPECT_TRUE(a.hasPath());
     a.SetStopped(false);
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10));
     EXPECT_LT(FlatDistance(a.transform().position(), {10, 0, 0}), 0.1f);
 }
 
 TEST_F(Agent, ResetPathStopsItAndForgetsTheDestination) {
     auto& a = AddAgent({-10, 0, 0});
     a.SetDestination({10, 0, 0});
-    Run(1);
+    RunFor(1);
     a.ResetPath();
     EXPECT_FALSE(a.hasPath());
     EXPECT_EQ(a.remainingDistance(), 0);
-    Run(2);
+    RunFor(2);
     const Vec3 here = a.transform().position();
-    Run(1);
+    RunFor(1);
     EXPECT_LT(Distance(a.transform().position(), here), 0.01f);
     EXPECT_LT(here.x, 0.0f);
 }
@@ -225,11 +227,11 @@ TEST_F(Agent, ReportsPlanningThenAPathAndItsLength) {
     EXPECT_FALSE(a.hasPath());
     EXPECT_EQ(a.remainingDistance(), std::numeric_limits<float>::infinity());
 
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(a.pathPending());
     EXPECT_TRUE(a.hasPath());
     EXPECT_NEAR(a.remainingDistance(), 10, 0.1);
-    Run(1);
+    RunFor(1);
     EXPECT_NEAR(a.remainingDistance(), 5 - a.transform().position().x, 0.05);
 }
 
@@ -238,7 +240,7 @@ TEST_F(Agent, AnAgentPlacedOffTheMeshSnapsToTheNearestPoint) {
     world.Rebuild();
     auto& outside = AddAgent({5, 3, 50});
     auto& inRock = AddAgent({-10, 0, -11.5f});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(outside.isOnNavMesh());
     EXPECT_LT(Distance(outside.transform().position(), {5, 0, 19.2f}), 0.35f);
     // Nearest to the rock's side 0.5 m away, plus the agent radius.
@@ -249,13 +251,13 @@ TEST_F(Agent, TurnsTowardsItsVelocityAtItsAngularSpeed) {
     auto& a = AddAgent({0, 0, -10});  // facing +z
     a.SetAngularSpeed(90);
     a.SetDestination({15, 0, -10});  // due +x: a quarter turn
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(1);
+    RunFrames(1);
     const Vec3 f = a.transform().forward();
     const float turned = std::atan2(f.x, f.z) * engine::kRad2Deg;
     EXPECT_GT(turned, 0.0f) << "towards +x";
     EXPECT_LE(turned, 2 * 90 * kFrame + 1e-3f);
-    Run(1.5f);
+    RunFor(1.5f);
     EXPECT_GT(Dot(a.transform().forward(), {1, 0, 0}), 0.99f);
     EXPECT_LT(std::abs(a.transform().forward().y), 1e-4f) << "upright";
 }
@@ -264,11 +266,11 @@ TEST_F(Agent, WarpPutsItDownAtOnceAndItGoesOnToItsDestination) {
     auto& a = AddAgent({-10, 0, -10});
     const Vec3 goal{10, 0, 10};
     a.SetDestination(goal);
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_TRUE(a.Warp({8, 2, 8}));
     EXPECT_LT(FlatDistance(a.transform().position(), {8, 0, 8}), 1e-3f);
     EXPECT_NEAR(a.transform().position().y, 0, 0.25) << "on the mesh, not in the air";
-    ASSERT_TRUE(RunUntil(3, [&] { return Settled(a); }));
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 3));
     EXPECT_LT(FlatDistance(a.transform().position(), goal), 0.1f);
     EXPECT_FALSE(a.Warp({NAN, 0, 0}));
 }
@@ -277,55 +279,55 @@ TEST_F(Agent, APushSlidesItButNotThroughAWallAndAFarMovePutsItThere) {
     AddBox<nav::NavObstacle>(e, "Fence", {0, 1, 0}, {0.2f, 2, 16});
     world.Rebuild();
     auto& a = AddAgent({-0.8f, 0, 0});
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_LT(a.transform().position().x, -0.6f);
     // A knock-back of 1 m, as a character controller might make it, ends past the fence's
     // middle: put down there, the agent would come out on the far side.
     a.transform().SetPosition(a.transform().position() + Vec3{1.0f, 0, 0});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_LT(a.transform().position().x, -0.1f - 0.3f) << "the fence holds";
 
     a.transform().SetPosition({10, 0, 5});
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_LT(FlatDistance(a.transform().position(), {10, 0, 5}), 1e-3f);
 }
 
 TEST_F(Agent, TimeScaleZeroHoldsEveryAgent) {
     auto& a = AddAgent({-10, 0, 0});
     a.SetDestination({10, 0, 0});
-    Run(1);
+    RunFor(1);
     const Vec3 here = a.transform().position();
     e.time().SetTimeScale(0);
-    Run(1);
+    RunFor(1);
     EXPECT_EQ(a.transform().position(), here);
     e.time().SetTimeScale(1);
-    Run(1);
+    RunFor(1);
     EXPECT_GT(a.transform().position().x, here.x + 2);
 }
 
 TEST_F(Agent, JoinsWhenEnabledLeavesWhenDisabledOrDestroyed) {
     auto& a = AddAgent({-10, 0, 0}, "A");
     auto& b = AddAgent({-10, 0, 5}, "B");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(world.crowdSize(), 2);
 
     a.SetDestination({10, 0, 0});
     a.SetEnabled(false);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(world.crowdSize(), 1);
     EXPECT_FALSE(a.isOnNavMesh());
     a.SetEnabled(true);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(world.crowdSize(), 2);
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); })) << "it goes on after a re-enable";
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10)) << "it goes on after a re-enable";
 
     const engine::Handle<nav::NavMeshAgent> gone(b);
     e.Destroy(&b.gameObject());
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_FALSE(gone);
     EXPECT_EQ(world.crowdSize(), 1);
     a.SetDestination({0, 0, 0});
-    ASSERT_TRUE(RunUntil(10, [&] { return Settled(a); })) << "the crowd goes on without it";
+    ASSERT_TRUE(RunUntil([&] { return Settled(a); }, 10)) << "the crowd goes on without it";
 }
 
 TEST_F(Agent, SettingsOutOfRangeAreRefusedWithALogLine) {
@@ -335,7 +337,7 @@ TEST_F(Agent, SettingsOutOfRangeAreRefusedWithALogLine) {
     a.SetStoppingDistance(-0.5f);
     a.SetHeight(0);
     a.SetAngularSpeed(INFINITY);
-    EXPECT_EQ(ErrorLines(e, "refused"), 5);
+    EXPECT_EQ(ErrorLogCount("refused"), 5);
     EXPECT_EQ(a.speed(), 3.5f);
     EXPECT_EQ(a.acceleration(), 8.0f);
     EXPECT_EQ(a.stoppingDistance(), 0.0f);
@@ -364,8 +366,12 @@ TEST_F(Agent, TheCrowdGrowsWhenMoreAgentsJoinThanItHasRoomFor) {
         EXPECT_GT(a->transform().position().x, 9.5f);
 }
 
-TEST(AgentWithoutMesh, StandsStillAndTheSceneLogsItOnce) {
-    engine::Engine e;
+// An engine without the navigation world the fixture adds.
+using AgentWithoutMesh = SceneTest;
+using AgentWithoutWorld = SceneTest;
+using AgentScenes = SceneTest;
+
+TEST_F(AgentWithoutMesh, StandsStillAndTheSceneLogsItOnce) {
     e.AddSubsystem<nav::NavWorld>(e);
     e.RegisterScene("Sky", [](engine::Engine& s) {
         for (int i = 0; i < 3; ++i) {
@@ -375,30 +381,26 @@ TEST(AgentWithoutMesh, StandsStillAndTheSceneLogsItOnce) {
         }
     });
     e.StartIn("Sky");
-    for (int i = 0; i < 30; ++i)
-        e.Frame(kFrame);
-    EXPECT_EQ(ErrorLines(e, "no navigation mesh"), 1);
-    EXPECT_EQ(ErrorLines(e), 1);
+    RunFrames(30);
+    EXPECT_EQ(ErrorLogCount("no navigation mesh"), 1);
+    EXPECT_EQ(ErrorLogCount(), 1);
     const auto* bird = e.Find("Bird");
     ASSERT_NE(bird, nullptr);
     EXPECT_EQ(bird->transform().position(), (Vec3{0, 5, 0}));
     EXPECT_FALSE(bird->GetComponent<nav::NavMeshAgent>()->isOnNavMesh());
 }
 
-TEST(AgentWithoutWorld, LogsAndStands) {
-    engine::Engine e;
+TEST_F(AgentWithoutWorld, LogsAndStands) {
     auto& go = e.CreateObject("Stray");
     auto& a = go.AddComponent<nav::NavMeshAgent>();
-    EXPECT_EQ(ErrorLines(e, "no navigation world"), 1);
+    EXPECT_EQ(ErrorLogCount("no navigation world"), 1);
     a.SetDestination({5, 0, 0});
     EXPECT_FALSE(a.Warp({1, 0, 0}));
-    for (int i = 0; i < 10; ++i)
-        e.Frame(kFrame);
+    RunFrames(10);
     EXPECT_EQ(go.transform().position(), Vec3{});
 }
 
-TEST(AgentScenes, AgentsOfANewSceneWalkItsMesh) {
-    engine::Engine e;
+TEST_F(AgentScenes, AgentsOfANewSceneWalkItsMesh) {
     auto& world = e.AddSubsystem<nav::NavWorld>(e);
     // The first scene has a rock where the second scene's agent starts.
     e.RegisterScene("Rocky", [](engine::Engine& s) {
@@ -412,7 +414,7 @@ TEST(AgentScenes, AgentsOfANewSceneWalkItsMesh) {
     });
     e.StartIn("Rocky");
     e.LoadScene("Meadow");
-    e.Frame(kFrame);
+    RunFrames(1);
     auto* horse = e.Find("Horse");
     ASSERT_NE(horse, nullptr);
     EXPECT_LT(FlatDistance(horse->transform().position(), {0, 0, 0}), 0.05f)
@@ -420,28 +422,25 @@ TEST(AgentScenes, AgentsOfANewSceneWalkItsMesh) {
     EXPECT_EQ(world.crowdSize(), 1);
     auto* agent = horse->GetComponent<nav::NavMeshAgent>();
     for (int i = 0; i < 60 * 6 && !(agent->hasPath() && agent->velocity().Length() < 0.02f); ++i) {
-        e.Frame(kFrame);
+        RunFrames(1);
     }
     EXPECT_LT(FlatDistance(horse->transform().position(), {0, 0, 10}), 0.1f);
 }
 
-TEST(AgentScenes, ARestartedApplicationWalksAgain) {
-    engine::Engine e;
+TEST_F(AgentScenes, ARestartedApplicationWalksAgain) {
     auto& world = e.AddSubsystem<nav::NavWorld>(e);
     e.RegisterScene("Meadow", [](engine::Engine& s) {
         AddGround(s, 40);
         s.CreateObject("Horse").AddComponent<nav::NavMeshAgent>().SetDestination({0, 0, 5});
     });
     e.StartIn("Meadow");
-    for (int i = 0; i < 30; ++i)
-        e.Frame(kFrame);
+    RunFrames(30);
     e.RestartApplication("Meadow");
     EXPECT_EQ(world.crowdSize(), 1) << "the old run's agent is gone, the new one joined";
     auto* horse = e.Find("Horse");
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->transform().position().z, 0.0f);
-    for (int i = 0; i < 60 * 4; ++i)
-        e.Frame(kFrame);
+    RunFrames(60 * 4);
     EXPECT_LT(FlatDistance(horse->transform().position(), {0, 0, 5}), 0.1f);
 }
 

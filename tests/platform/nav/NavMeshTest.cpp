@@ -17,7 +17,7 @@ TEST_F(NavMeshBuild, NoSurfaceMeansNoMeshAndEmptyQueries) {
     EXPECT_FALSE(world.SamplePosition({0, 0, 0}, 100));
     EXPECT_FALSE(world.ClosestPoint({0, 0, 0}));
     EXPECT_TRUE(world.FindPath({-5, 0, 0}, {5, 0, 0}).empty());
-    EXPECT_EQ(ErrorLines(e), 0) << "a scene without ground is not an error by itself";
+    EXPECT_EQ(ErrorLogCount(), 0) << "a scene without ground is not an error by itself";
 }
 
 TEST_F(NavMeshBuild, FlatGroundIsWalkableUpToTheAgentRadiusFromItsEdge) {
@@ -38,7 +38,7 @@ TEST_F(NavMeshBuild, FlatGroundIsWalkableUpToTheAgentRadiusFromItsEdge) {
     ASSERT_TRUE(edge);
     EXPECT_GT(edge->x, 20 - 0.5f - 0.6f);
     EXPECT_LT(edge->x, 19.6f);
-    EXPECT_EQ(ErrorLines(e), 0);
+    EXPECT_EQ(ErrorLogCount(), 0);
 }
 
 TEST_F(NavMeshBuild, SamplePositionRespectsItsRadiusAndRefusesBadInput) {
@@ -156,7 +156,7 @@ TEST_F(NavMeshBuild, BoxesThatAreNotFiniteAreLeftOutWithALogLine) {
     AddBox<nav::NavObstacle>(e, "Broken", {0, 1, 0}, {NAN, 2, 2});
     world.Rebuild();
     ASSERT_NE(world.mesh(), nullptr);
-    EXPECT_EQ(ErrorLines(e, "'Broken'"), 1);
+    EXPECT_EQ(ErrorLogCount("'Broken'"), 1);
     EXPECT_TRUE(world.SamplePosition({0, 0, 0}, 0.2f)) << "the broken obstacle blocks nothing";
 }
 
@@ -181,8 +181,10 @@ TEST_F(NavMeshBuild, AnAreaWiderThanTheGridLimitStillBuildsWithCoarserCells) {
     EXPECT_TRUE(coarse.log().Contains("cell size raised"));
 }
 
-TEST(NavMeshScenes, TheMeshIsRebuiltWhenASceneLoads) {
-    engine::Engine e;
+// An engine without the navigation world the fixture adds.
+using NavMeshScenes = SceneTest;
+
+TEST_F(NavMeshScenes, TheMeshIsRebuiltWhenASceneLoads) {
     auto& world = e.AddSubsystem<nav::NavWorld>(e);
     e.RegisterScene("Walled", [](engine::Engine& s) {
         AddGround(s, 40);
@@ -196,12 +198,12 @@ TEST(NavMeshScenes, TheMeshIsRebuiltWhenASceneLoads) {
     EXPECT_FALSE(world.SamplePosition({30, 0, 0}, 0.5f));
 
     e.LoadScene("Wide");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(world.FindPath({-6, 0, 0}, {6, 0, 0}).size(), 2u) << "the wall went with its scene";
     EXPECT_TRUE(world.SamplePosition({30, 0, 0}, 0.5f));
 
     e.LoadScene("Empty");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(world.mesh(), nullptr);
 }
 

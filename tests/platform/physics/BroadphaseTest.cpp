@@ -109,7 +109,7 @@ TEST_F(BroadphaseAgreesWithAScan, AfterCollidersMoveAndSomeLeave) {
         if (i % 11 == 0)
             colliders[i]->transform().SetLocalScale({3, 3, 3});
     }
-    s.Frames(2);
+    s.RunFrames(2);
     CheckQueries(400);
 }
 

@@ -19,7 +19,7 @@ protected:
         CollisionFlags all = CollisionFlags::None;
         for (int i = 0; i < frames; ++i) {
             all |= cc.Move(step);
-            s.e.Frame(kFrame);
+            s.RunFrames(1);
         }
         return all;
     }
@@ -75,14 +75,14 @@ TEST_F(Controller, SimpleMoveFallsAndLandsGrounded) {
     EXPECT_FALSE(cc.isGrounded());
     for (int i = 0; i < 120; ++i) {
         cc.SimpleMove({0, 0, 0});
-        s.e.Frame(kFrame);
+        s.RunFrames(1);
     }
     EXPECT_TRUE(cc.isGrounded());
     EXPECT_NEAR(Position().y, 1.0f, 1e-3f);
 
     for (int i = 0; i < 60; ++i) {
         EXPECT_TRUE(cc.SimpleMove({3, 0, 0})) << "stays grounded while walking, frame " << i;
-        s.e.Frame(kFrame);
+        s.RunFrames(1);
     }
     EXPECT_NEAR(Position().x, 3.0f, 0.06f);
     EXPECT_NEAR(cc.velocity().x, 3.0f, 1e-3f);
@@ -101,7 +101,7 @@ TEST_P(Steps, ClimbsOnlyUpToTheStepOffset) {
     s.Box("Step", {5, h / 2, 0}, {6, h, 6});  // near face at x = 2
     for (int i = 0; i < 90; ++i) {
         cc.SimpleMove({4, 0, 0});
-        s.e.Frame(kFrame);
+        s.RunFrames(1);
     }
     if (GetParam().climbs) {
         EXPECT_GT(Position().x, 3.0f);
@@ -139,7 +139,7 @@ TEST_P(Slopes, WalksUpGentleSlopesOnly) {
     s.world.SyncTransforms();
     for (int i = 0; i < 120; ++i) {
         cc.SimpleMove({3, 0, 0});
-        s.e.Frame(kFrame);
+        s.RunFrames(1);
     }
     if (GetParam().climbs) {
         EXPECT_GT(Position().y, 1.0f + 2.0f * std::tan(a)) << "well up the ramp";
@@ -189,7 +189,7 @@ TEST_F(Controller, BadMovesLogAndDoNothing) {
     EXPECT_EQ(cc.Move({std::nanf(""), 0, 0}), CollisionFlags::None);
     cc.gameObject().SetActive(false);
     EXPECT_EQ(cc.Move({1, 0, 0}), CollisionFlags::None);
-    EXPECT_EQ(s.ErrorLines(), 2);
+    EXPECT_EQ(s.ErrorLogCount(), 2);
     EXPECT_EQ(Position(), (Vec3{0, 1, 0}));
 }
 

@@ -1,4 +1,5 @@
-// A real engine with the physics world, and short ways to put colliders and bodies in it.
+// The scene runner's engine with the physics world, and short ways to put colliders and bodies
+// in it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,12 +18,11 @@
 #include "physics/SphereCollider.h"
 #include "physics/TriggerReceiver.h"
 #include "support/NamedCase.h"
+#include "support/SceneRunner.h"
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;  // exactly one fixed step per frame
 
-struct PhysicsScene {
-    engine::Engine e;
+struct PhysicsScene : SceneRunner {
     physics::PhysicsWorld& world = e.AddSubsystem<physics::PhysicsWorld>(e);
 
     engine::GameObject& Object(const std::string& name, engine::Vec3 at) {
@@ -50,15 +50,10 @@ struct PhysicsScene {
         b.SetIsKinematic(kinematic);
         return b;
     }
-    void Frames(int n, float seconds = kFrame) {
+    // `n` frames of one fixed step each.
+    void FixedSteps(int n) {
         for (int i = 0; i < n; ++i)
-            e.Frame(seconds);
-    }
-    int ErrorLines() {
-        int n = 0;
-        for (const auto& line : e.log().Lines())
-            n += line.level == engine::LogLevel::Error;
-        return n;
+            e.Frame(kStep);
     }
 };
 

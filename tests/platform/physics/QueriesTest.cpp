@@ -154,7 +154,7 @@ TEST_F(Queries, LinecastSeesOnlyWhatLiesBetweenItsEnds) {
     EXPECT_EQ(s.world.Linecast({0, 0, 30}, {0, 0, 0})->gameObject->name(), "Beyond");
     EXPECT_FALSE(s.world.Linecast({0, 0, 0}, {0, 0, 4}));
     EXPECT_FALSE(s.world.Linecast({0, 0, 7}, {0, 0, 7})) << "a line of no length hits nothing";
-    EXPECT_EQ(s.ErrorLines(), 0);
+    EXPECT_EQ(s.ErrorLogCount(), 0);
 }
 
 TEST_F(Queries, ResultsKeepTheOrderCollidersWereEnabledIn) {
@@ -233,7 +233,7 @@ TEST_F(Queries, MovedStaticCollidersAreFoundWhereTheyAreAfterAStep) {
     EXPECT_EQ(s.world.OverlapSphere({50, 0, 0}, 1).size(), 1u);
 
     post.transform().SetPosition({-50, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_TRUE(s.world.OverlapSphere({50, 0, 0}, 1).empty());
     EXPECT_EQ(s.world.Raycast(Ray{{-50, 10, 0}, {0, -1, 0}})->gameObject->name(), "Post");
 
@@ -258,7 +258,7 @@ TEST_F(Queries, AHitKeptAfterItsObjectIsDestroyedReadsAsAbsent) {
     const auto hit = s.world.Raycast(Ray{{0, 0, 0}, {0, 0, 1}});
     ASSERT_TRUE(hit && hit->collider);
     s.e.Destroy(&target.gameObject());
-    s.Frames(1);
+    s.RunFrames(1);
     EXPECT_FALSE(hit->collider);
     EXPECT_FALSE(hit->gameObject);
     EXPECT_FALSE(s.world.Raycast(Ray{{0, 0, 0}, {0, 0, 1}}));
@@ -277,7 +277,7 @@ TEST_P(BadInput, GivesNothingAndOneErrorLine) {
     s.Sphere("Everywhere", {0, 0, 0}, 50);
     s.Sphere("Ahead", {0, 0, 100}, 1);
     EXPECT_FALSE(GetParam().found(s.world));
-    EXPECT_EQ(s.ErrorLines(), 1);
+    EXPECT_EQ(s.ErrorLogCount(), 1);
 }
 
 const float kNaN = std::nanf("");
@@ -326,14 +326,14 @@ TEST_F(Queries, AColliderAtANaNPositionIsLeftOutWithOneLogLine) {
     auto& lost = s.Sphere("Lost", {0, 0, 0});
     s.Sphere("Kept", {0, 0, 0});
     lost.transform().SetPosition({kNaN, 0, 0});
-    s.Frames(10);
-    EXPECT_EQ(s.ErrorLines(), 1);
+    s.RunFrames(10);
+    EXPECT_EQ(s.ErrorLogCount(), 1);
     const auto found = s.world.OverlapSphere({0, 0, 0}, 1);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->gameObject().name(), "Kept");
 
     lost.transform().SetPosition({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(s.world.OverlapSphere({0, 0, 0}, 1).size(), 2u) << "back once it is fixed";
 }
 
@@ -343,7 +343,7 @@ TEST_F(Queries, BadColliderSettingsAreRefusedOrCorrectedWithALogLine) {
     EXPECT_FLOAT_EQ(ball.radius(), 1);
     ball.SetRadius(-2);
     EXPECT_FLOAT_EQ(ball.radius(), 2);
-    EXPECT_EQ(s.ErrorLines(), 2);
+    EXPECT_EQ(s.ErrorLogCount(), 2);
     EXPECT_EQ(s.world.OverlapSphere({1.9f, 0, 0}, 0).size(), 1u);
 }
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Bodies, FallUnderGravity) {
     Rigidbody& b = FreeBody({0, 100, 0}, true);
-    s.Frames(50, kStep);  // one second, one fixed step per frame
+    s.FixedSteps(50);  // one second, one fixed step per frame
     EXPECT_NEAR(b.velocity().y, -kG, 1e-3f);
     // Velocity first, then position, each step: y drops by g dt^2 (1 + 2 + ... + 50).
     EXPECT_NEAR(b.transform().position().y, 100 - kG * kStep * kStep * 50 * 51 / 2, 1e-3f);
@@ -47,7 +47,7 @@ TEST_P(Resting, AFallingBodyComesToRestOnTheGround) {
     auto& go = s.Object("Faller", {0.3f, 4, -0.2f});
     GetParam().shape(go);
     auto& b = PhysicsScene::Body(go, false);
-    s.Frames(180);  // three seconds
+    s.RunFrames(180);  // three seconds
     EXPECT_NEAR(go.transform().position().y, GetParam().restingY, 0.01f);
     EXPECT_LT(b.velocity().Length(), 0.05f);
     EXPECT_NEAR(go.transform().position().x, 0.3f, 1e-3f) << "falls straight";
@@ -79,7 +79,7 @@ TEST_F(Bodies, AFastBodyDoesNotFallThroughAThinFloor) {
     go.AddComponent<physics::SphereCollider>().SetRadius(0.2f);
     auto& b = PhysicsScene::Body(go, false);
     b.SetVelocity({0, -40, 0});
-    s.Frames(120);
+    s.RunFrames(120);
     EXPECT_NEAR(go.transform().position().y, 0.2f, 0.01f);
 }
 
@@ -89,9 +89,9 @@ TEST_F(Bodies, SlidingOnTheGroundSlowsByFriction) {
     go.AddComponent<physics::BoxCollider>();
     auto& b = PhysicsScene::Body(go, false);
     b.SetVelocity({6, 0, 0});
-    s.Frames(25, kStep);  // half a second of 0.6 g braking takes 2.94 m/s off
-    EXPECT_NEAR(b.velocity().x, 6 - Rigidbody::kFriction * kG * 0.5f, 0.1f);
-    s.Frames(100, kStep);
+    s.FixedSteps(25);  // half a second of 0.6 g braking takes 2.94 m/s off
+    EXPECT_NEAR(b.velocity().x, 6 - 0.6f * kG * 0.5f, 0.1f);
+    s.FixedSteps(100);
     EXPECT_NEAR(b.velocity().x, 0, 1e-4f) << "and then stops";
 }
 
@@ -108,9 +108,9 @@ TEST_P(ForceModes, ChangeTheVelocityAsEnginesDo) {
     b.SetMass(2);
     b.AddForce({10, 0, 0}, GetParam().mode);
     EXPECT_FLOAT_EQ(b.velocity().x, 0) << "forces act at the next step";
-    s.Frames(1, kStep);
+    s.FixedSteps(1);
     EXPECT_NEAR(b.velocity().x, GetParam().expectedSpeed, 1e-5f);
-    s.Frames(1, kStep);
+    s.FixedSteps(1);
     EXPECT_NEAR(b.velocity().x, GetParam().expectedSpeed, 1e-5f) << "applied once";
 }
 
@@ -138,7 +138,7 @@ TEST_P(Explosion, PushesAwayWithLinearFallOff) {
     auto& b = PhysicsScene::Body(go, false);
     b.SetUseGravity(false);
     b.AddExplosionForce(force, {0, 0, 0}, radius);
-    s.Frames(1, kStep);
+    s.FixedSteps(1);
     // The default mode is a force over one step, on a mass of 1.
     EXPECT_NEAR(b.velocity().x, force * GetParam().factor * kStep, 1e-4f);
     EXPECT_FLOAT_EQ(b.velocity().y, 0);
@@ -158,7 +158,7 @@ TEST_F(Bodies, ExplosionsLiftWithTheUpwardsModifierAndReachEverywhereWithRadiusZ
     lifted.AddExplosionForce(50, {0, 0, 0}, 10, 1, ForceMode::VelocityChange);
     Rigidbody& far = FreeBody({0, 0, -400});
     far.AddExplosionForce(50, {0, 0, 0}, 0, 0, ForceMode::VelocityChange);
-    s.Frames(1, kStep);
+    s.FixedSteps(1);
     // Direction from the centre moved down by 1 to the body; no collider, so the distance
     // runs to the body's position: 3 of 10.
     const Vec3 dir = Vec3{3, 1, 0}.Normalized();
@@ -171,7 +171,7 @@ TEST_F(Bodies, KinematicBodiesIgnoreGravityAndForces) {
     Rigidbody& b = FreeBody({0, 10, 0}, true);
     b.SetIsKinematic(true);
     b.AddForce({0, 100, 0}, ForceMode::VelocityChange);
-    s.Frames(30);
+    s.RunFrames(30);
     EXPECT_FLOAT_EQ(b.transform().position().y, 10);
     EXPECT_FLOAT_EQ(b.velocity().y, 0);
 }
@@ -182,14 +182,14 @@ TEST_F(Bodies, ConstraintsLockAxesUntilTheyAreRemoved) {
                      RigidbodyConstraints::FreezeRotation);
     b.SetAngularVelocity({0, 3, 0});
     b.AddForce({5, 0, 5}, ForceMode::VelocityChange);
-    s.Frames(30);
+    s.RunFrames(30);
     EXPECT_FLOAT_EQ(b.transform().position().y, 10);
     EXPECT_FLOAT_EQ(b.transform().position().x, 0);
     EXPECT_GT(b.transform().position().z, 1) << "the free axis still moves";
     EXPECT_EQ(b.transform().rotation(), engine::Quat::Identity());
 
     b.SetConstraints(RigidbodyConstraints::None);
-    s.Frames(30);
+    s.RunFrames(30);
     EXPECT_LT(b.transform().position().y, 9);
 }
 
@@ -201,7 +201,7 @@ TEST_F(Bodies, AFrozenAxisStaysFrozenWhenASlantedWallTurnsTheBody) {
     b.SetConstraints(RigidbodyConstraints::FreezePositionY);
     b.SetVelocity({30, 0, 0});  // fast enough for sub-steps
     for (int i = 0; i < 20; ++i) {
-        s.Frames(1);
+        s.RunFrames(1);
         ASSERT_NEAR(b.transform().position().y, 0, 1e-4f) << "frame " << i;
         ASSERT_NEAR(b.velocity().y, 0, 1e-4f) << "frame " << i;
     }
@@ -217,9 +217,9 @@ TEST_F(Bodies, BadInputLogsAndChangesNothing) {
     b.AddForce({0, nan, 0});
     b.AddExplosionForce(10, {0, 0, 0}, -1);
     b.AddExplosionForce(nan, {0, 0, 0}, 5);
-    EXPECT_EQ(s.ErrorLines(), 6);
+    EXPECT_EQ(s.ErrorLogCount(), 6);
     EXPECT_FLOAT_EQ(b.mass(), 1);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(b.velocity(), Vec3{});
     EXPECT_EQ(b.transform().position(), Vec3{});
 }
@@ -231,7 +231,7 @@ TEST_F(Bodies, DynamicBodiesPushOutOfKinematicOnesButNotEachOther) {
     PhysicsScene::Body(crate.gameObject(), false);
     auto& ghost = s.Box("Ghost", {0, 1.5f, 0});  // starts inside the crate's fall path
     PhysicsScene::Body(ghost.gameObject(), false).SetUseGravity(false);
-    s.Frames(120);
+    s.RunFrames(120);
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.01f) << "rests on the kinematic one";
     EXPECT_NEAR(ghost.transform().position().y, 1.5f, 1e-4f) << "free bodies do not stack";
 }

@@ -28,28 +28,28 @@ protected:
 };
 
 TEST_F(TriggerEvents, EnteringGivesBothSidesOneEnterAndLeavingOneExit) {
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_TRUE(journal.lines.empty());
 
     MoveBall({0.5f, 0, 0});
-    s.Frames(30);
+    s.RunFrames(30);
     EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}))
         << "one enter per side, and none repeated while the ball stays inside";
     EXPECT_TRUE(s.world.InTriggerContact(zone, ball));
 
     MoveBall({5, 0, 0});
-    s.Frames(30);
+    s.RunFrames(30);
     EXPECT_EQ(journal.lines,
               (Lines{"Zone enter Ball", "Ball enter Zone", "Zone exit Ball", "Ball exit Zone"}));
 
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone enter Ball"), 2) << "a new entry is a new enter";
 }
 
 TEST_F(TriggerEvents, TouchingTheEdgeCountsAsInside) {
     MoveBall({1.5f, 0, 0});  // the ball's surface meets the zone's face at x = 1
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
 }
 
@@ -58,10 +58,10 @@ TEST_F(TriggerEvents, EventsComeFromTheFixedStepOnly) {
     s.world.SyncTransforms();
     EXPECT_TRUE(journal.lines.empty()) << "syncing transforms raises no events";
     s.e.time().SetTimeScale(0);
-    s.Frames(10);
+    s.RunFrames(10);
     EXPECT_TRUE(journal.lines.empty()) << "no fixed steps run while time is held";
     s.e.time().SetTimeScale(1);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
 }
 
@@ -75,7 +75,7 @@ class LeavingTheWorld : public TriggerEvents, public ::testing::WithParamInterfa
 
 TEST_P(LeavingTheWorld, TheSurvivorGetsTheExitAndTheLeaverHearsNothing) {
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     ASSERT_EQ(journal.lines.size(), 2u);
     journal.lines.clear();
 
@@ -83,7 +83,7 @@ TEST_P(LeavingTheWorld, TheSurvivorGetsTheExitAndTheLeaverHearsNothing) {
     engine::GameObject& leaver = c.zoneLeaves ? zone.gameObject() : ball.gameObject();
     const std::string survivor = c.zoneLeaves ? "Ball" : "Zone";
     c.leave(s, leaver);
-    s.Frames(3);
+    s.RunFrames(3);
 
     const std::string other = c.zoneLeaves ? "Zone" : "Ball";
     EXPECT_EQ(journal.lines, (Lines{survivor + " exit " + other}));
@@ -109,53 +109,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TriggerEvents, RemovingTheBodyMakesTheBallStaticAndEndsTheContact) {
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     auto* body = ball.gameObject().GetComponent<physics::Rigidbody>();
     s.e.Destroy(body);
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(ball.attachedRigidbody(), nullptr);
     EXPECT_EQ(journal.lines,
               (Lines{"Zone enter Ball", "Ball enter Zone", "Zone exit Ball", "Ball exit Zone"}))
         << "two static colliders raise no events";
     PhysicsScene::Body(ball.gameObject(), true);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone enter Ball"), 2) << "a new body brings the contact back";
 }
 
 TEST_F(TriggerEvents, ReactivatingInsideEntersAgain) {
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     zone.gameObject().SetActive(false);
-    s.Frames(2);
+    s.RunFrames(2);
     zone.gameObject().SetActive(true);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone", "Ball exit Zone",
                                     "Zone enter Ball", "Ball enter Zone"}));
 }
 
 TEST_F(TriggerEvents, DisablingOnlyTheColliderEndsTheContactOnBothActiveSides) {
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     journal.lines.clear();
     zone.SetEnabled(false);
     EXPECT_EQ(journal.lines, (Lines{"Zone exit Ball", "Ball exit Zone"}))
         << "both objects are still active, so both hear of it at once";
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(journal.lines.size(), 2u);
 }
 
 TEST_F(TriggerEvents, IgnoredPairsRaiseNoEventsAndIgnoringEndsAContact) {
     s.world.IgnoreCollision(zone, ball);
     MoveBall({0, 0, 0});
-    s.Frames(5);
+    s.RunFrames(5);
     EXPECT_TRUE(journal.lines.empty());
 
     s.world.IgnoreCollision(zone, ball, false);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone enter Ball"), 1);
 
     s.world.IgnoreCollision(zone, ball, true);
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone exit Ball"), 1);
     EXPECT_EQ(journal.Count("Ball exit Zone"), 1);
     EXPECT_TRUE(s.world.GetIgnoreCollision(ball, zone));
@@ -172,7 +172,7 @@ TEST_F(TriggerEvents, ABodyOnAParentHearsOfItsChildCollidersContacts) {
               rider.GetComponent<physics::Rigidbody>());
 
     rider.transform().SetPosition({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Foot enter Zone"), 1);
     EXPECT_EQ(journal.Count("Rider enter Zone"), 1);
     EXPECT_EQ(journal.Count("Zone enter Foot"), 1);
@@ -210,13 +210,13 @@ TEST_P(CarriedByAnAncestor, TheTriggerBelowEntersAndQueriesFindIt) {
     trigger.SetRadius(0.5f);
     trigger.SetIsTrigger(true);
     sensor.AddComponent<TriggerRecorder>(journal);
-    s.Frames(2);
+    s.RunFrames(2);
 
     c.carry(s, carrier.transform());
     ASSERT_EQ(journal.Count("Sensor enter Zone"), 0) << "the case must carry it in at the end";
     const Vec3 now = sensor.transform().position();
     ASSERT_LT(now.Length(), 1.0f) << "the case must carry it in";
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Sensor enter Zone"), 1);
     EXPECT_EQ(journal.Count("Zone enter Sensor"), 1);
     const auto found = s.world.OverlapSphere(now, 0.05f);
@@ -238,20 +238,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "ParentTurns", false, 1,
                           [](PhysicsScene& s, engine::Transform& carrier) {
                               carrier.SetPosition({2, 0, 0});
-                              s.Frames(2);
+                              s.RunFrames(2);
                               carrier.SetEulerAngles({0, 180, 0});  // the trigger swings to -x
                           }},
                       CarryCase{"GreatGrandparentShrinks", false, 3,
                                 [](PhysicsScene& s, engine::Transform& carrier) {
                                     carrier.SetPosition({0, 0, 0});
-                                    s.Frames(2);
+                                    s.RunFrames(2);
                                     carrier.SetLocalScale({0.1f, 0.1f, 0.1f});
                                 }},
                       CarryCase{"NewParentMoves", false, 2,
                                 [](PhysicsScene& s, engine::Transform& carrier) {
                                     auto& holder = s.Object("Holder", {-2, 0, 0});
                                     carrier.SetParent(&holder.transform(), false);
-                                    s.Frames(2);
+                                    s.RunFrames(2);
                                     holder.transform().SetPosition({-12, 0, 0});
                                 }}),
     CaseName<CarryCase>);
@@ -260,9 +260,9 @@ TEST_F(TriggerEvents, TheTriggerSideHearsFirstWhicheverWasMadeFirst) {
     auto& gate = s.Box("Gate", {20, 0, 0}, {2, 2, 2}, true);  // made after the ball
     gate.gameObject().AddComponent<TriggerRecorder>(journal);
     MoveBall({20, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     MoveBall({30, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.lines,
               (Lines{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
 }
@@ -273,14 +273,14 @@ TEST_F(TriggerEvents, AColliderPutUnderABodyMovesWithItAndRaisesEvents) {
     auto& body = PhysicsScene::Body(rider, true);
     auto& apple = s.Sphere("Apple", {5, 5, 0});
     apple.gameObject().AddComponent<TriggerRecorder>(journal);
-    s.Frames(2);
+    s.RunFrames(2);
     ASSERT_EQ(apple.attachedRigidbody(), nullptr);
 
     apple.transform().SetParent(&rider.transform());
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(body.colliders().size(), 1u);
     rider.transform().SetPosition({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     EXPECT_EQ(journal.Count("Zone enter Apple"), 1) << "no longer a static collider";
     EXPECT_EQ(journal.Count("Apple enter Zone"), 1);
 }
@@ -291,12 +291,12 @@ TEST_F(TriggerEvents, AColliderTakenFromUnderItsBodyIsStaticAgain) {
     auto& apple = s.e.CreateObject("Apple", &rider.transform());
     apple.AddComponent<physics::SphereCollider>();
     apple.AddComponent<TriggerRecorder>(journal);
-    s.Frames(2);
+    s.RunFrames(2);
     ASSERT_EQ(body.colliders().size(), 1u);
 
     apple.transform().SetParent(nullptr);
     apple.transform().SetPosition({0, 0, 0});
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_TRUE(body.colliders().empty());
     EXPECT_TRUE(journal.lines.empty()) << "a static collider in a static trigger raises nothing";
 }
@@ -337,7 +337,7 @@ TEST_P(EventRule, DecidesWhetherAPairRaisesEvents) {
     const PairCase& c = GetParam();
     Make("A", c.first, c.firstTrigger);
     Make("B", c.second, c.secondTrigger);
-    s.Frames(3);
+    s.RunFrames(3);
     if (c.events) {
         EXPECT_EQ(journal.Count("A enter B"), 1);
         EXPECT_EQ(journal.Count("B enter A"), 1);
@@ -418,7 +418,7 @@ TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
             other.gameObject().SetActive(true);
     };
     MoveBall({0, 0, 0});
-    s.Frames(2);
+    s.RunFrames(2);
     ASSERT_EQ(journal.lines, (Lines{"Zone enter Ball", "Ball enter Zone"}));
 
     hidden.gameObject().SetActive(false);
@@ -429,7 +429,7 @@ TEST_P(ExitHandlerReshows, EverySideHearsOneEnterAndOneExitPerContact) {
         << "the hidden side heard OnDisable, not an exit";
     EXPECT_TRUE(hidden.gameObject().activeInHierarchy()) << "the switch back was made after";
     EXPECT_EQ(journal.lines.size(), 3u) << "only the keeper's exit went out during the hiding";
-    s.Frames(5);
+    s.RunFrames(5);
 
     EXPECT_TRUE(s.world.InTriggerContact(zone, ball));
     EXPECT_EQ(s.world.triggerContactCount(), 1u);
@@ -457,7 +457,7 @@ TEST_F(TriggerEvents, AHandlerDeactivatingTheOtherSideSendsItsOwnExitAtOnce) {
         other.gameObject().SetActive(false);
     };
     MoveBall({0, 0, 0});
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball", "Zone exit Ball"}))
         << "the ball was switched off before its own enter went out";
 }
@@ -466,7 +466,7 @@ TEST_F(TriggerEvents, ATriggerDisarmingItselfLeavesNoHalfContacts) {
     auto& meddler = zone.gameObject().AddComponent<Meddler>();
     meddler.onEnter = [](Meddler& self, physics::Collider&) { self.gameObject().SetActive(false); };
     MoveBall({0, 0, 0});
-    s.Frames(3);
+    s.RunFrames(3);
     EXPECT_EQ(journal.lines, (Lines{"Zone enter Ball"}))
         << "the zone's later components and the ball hear nothing of a contact already over";
     EXPECT_FALSE(s.world.InTriggerContact(zone, ball));
@@ -491,7 +491,7 @@ TEST_F(TriggerEvents, HandlersMayDestroyObjectsAndAddCollidersWhileEventsGoOut) 
     };
     MoveBall({0, 0, 0});
     second.transform().SetPosition({0.2f, 0, 0});
-    s.Frames(60);
+    s.RunFrames(60);
 
     for (const std::string name : {"Ball", "Second"}) {
         EXPECT_EQ(journal.Count("Zone enter " + name), 1) << name;

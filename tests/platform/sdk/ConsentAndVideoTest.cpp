@@ -32,7 +32,7 @@ TEST_P(ConsentModes, AnswerEachStepAsTheModeSays) {
     consent.SetMode(c.mode);
     std::optional<std::optional<FormError>> updated;
     consent.Update({}, [&](std::optional<FormError> error) { updated = error; });
-    Run(0.35);
+    RunFor(0.35);
     ASSERT_TRUE(updated);
     EXPECT_EQ(updated->has_value(), c.updateFails);
     if (c.updateFails)
@@ -45,7 +45,7 @@ TEST_P(ConsentModes, AnswerEachStepAsTheModeSays) {
         form = f;
         loadFailed = error.has_value();
     });
-    Run(0.35);
+    RunFor(0.35);
     EXPECT_EQ(loadFailed, c.loadFails);
     if (c.loadFails)
         return;
@@ -53,11 +53,11 @@ TEST_P(ConsentModes, AnswerEachStepAsTheModeSays) {
     std::optional<std::optional<FormError>> dismissed;
     form->Show([&](std::optional<FormError> error) { dismissed = error; });
     EXPECT_TRUE(consent.formShowing());
-    Run(1);
+    RunFor(1);
     EXPECT_FALSE(dismissed) << "the form waits for the player";
     ASSERT_TRUE(consent.DismissForm());
     EXPECT_FALSE(consent.formShowing());
-    Run(0.35);
+    RunFor(0.35);
     ASSERT_TRUE(dismissed);
     EXPECT_EQ(dismissed->has_value(), c.dismissFails);
     EXPECT_EQ(consent.status(), c.afterDismiss);
@@ -91,11 +91,11 @@ TEST(ConsentModeNames, ReadBackAsTheyAreWritten) {
 TEST_F(SdkFixture, AVideoPlacementLoadsShowsOnceAndCompletesAsThePlayerEndsIt) {
     std::vector<std::string> heard;
     video.Initialize("1234", true, {[&] { heard.push_back("init"); }, {}});
-    Run(0.6);
+    RunFor(0.6);
     ASSERT_TRUE(video.isInitialized());
     video.Load("rewardedVideo",
                {[&](const std::string& p) { heard.push_back("loaded " + p); }, {}});
-    Run(0.6);
+    RunFor(0.6);
     ASSERT_TRUE(video.IsLoaded("rewardedVideo"));
     VideoShowListener listener{
         [&](const std::string& p, VideoShowError error, const std::string&) {
@@ -108,11 +108,11 @@ TEST_F(SdkFixture, AVideoPlacementLoadsShowsOnceAndCompletesAsThePlayerEndsIt) {
         }};
     video.Show("rewardedVideo", listener);
     video.Show("rewardedVideo", listener);
-    Run(0.1);
+    RunFor(0.1);
     ASSERT_TRUE(video.Showing());
     EXPECT_TRUE(video.CloseShown());
     video.Show("rewardedVideo", listener);
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(heard, (std::vector<std::string>{
                          "init", "loaded rewardedVideo", "start rewardedVideo",
                          "failed rewardedVideo ALREADY_SHOWING", "complete rewardedVideo SKIPPED",
@@ -134,7 +134,7 @@ TEST_P(VideoLoads, AnswerAsTheFillSays) {
     video.SetFill(c.fill);
     if (c.initialise) {
         video.Initialize("1234", true, {});
-        Run(0.6);
+        RunFor(0.6);
     }
     std::optional<std::string> failure;
     bool loaded = false;
@@ -142,7 +142,7 @@ TEST_P(VideoLoads, AnswerAsTheFillSays) {
                          [&](const std::string&, VideoLoadError error, const std::string&) {
                              failure = std::string(ToString(error));
                          }});
-    Run(1);
+    RunFor(1);
     EXPECT_EQ(failure, c.failure);
     EXPECT_EQ(loaded, c.loaded);
 }

@@ -25,10 +25,10 @@ TEST_F(MobileAdsTest, InitialisationCompletesForEveryCallOnTheMainThread) {
         where = std::this_thread::get_id();
     });
     ads.Initialize([&](const InitializationStatus&) { ++completions; });
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(ads.initialized());
-    Run(0.2);
+    RunFor(0.2);
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(where, std::this_thread::get_id());
     EXPECT_TRUE(ads.initialized());
@@ -38,7 +38,7 @@ TEST_F(MobileAdsTest, AnActionForTheMainLoopRunsAtTheNextFrame) {
     int runs = 0;
     ads.RunOnMainThread([&] { ++runs; });
     EXPECT_EQ(runs, 0);
-    e.Frame(1.0f / 60);
+    RunFrames(1);
     EXPECT_EQ(runs, 1);
 }
 
@@ -64,7 +64,7 @@ TEST_P(InterstitialLoads, AnswerAsTheFillSays) {
                              got = std::move(ad);
                              error = std::move(failure);
                          });
-    Run(c.after);
+    RunFor(c.after);
     EXPECT_EQ(got != nullptr, c.loaded);
     EXPECT_EQ(answered, c.loaded || c.error.has_value());
     EXPECT_EQ(error ? std::optional<std::string>(error->message) : std::nullopt, c.error);
@@ -94,7 +94,7 @@ TEST_F(MobileAdsTest, ABannerShownBeforeItsLoadAppearsOnceLoadedAndCountsOneImpr
     view->LoadAd(AdRequest{});
     view->Show();
     EXPECT_TRUE(ads.Showing().empty());
-    Run(0.6);
+    RunFor(0.6);
     ASSERT_EQ(ads.Showing().size(), 1u);
     const ShownAd shown = ads.Showing().front();
     EXPECT_EQ(shown.kind, AdKind::Native);
@@ -102,7 +102,7 @@ TEST_F(MobileAdsTest, ABannerShownBeforeItsLoadAppearsOnceLoadedAndCountsOneImpr
     EXPECT_EQ(shown.y, 70);
     view->Hide();
     view->Show();
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "impression", "paid USD 1250"}));
     view->Destroy();
     EXPECT_TRUE(ads.Showing().empty());
@@ -115,7 +115,7 @@ TEST_F(MobileAdsTest, ADestroyedViewRaisesNothingMore) {
     view->OnBannerAdLoadFailed = [&](const AdError&) { ++heard; };
     view->LoadAd(AdRequest{});
     view->Destroy();
-    Run(1);
+    RunFor(1);
     EXPECT_EQ(heard, 0);
 }
 
@@ -123,21 +123,21 @@ TEST_F(MobileAdsTest, ARewardedAdEarnsOnlyWhenPlayedToItsEnd) {
     std::shared_ptr<RewardedAd> ad;
     ads.LoadRewarded("unit", AdRequest{},
                      [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; });
-    Run(0.6);
+    RunFor(0.6);
     ASSERT_NE(ad, nullptr);
     int earned = 0, closed = 0;
     ad->OnAdFullScreenContentClosed = [&] { ++closed; };
     ad->Show([&](const Reward&) { ++earned; });
     ASSERT_NE(ads.fullScreen(), nullptr);
     EXPECT_FALSE(ad->CanShowAd()) << "an ad shows once";
-    Run(MobileAds::kRewardedSeconds - 1);
+    RunFor(MobileAds::kRewardedSeconds - 1);
     EXPECT_EQ(earned, 0);
     EXPECT_GT(ads.fullScreen()->countdown(), 0);
-    Run(1.1);
+    RunFor(1.1);
     EXPECT_EQ(earned, 1) << "played to its end";
     EXPECT_EQ(closed, 0) << "still on screen until the player closes it";
     ads.CloseFullScreen();
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(earned, 1);
     EXPECT_EQ(ads.fullScreen(), nullptr);
@@ -151,17 +151,17 @@ TEST_F(MobileAdsTest, OneFullScreenAdAtATimeAndEachShowsOnce) {
                                  loaded.push_back(a);
                              });
     }
-    Run(0.6);
+    RunFor(0.6);
     ASSERT_EQ(loaded.size(), 2u);
     std::vector<std::string> failures;
     for (auto& ad : loaded)
         ad->OnAdFullScreenContentFailed = [&](const AdError& f) { failures.push_back(f.message); };
     loaded[0]->Show();
     loaded[1]->Show();
-    Run(0.1);
+    RunFor(0.1);
     ads.WatchFullScreen();
     loaded[0]->Show();
-    Run(0.1);
+    RunFor(0.1);
     EXPECT_EQ(failures, (std::vector<std::string>{"Another full-screen ad is showing.",
                                                   "The ad has already been shown."}));
 }
@@ -172,7 +172,7 @@ TEST_F(MobileAdsTest, ARestartDropsEveryAnswerNotYetGiven) {
     ads.LoadRewarded("unit", AdRequest{},
                      [&](std::shared_ptr<RewardedAd>, std::optional<AdError>) { ++heard; });
     ads.Restart();
-    Run(1);
+    RunFor(1);
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(ads.initialized());
 }

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // A behaviour whose OnGUI runs whatever the test asks for.
 class GuiProbe : public engine::Component {
@@ -26,9 +25,8 @@ public:
     }
 };
 
-class GuiFixture : public ::testing::Test {
+class GuiFixture : public SceneTest {
 protected:
-    engine::Engine e;
     ui::Ui& ui = e.AddSubsystem<ui::Ui>(e);
     GuiProbe& probe = e.CreateObject("Menu").AddComponent<GuiProbe>();
     std::vector<std::string> pressed;  // labels that returned true, one entry per pass
@@ -65,7 +63,7 @@ class ImmediateButtonPointer : public GuiFixture,
 TEST_P(ImmediateButtonPointer, PressedOnlyByAPressInsideItsRect) {
     DrawGameOver();
     ui.SetPointer(GetParam().pointer);
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0], GetParam().expected) << GetParam().what;
 }
@@ -89,46 +87,44 @@ TEST_F(ImmediateButton, APointerPressLastsOneFrameAndGoesToTheFirstDrawn) {
         pressed.push_back(hit);
     };
     ui.SetPointer({{50, 50}, true, true, false});
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(pressed, (std::vector<std::string>{"A", ""}));
 }
 
 TEST_F(ImmediateButton, PressByLabelAnswersOnlyTheNextPass) {
     DrawGameOver();
     ui.PressImmediate("Quit Game");
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     EXPECT_EQ(pressed, (std::vector<std::string>{"Quit Game", ""}));
 }
 
 TEST_F(ImmediateButton, PressByLabelNotDrawnIsDroppedWithALogLine) {
     DrawGameOver();
     ui.PressImmediate("Continue");
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(e.log().Contains("Continue"));
     probe.draw = [this](ui::Gui& gui) { pressed.push_back(gui.Button({}, "Continue") ? "C" : ""); };
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(pressed.back(), "") << "the request died with the pass it missed";
 }
 
 TEST_F(ImmediateButton, ClickFallsBackToAButtonOfTheLastPass) {
     DrawGameOver();
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(ui.Click("Retry"), ui::ClickTarget::ImmediateButton);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(pressed.back(), "Retry");
     EXPECT_EQ(ui.Click("Resume"), ui::ClickTarget::None);
 }
 
 TEST_F(ImmediateButton, WidgetButtonWithTheLabelWinsOverImmediateOne) {
     DrawGameOver();
-    e.Frame(kFrame);
+    RunFrames(1);
     int widgetClicks = 0;
     auto& retry = e.CreateObject("Retry").AddComponent<ui::Button>();
     retry.onClick.AddListener(ui::kNoOwner, [&] { ++widgetClicks; });
     EXPECT_EQ(ui.Click("Retry"), ui::ClickTarget::Button);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(widgetClicks, 1);
     EXPECT_EQ(pressed.back(), "");
 }
@@ -143,12 +139,12 @@ TEST_F(DrawRecord, HoldsExactlyTheLastPass) {
         if (passes == 1)
             gui.DrawTexture({0, 0, 320, 282}, "tip");
     };
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_EQ(ui.drawn().size(), 2u);
     EXPECT_EQ(ui.drawn()[1].kind, ui::DrawCommand::Kind::Texture);
     EXPECT_EQ(ui.drawn()[1].text, "tip");
 
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_EQ(ui.drawn().size(), 1u);
     const ui::DrawCommand& label = ui.drawn()[0];
     EXPECT_EQ(label.kind, ui::DrawCommand::Kind::Label);
@@ -157,14 +153,14 @@ TEST_F(DrawRecord, HoldsExactlyTheLastPass) {
     EXPECT_EQ(label.style.fontSize, 20);
 
     probe.gameObject().SetActive(false);
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_TRUE(ui.drawn().empty()) << "nothing drawn, nothing kept";
 }
 
 TEST_F(DrawRecord, ButtonRecordsWhetherItWasPressed) {
     DrawGameOver();
     ui.PressImmediate("Retry");
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_EQ(ui.drawn().size(), 3u);
     EXPECT_TRUE(ui.drawn()[1].pressed);
     EXPECT_FALSE(ui.drawn()[2].pressed);
@@ -176,7 +172,7 @@ TEST_F(DrawRecord, CallsOutsideAPassAreLoggedAndIgnored) {
     EXPECT_FALSE(ui.gui().Button({0, 0, 100, 100}, "Retry"));
     EXPECT_TRUE(e.log().Contains("outside a drawing pass"));
     EXPECT_TRUE(ui.drawn().empty());
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(pressed.back(), "Retry") << "the stray call did not use up the request";
 }
 
@@ -185,8 +181,7 @@ TEST_F(DrawRecord, RectangleThatIsNotANumberIsDrawnWithZeroAndReportedOnce) {
         const float width = 100.0f * 0.0f / 0.0f;  // a bar of a zero maximum
         gui.DrawTexture({10, 20, width, 8}, "hpBar");
     };
-    e.Frame(kFrame);
-    e.Frame(kFrame);
+    RunFrames(2);
     ASSERT_EQ(ui.drawn().size(), 1u);
     EXPECT_EQ(ui.drawn()[0].rect, (engine::Rect{10, 20, 0, 8}));
     int reports = 0;
@@ -197,11 +192,11 @@ TEST_F(DrawRecord, RectangleThatIsNotANumberIsDrawnWithZeroAndReportedOnce) {
 
 TEST_F(DrawRecord, RestartForgetsRequestsAndRecord) {
     DrawGameOver();
-    e.Frame(kFrame);
+    RunFrames(1);
     ui.PressImmediate("Retry");
     ui.Restart();
     EXPECT_TRUE(ui.drawn().empty());
-    e.Frame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(pressed.back(), "");
 }
 

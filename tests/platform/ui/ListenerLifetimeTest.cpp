@@ -5,14 +5,13 @@
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Toggle.h"
 #include "ui/Ui.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Listens to the surviving overlay's Close button and Sound toggle from a scene of its own;
 // its listeners touch its own members, as a behaviour's do.
@@ -38,9 +37,8 @@ private:
 
 // An overlay canvas that survives scene loads, with a Close button and a Sound toggle; the
 // scene "Shop" listens to them, the scene "Field" does not.
-class SurvivingOverlay : public ::testing::Test {
+class SurvivingOverlay : public SceneTest {
 protected:
-    engine::Engine e;
     ui::Ui& ui = e.AddSubsystem<ui::Ui>(e);
     int heard = 0;
     engine::GameObject& overlay = e.CreateObject("Overlay");
@@ -55,11 +53,11 @@ protected:
         });
         e.RegisterScene("Field", [](engine::Engine& en) { en.CreateObject("Grass"); });
         e.StartIn("Shop");
-        e.Frame(kFrame);  // the listener's Start
+        RunFrames(1);  // the listener's Start
     }
     void ClickAndRunAFrame(const char* name) {
         ASSERT_NE(ui.Click(name), ui::ClickTarget::None) << name;
-        e.Frame(kFrame);
+        RunFrames(1);
     }
 };
 
@@ -68,7 +66,7 @@ TEST_F(SurvivingOverlay, ButtonNeverCallsAListenerOfAReplacedScene) {
     ASSERT_EQ(heard, 1);
 
     e.LoadScene("Field");
-    e.Frame(kFrame);
+    RunFrames(1);
     ASSERT_EQ(e.Find("Shopkeeper"), nullptr) << "the listener's behaviour is freed";
     ClickAndRunAFrame("Close");
     ClickAndRunAFrame("Sound");
@@ -80,10 +78,9 @@ TEST_F(SurvivingOverlay, ButtonNeverCallsAListenerOfAReplacedScene) {
 TEST_F(SurvivingOverlay, EveryVisitListensOnceAndOldVisitsLeaveNothingBehind) {
     for (int visit = 0; visit < 3; ++visit) {
         e.LoadScene("Field");
-        e.Frame(kFrame);
+        RunFrames(1);
         e.LoadScene("Shop");
-        e.Frame(kFrame);
-        e.Frame(kFrame);
+        RunFrames(2);
     }
     heard = 0;
     ClickAndRunAFrame("Close");
@@ -107,7 +104,8 @@ class Owner : public engine::Component {};
 class ListenerOwner : public ::testing::TestWithParam<OwnerFate> {};
 
 TEST_P(ListenerOwner, HearsWhileItsOwnerLives) {
-    engine::Engine e;
+    SceneRunner run;
+    engine::Engine& e = run.e;
     auto& ui = e.AddSubsystem<ui::Ui>(e);
     auto& button = e.CreateObject("Button").AddComponent<ui::Button>();
     engine::GameObject& ownerObject = e.CreateObject("Owner");
@@ -118,9 +116,9 @@ TEST_P(ListenerOwner, HearsWhileItsOwnerLives) {
     button.onClick.AddListener(ui::kNoOwner, [&unowned] { ++unowned; });
 
     GetParam().arrange(e, ownerObject, owner);
-    e.Frame(kFrame);
+    run.RunFrames(1);
     ASSERT_TRUE(button.Press());
-    e.Frame(kFrame);
+    run.RunFrames(1);
     EXPECT_EQ(owned, GetParam().hears ? 1 : 0);
     EXPECT_EQ(unowned, 1) << "scene wiring lives as long as the widget";
     EXPECT_EQ(button.onClick.listenerCount(), GetParam().hears ? 2u : 1u);

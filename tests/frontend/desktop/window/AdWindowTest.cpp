@@ -21,6 +21,7 @@
 #include "frontend/desktop/Window.h"
 #include "input/Input.h"
 #include "sdk/MobileAds.h"
+#include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Ui.h"
@@ -28,7 +29,6 @@
 namespace frontend::desktop::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // The game's backdrop in this test: a green the ad's slate cannot be mistaken for.
 constexpr float kGrass[3] = {0.2f, 0.6f, 0.2f};
 
@@ -36,13 +36,12 @@ struct Rgb {
     int r, g, b;
 };
 
-class AdWindow : public ::testing::TestWithParam<app::WindowSize> {
+class AdWindow : public ::testing::TestWithParam<app::WindowSize>, protected SceneRunner {
 protected:
     std::unique_ptr<VirtualDisplay> x;
     std::optional<Window> window;
     std::optional<ImGuiLayer> imgui;
 
-    engine::Engine e;
     input::Input& in = e.AddSubsystem<input::Input>(e);
     ui::Ui& widgets = e.AddSubsystem<ui::Ui>(e);
     sdk::MobileAds& ads = e.AddSubsystem<sdk::MobileAds>(e);
@@ -88,7 +87,7 @@ protected:
                 input.Handle(event, Fit());
         }
         input.BeforeFrame(kFrame);
-        e.Frame(kFrame);
+        RunFrames(1);
     }
     void Draw() {
         const engine::Vec2 drawable = window->drawableSize();
@@ -99,8 +98,9 @@ protected:
         overlay.Paint(*ImGui::GetForegroundDrawList(), imgui->font(), Fit());
         imgui->EndFrame();
     }
+    // The window's frames for that long, counted as the scene runner counts them.
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+        for (int i = FramesIn(static_cast<float>(seconds)); i > 0; --i)
             Frame();
     }
     // A frame, and one of its pixels (a layout point) read back before it is shown.

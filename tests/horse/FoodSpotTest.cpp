@@ -4,20 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
 #include "animation/Animator.h"
 #include "kit/AnimalAnim.h"
 #include "physics/CharacterController.h"
+#include "support/WorldFixture.h"
 
-namespace content::testing {
+namespace horse {
 namespace {
 
 using engine::Vec3;
-using horse::FoodSpot;
 
 class FoodSpotTest : public WorldFixture {
 protected:
-    int Meals() const { return LogCount(horse::FoodSpot::kEatingLine); }
+    int Meals() const { return LogCount("FoodSpot: the horse is eating"); }
     Vec3 Spot() { return Get("FoodSpot").transform().position(); }
 };
 
@@ -42,11 +41,11 @@ TEST_F(FoodSpotTest, EatingPlaysTheStateAndASoundThatOutlivesIt) {
     const auto* animator = Get("Horse").GetComponent<animation::Animator>();
     EXPECT_TRUE(animator->IsInState(kit::AnimalAnim::kEat));
 
-    const engine::Handle<engine::GameObject> carrier(engine_.Find("TempAudio"));
+    const engine::Handle<engine::GameObject> carrier(e.Find("TempAudio"));
     ASSERT_TRUE(carrier) << "no sound";
     EXPECT_LT(engine::GroundDistance(carrier->transform().position(), Spot()), 0.01f);
     // The spot goes away, the sound plays on.
-    engine_.Destroy(&Get("FoodSpot"));
+    e.Destroy(&Get("FoodSpot"));
     RunFrames(1);
     EXPECT_TRUE(carrier);
     RunFor(1);
@@ -62,12 +61,12 @@ class FoodSpotVisitor : public WorldFixture,
 
 TEST_P(FoodSpotVisitor, EatsOnlyWhenItIsTheHorse) {
     const auto [tag, meals] = GetParam();
-    engine::GameObject& visitor = engine_.CreateObject("Visitor");
+    engine::GameObject& visitor = e.CreateObject("Visitor");
     visitor.SetTag(tag);
     visitor.transform().SetPosition(Get("FoodSpot").transform().position());
     visitor.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
     RunFor(0.5f);
-    EXPECT_EQ(LogCount(horse::FoodSpot::kEatingLine), meals);
+    EXPECT_EQ(LogCount("FoodSpot: the horse is eating"), meals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,
@@ -75,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,
                                            std::pair{"Untagged", 0}));
 
 }  // namespace
-}  // namespace content::testing
+}  // namespace horse

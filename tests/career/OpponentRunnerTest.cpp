@@ -5,57 +5,52 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
-namespace content::testing {
+namespace career {
 namespace {
 
-constexpr float kFrame = 0.1f;
-
-class OpponentRunnerTest : public ::testing::Test {
+class OpponentRunnerTest : public SceneTest {
 protected:
-    OpponentRunnerTest() {
-        horse.AddComponent<animation::Animator>(career::OpponentRunner::MakeController());
+    // Frames of a tenth of a second.
+    OpponentRunnerTest() : SceneTest(0.1f) {
+        horse.AddComponent<animation::Animator>(OpponentRunner::MakeController());
         runner.path = {{0, 0, 0}, {0, 0, 4}, {3, 0, 4}};
         runner.speed = 2;
-        e.Frame(kFrame);
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame)
-            e.Frame(kFrame);
+        RunFrames(1);
     }
     void SetRun(bool run) { horse.GetComponent<animation::Animator>()->SetBool("run", run); }
     engine::Vec3 At() const { return horse.transform().position(); }
 
-    engine::Engine e;
     engine::GameObject& horse = e.CreateObject("Opponent");
-    career::OpponentRunner& runner = horse.AddComponent<career::OpponentRunner>();
+    OpponentRunner& runner = horse.AddComponent<career::OpponentRunner>();
 };
 
 TEST_F(OpponentRunnerTest, StandsUntilItsRunIsTrue) {
-    Run(2);
+    RunFor(2);
     EXPECT_TRUE(VecNear(At(), {0, 0, 0}, 1e-4f));
 }
 
 TEST_F(OpponentRunnerTest, RunsItsPathAtItsSpeedAndStopsWhenRunIsFalse) {
     SetRun(true);
-    Run(1);
+    RunFor(1);
     EXPECT_TRUE(VecNear(At(), {0, 0, 2}, 1e-3f));
     EXPECT_TRUE(VecNear(horse.transform().forward(), {0, 0, 1}, 1e-3f));
-    Run(1.5f);  // round the corner: 4 m up, 1 m across
+    RunFor(1.5f);  // round the corner: 4 m up, 1 m across
     EXPECT_TRUE(VecNear(At(), {1, 0, 4}, 1e-3f));
     EXPECT_TRUE(VecNear(horse.transform().forward(), {1, 0, 0}, 1e-3f));
     SetRun(false);
-    Run(1);
+    RunFor(1);
     EXPECT_TRUE(VecNear(At(), {1, 0, 4}, 1e-3f));
 }
 
 TEST_F(OpponentRunnerTest, StandsAtTheEndOfItsPath) {
     SetRun(true);
-    Run(10);
+    RunFor(10);
     EXPECT_TRUE(VecNear(At(), {3, 0, 4}, 1e-3f));
     EXPECT_EQ(runner.nextPoint(), runner.path.size());
 }
 
 }  // namespace
-}  // namespace content::testing
+}  // namespace career

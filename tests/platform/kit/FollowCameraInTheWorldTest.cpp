@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
 #include "input/Input.h"
 #include "input/Touch.h"
+#include "support/WorldFixture.h"
 #include "ui/Widget.h"
 
-namespace content::testing {
+namespace kit {
 namespace {
 
 using engine::Vec3;
 
-class FollowCameraTest : public WorldFixture {
+class FollowCameraInTheWorld : public WorldFixture {
 protected:
     // How far the camera is from its height and distance behind the horse turned by `yaw`,
     // and how squarely it faces the horse.
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(FollowCameraTest, StartsInPlaceAndKeepsUpWithTheHorse) {
+TEST_F(FollowCameraInTheWorld, StartsInPlaceAndKeepsUpWithTheHorse) {
     RunFrames(1);
     ExpectFollowing(0.05f);
     HoldStick(1, 0, 1);  // 6 m to the side
@@ -41,10 +41,10 @@ TEST_F(FollowCameraTest, StartsInPlaceAndKeepsUpWithTheHorse) {
     ExpectFollowing(0.05f);
 }
 
-TEST_F(FollowCameraTest, ADragOnTheCameraPadOrbitsTheViewAndItStaysTurned) {
+TEST_F(FollowCameraInTheWorld, ADragOnTheCameraPadOrbitsTheViewAndItStaysTurned) {
     RunFor(0.5f);
     const engine::Rect pad = Get("cammove").GetComponent<ui::Widget>()->rect;
-    auto& input = engine_.Get<input::Input>();
+    auto& input = e.Get<input::Input>();
     // A finger drags the pad fully to the right for half a second: 120 degrees a second.
     input.QueueTouch({2, pad.Center(), input::TouchPhase::Began});
     RunFrames(1);
@@ -65,4 +65,4 @@ TEST_F(FollowCameraTest, ADragOnTheCameraPadOrbitsTheViewAndItStaysTurned) {
 }
 
 }  // namespace
-}  // namespace content::testing
+}  // namespace kit

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
+#include "support/WorldFixture.h"
 
-namespace content::testing {
+namespace freemode {
 namespace {
 
 using engine::Vec3;
@@ -52,4 +52,4 @@ TEST_F(FoalPatrolTest, WalksToTheFirstPointAroundTheRockThenBack) {
 }
 
 }  // namespace
-}  // namespace content::testing
+}  // namespace freemode

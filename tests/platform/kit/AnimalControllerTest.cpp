@@ -1,6 +1,6 @@
 // The horse on the HUD controls in the world: the stick walks it relative to the view at 6 m/s,
 // the horse turns to where it goes, rocks stop it, the run button and the sprint make it
-// faster, the jump button lifts it, and the HUD counts what it walked.
+// faster, and the jump button lifts it.
 #include "kit/AnimalController.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +8,18 @@
 #include <algorithm>
 #include <string_view>
 
-#include "WorldFixture.h"
 #include "animation/Animator.h"
-#include "freemode/WalkedDistance.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "kit/AnimalAnim.h"
 #include "kit/Orbit.h"
 #include "physics/CharacterController.h"
-#include "ui/Text.h"
+#include "support/WorldFixture.h"
 
-namespace content::testing {
+namespace kit {
 namespace {
 
 using engine::Vec3;
-using kit::AnimalController;
 
 constexpr float kBehind = 0;        // the scene's view: looking along +z
 constexpr float kFromTheSide = 90;  // turned about the horse, so world axes would be wrong
@@ -45,7 +42,7 @@ TEST_P(HorseStick, WalksTheHorseInTheViewsGroundAxesAndTurnsItThatWay) {
     kit::RotateAround(Get("MainCamera").transform(), Get("Horse").transform().position(),
                       Vec3::Up(), c.cameraYaw);
     RunFor(1);  // the horse settles on the ground, the camera in its place
-    const graphics::Camera* camera = graphics::Camera::Current(engine_);
+    const graphics::Camera* camera = graphics::Camera::Current(e);
     ASSERT_NE(camera, nullptr);
     const Vec3 forward = engine::OnGround(camera->transform().forward()).Normalized();
     const Vec3 right = engine::Cross(Vec3::Up(), forward);
@@ -72,18 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Directions, HorseStick,
 
 class AnimalControllerTest : public WorldFixture {};
 
-TEST_F(AnimalControllerTest, TheHudCountsTheMetresWalked) {
-    const ui::Text* text = Get("Distance").GetComponent<ui::Text>();
-    ASSERT_NE(text, nullptr);
-    RunFrames(1);
-    EXPECT_EQ(text->text, "Walked 0 m");
-    HoldStick(0, 1, 2);
-    EXPECT_EQ(text->text, "Walked 12 m");
-    RunFor(1);  // standing still adds nothing
-    EXPECT_EQ(text->text, "Walked 12 m");
-    EXPECT_NEAR(Get("Horse").GetComponent<AnimalController>()->distanceWalked(), 12.0f, 0.1f);
-}
-
 TEST_F(AnimalControllerTest, WalkingShowsInTheAnimator) {
     const auto* animator = Get("Horse").GetComponent<animation::Animator>();
     RunFor(0.5f);
@@ -109,12 +94,6 @@ TEST_F(AnimalControllerTest, ARockStopsTheHorse) {
     EXPECT_TRUE(controller->isGrounded());
 }
 
-TEST(WalkedDistanceLine, RoundsToWholeMetres) {
-    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(0), "Walked 0 m");
-    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(11.6f), "Walked 12 m");
-    EXPECT_EQ(freemode::WalkedDistance::DistanceLine(12.4f), "Walked 12 m");
-}
-
 // The gait the controls ask for, and how far a second of full stick goes at it.
 struct GaitCase {
     const char* name;
@@ -137,7 +116,7 @@ TEST_P(AnimalGaits, GoAtTheirSpeedAndShowInTheAnimator) {
     RunFor(0.5f);
     if (c.sprintOn)
         controller->sprintEvent->Invoke(true);
-    auto& input = engine_.Get<input::Input>();
+    auto& input = e.Get<input::Input>();
     if (c.runHeld)
         input.QueueButtonDown("Run");
     const float before = controller->distanceWalked();
@@ -166,9 +145,9 @@ TEST_F(AnimalControllerTest, TheJumpButtonLiftsTheHorseAndGravityBringsItBack) {
     const auto* controller = horse.GetComponent<AnimalController>();
     RunFor(0.5f);
     ASSERT_TRUE(controller->grounded());
-    engine_.Get<input::Input>().QueueButtonDown("Jump");
+    e.Get<input::Input>().QueueButtonDown("Jump");
     RunFrames(2);
-    engine_.Get<input::Input>().QueueButtonUp("Jump");
+    e.Get<input::Input>().QueueButtonUp("Jump");
     float highest = 0;
     RunUntil(
         [&] {
@@ -178,11 +157,11 @@ TEST_F(AnimalControllerTest, TheJumpButtonLiftsTheHorseAndGravityBringsItBack) {
         0.6f);
     // v * v / 2g: 7 m/s against 20 m/s squared rises about 1.2 m.
     EXPECT_NEAR(highest, 1.2f, 0.15f);
-    EXPECT_EQ(LogCount(AnimalController::kJumpLine), 1);
+    EXPECT_EQ(LogCount("Animal: jump"), 1);
     RunFor(0.6f);
     EXPECT_TRUE(controller->grounded());
     EXPECT_NEAR(horse.transform().position().y, 0.0f, 0.02f);
 }
 
 }  // namespace
-}  // namespace content::testing
+}  // namespace kit
