@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "MeshShape.h"
 #include "WorldLook.h"
+#include "game/PrefKeys.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
 #include "horse/selected_player.h"
 
 namespace content {
+
+using game::Keys;
 
 namespace {
 
@@ -27,49 +31,49 @@ constexpr std::array<engine::Color, 4> kHairColours{{{0.08f, 0.07f, 0.06f, 1},
 
 const std::array<LookCategory, 6>& HorseLooks::Categories() {
     static const std::array<LookCategory, 6> categories{{
-        {"skin",
+        {std::string(Keys::skin),
          "Coat",
-         "skinitem",
+         std::string(Keys::skinitem),
          {"coat_bay", "coat_black", "coat_grey", "coat_palomino"},
          kTexturePrices},
-        {"seat",
+        {std::string(Keys::seat),
          "Saddle",
-         "seatitem",
+         std::string(Keys::seatitem),
          {"saddle_brown", "saddle_black", "saddle_red", "saddle_blue"},
          kTexturePrices},
-        {"hair",
+        {std::string(Keys::hair),
          "Mane",
-         "hairitem",
+         std::string(Keys::hairitem),
          {"mane_Black", "mane_Blond", "mane_White", "mane_Chestnut"},
          kHairPrices},
-        {"tail",
+        {std::string(Keys::tail),
          "Tail",
-         "tailitem",
+         std::string(Keys::tailitem),
          {"tail_Black", "tail_Blond", "tail_White", "tail_Chestnut"},
          kHairPrices},
-        {"cowboy",
+        {std::string(Keys::cowboy),
          "Outfit",
-         "cowboyitem",
+         std::string(Keys::cowboyitem),
          {"outfit_denim", "outfit_leather", "outfit_check", "outfit_white"},
          kTexturePrices},
-        {"rumal",
+        {std::string(Keys::rumal),
          "Scarf",
-         "rumalitem",
+         std::string(Keys::rumalitem),
          {"scarf_red", "scarf_blue", "scarf_green", "scarf_yellow"},
          kTexturePrices},
     }};
     return categories;
 }
 
-const LookCategory& HorseLooks::Category(const std::string& key) {
+const LookCategory& HorseLooks::Category(std::string_view key) {
     for (const LookCategory& c : Categories()) {
         if (c.key == key)
             return c;
     }
-    throw std::invalid_argument("no look category " + key);
+    throw std::invalid_argument("no look category " + std::string(key));
 }
 
-std::vector<graphics::MaterialRef> HorseLooks::Materials(const std::string& key) {
+std::vector<graphics::MaterialRef> HorseLooks::Materials(std::string_view key) {
     const LookCategory& category = Category(key);
     std::vector<graphics::MaterialRef> materials;
     for (std::size_t i = 0; i < category.items.size(); ++i)
@@ -86,11 +90,11 @@ DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
     // The world's look comes from selected_player; until it dresses them, item 1.
     engine::GameObject& mane = AddShapeChild(horse, "Mane", {0, 2.0f, 0.9f},
                                              graphics::Primitives::Box({0.12f, 0.5f, 0.5f}),
-                                             HorseLooks::Materials("hair").front());
+                                             HorseLooks::Materials(Keys::hair).front());
     dressed.mane = mane.GetComponent<graphics::MeshRenderer>();
     engine::GameObject& tail = AddShapeChild(horse, "Tail", {0, 1.2f, -1.1f},
                                              graphics::Primitives::Box({0.12f, 0.7f, 0.15f}),
-                                             HorseLooks::Materials("tail").front());
+                                             HorseLooks::Materials(Keys::tail).front());
     dressed.tail = tail.GetComponent<graphics::MeshRenderer>();
     return dressed;
 }
@@ -106,7 +110,7 @@ void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
 
 namespace {
 
-std::vector<std::string> Textures(const std::string& key) {
+std::vector<std::string> Textures(std::string_view key) {
     const LookCategory& category = HorseLooks::Category(key);
     return {category.items.begin(), category.items.end()};
 }
@@ -116,27 +120,27 @@ std::vector<std::string> Textures(const std::string& key) {
 void WearSavedLooks(engine::GameObject& holder, const DressedHorse& dressed) {
     holder.AddComponentWith<horse::selected_player>([&](horse::selected_player& p) {
         if (dressed.coat) {
-            p.horse_skin = Textures("skin");
+            p.horse_skin = Textures(Keys::skin);
             p.skinmat = dressed.coat;
         }
         if (dressed.saddle) {
-            p.horse_seat = Textures("seat");
+            p.horse_seat = Textures(Keys::seat);
             p.seatmat = dressed.saddle;
         }
         if (dressed.mane) {
             p.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
-            p.hairm = HorseLooks::Materials("hair");
+            p.hairm = HorseLooks::Materials(Keys::hair);
         }
         if (dressed.tail) {
             p.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
-            p.tailm = HorseLooks::Materials("tail");
+            p.tailm = HorseLooks::Materials(Keys::tail);
         }
         if (dressed.outfit) {
-            p.cowboy_skin = Textures("cowboy");
+            p.cowboy_skin = Textures(Keys::cowboy);
             p.cowboymat = dressed.outfit;
         }
         if (dressed.scarf) {
-            p.cowboy_rumal = Textures("rumal");
+            p.cowboy_rumal = Textures(Keys::rumal);
             p.rumalmat = dressed.scarf;
         }
     });

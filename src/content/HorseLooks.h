@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -25,9 +26,9 @@ struct LookCategory {
 struct HorseLooks {
     // In the shop's order: coat, saddle, mane, tail, rider's outfit, rider's scarf.
     static const std::array<LookCategory, 6>& Categories();
-    static const LookCategory& Category(const std::string& key);
+    static const LookCategory& Category(std::string_view key);
     // The four mane or tail materials of `key` ("hair" or "tail"), fresh for one scene.
-    static std::vector<graphics::MaterialRef> Materials(const std::string& key);
+    static std::vector<graphics::MaterialRef> Materials(std::string_view key);
 };
 
 // What the looks are worn on; the materials are the figure's own, shared by its parts.

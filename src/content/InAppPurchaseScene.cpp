@@ -32,6 +32,7 @@
 #include "flow/CLManager1.h"
 #include "flow/mode_level.h"
 #include "game/Levels.h"
+#include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "game/SetShown.h"
 #include "graphics/Camera.h"
@@ -48,6 +49,8 @@
 namespace content {
 
 namespace {
+
+using game::Keys;
 
 constexpr int kButtonsPerRow = 7;
 
@@ -98,17 +101,17 @@ void BuildDisplayModel(SceneBuild& build) {
 // What pressing item `index` of a category shows on the display model.
 std::function<void(horse::gameplay&)> Preview(const LookCategory& category, int index) {
     const std::string texture = category.items[static_cast<std::size_t>(index)];
-    if (category.key == "skin")
+    if (category.key == Keys::skin)
         return [texture](horse::gameplay& g) { g.bodytextureset(texture); };
-    if (category.key == "seat")
+    if (category.key == Keys::seat)
         return [texture](horse::gameplay& g) { g.seatytextureset(texture); };
-    if (category.key == "cowboy")
+    if (category.key == Keys::cowboy)
         return [texture](horse::gameplay& g) { g.player_tect(texture); };
-    if (category.key == "rumal")
+    if (category.key == Keys::rumal)
         return [texture](horse::gameplay& g) { g.player_rumal(texture); };
     const graphics::MaterialRef material =
         HorseLooks::Materials(category.key)[static_cast<std::size_t>(index)];
-    if (category.key == "hair")
+    if (category.key == Keys::hair)
         return [material](horse::gameplay& g) { g.hairtextureset(material); };
     return [material](horse::gameplay& g) { g.Tailcolor(material); };
 }
@@ -151,10 +154,10 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
         build.Link(s, "lock_img2", s.lock_img2, shop + "/lockchk1/lock_img2");
         build.Link(s, "lock_img3", s.lock_img3, shop + "/lockchk2/lock_img3");
         build.Link(s, "lock_img4", s.lock_img4, shop + "/lockchk3/lock_img4");
-        s.obj1 = category.ownership + "1";
-        s.obj2 = category.ownership + "2";
-        s.obj3 = category.ownership + "3";
-        s.obj4 = category.ownership + "4";
+        s.obj1 = Keys::Owned(category.ownership, 1);
+        s.obj2 = Keys::Owned(category.ownership, 2);
+        s.obj3 = Keys::Owned(category.ownership, 3);
+        s.obj4 = Keys::Owned(category.ownership, 4);
         build.Link(s, "buybtn", s.buybtn, shop + "/buybtn");
         s.slected_obj = category.key;
     });

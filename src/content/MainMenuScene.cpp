@@ -42,6 +42,8 @@
 #include "flow/PlayerInfo.h"
 #include "flow/mainmenu.h"
 #include "flow/qualitysetting.h"
+#include "game/Mode.h"
+#include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "game/SetShown.h"
 #include "graphics/Camera.h"
@@ -405,8 +407,8 @@ void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
     build.OnClick<tutorial::Tutorials>(
         AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton), "tutorialPan",
         [](tutorial::Tutorials& t) {
-            t.prefs().SetInt("m", 1);
-            t.prefs().SetInt("Quest", 0);
+            game::WriteMode(t.prefs(), game::Mode::Career);
+            t.prefs().SetInt(game::Keys::Quest, 0);
             t.engine().LoadScene(std::string(game::Scenes::kLoading));
         },
         &panel);
