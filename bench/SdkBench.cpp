@@ -1,8 +1,10 @@
 // What the SDK stand-ins cost a frame: an engine's frame with nothing in it, side by side
 // with the same frame carrying the three stand-ins idle (each delivery hands nothing to its
-// thread), and carrying them while a banner load is asked for and answered every frame.
+// thread), and carrying them while a banner load is asked for and answered every frame; and
+// the one frame in which a single answer falls due, timed alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -51,9 +53,36 @@ void BM_FrameWithABannerLoadEachFrame(benchmark::State& state) {
     }
 }
 
+// Each round asks for one banner load and runs the frames before its answer falls due (0.5 s
+// later) untimed; only the frame that hands the answer to the game is timed.
+void BM_FrameWithAnAnswerDue(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float kFrame = 1.0f / 64;  // exact in binary: the answer falls due in frame 32
+    engine::Engine engine;
+    AddSdks(engine);
+    auto& ads = engine.Get<sdk::MobileAds>();
+    for (auto _ : state) {
+        bool loaded = false;
+        auto view = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+        view->OnBannerAdLoaded = [&loaded] { loaded = true; };
+        view->LoadAd(sdk::AdRequest{});
+        for (int i = 0; i < 31; ++i)
+            engine.Frame(kFrame);
+        const auto start = Clock::now();
+        engine.Frame(kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!loaded) {
+            state.SkipWithError("the answer did not come in the frame it fell due");
+            break;
+        }
+        view->Destroy();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameWithoutSdks);
 BENCHMARK(BM_FrameWithIdleSdks);
 BENCHMARK(BM_FrameWithABannerLoadEachFrame);
+BENCHMARK(BM_FrameWithAnAnswerDue)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
