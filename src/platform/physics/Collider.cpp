@@ -80,8 +80,13 @@ float Collider::CheckedLength(float value, float current, std::string_view what)
 }
 
 engine::Vec3 Collider::AbsoluteScale() const {
-    const engine::Vec3 s = transform().lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+    const engine::Transform& t = transform();
+    if (t.changeCount() != scaleRead_) {
+        const engine::Vec3 s = t.lossyScale();
+        scale_ = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+        scaleRead_ = t.changeCount();
+    }
+    return scale_;
 }
 
 }  // namespace physics

@@ -54,7 +54,9 @@ protected:
     // Validates a length setting: NaN and infinity keep `current` (and log), a negative value
     // counts by its size (and logs).
     float CheckedLength(float value, float current, std::string_view what) const;
-    // The transform's scale with every sign dropped.
+    // The transform's scale with every sign dropped. Kept with the pose it was read at (the
+    // transform's change count, which a move of any parent bumps too), so the many shape
+    // queries of one move do not walk the parents for it again.
     engine::Vec3 AbsoluteScale() const;
 
 private:
@@ -63,6 +65,8 @@ private:
     engine::Vec3 center_;
     bool isTrigger_ = false;
     std::int32_t proxy_ = -1;  // slot in the world while registered
+    mutable engine::Vec3 scale_;
+    mutable std::uint64_t scaleRead_ = ~std::uint64_t{0};  // no change count reads as this
 };
 
 }  // namespace physics
