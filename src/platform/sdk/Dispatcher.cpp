@@ -17,48 +17,67 @@ Dispatcher::~Dispatcher() {
 }
 
 void Dispatcher::After(double now, double delay, Job job) {
-    timed_.push_back({now + delay, nextOrder_++, std::move(job)});
+    const Ticket ticket{now + delay, nextOrder_++};
+    waiting_.push_back(ticket);
+    {
+        std::lock_guard lock(mutex_);
+        work_.push_back({ticket, std::move(job)});
+    }
+    wake_.notify_one();
 }
 
 void Dispatcher::ToMain(Job callback) {
+    // A job's callbacks go with its answer; the running job is the SDK thread's alone.
+    if (OnSdkThread() && answering_) {
+        answering_->push_back(std::move(callback));
+        return;
+    }
     std::lock_guard lock(mutex_);
     toMain_.push_back(std::move(callback));
 }
 
+bool Dispatcher::Answered(const std::vector<Ticket>& tickets) const {
+    return std::all_of(tickets.begin(), tickets.end(),
+                       [this](const Ticket& t) { return answers_.contains(t.order); });
+}
+
 void Dispatcher::Deliver(double now) {
-    // Due jobs in the order they fall due; equal times keep the order they were asked in.
-    std::vector<Timed> due;
-    for (auto it = timed_.begin(); it != timed_.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = timed_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
+    // The jobs fallen due, in the order they fall due; equal times keep the order asked in.
+    std::vector<Ticket> due;
+    std::erase_if(waiting_, [&](const Ticket& t) {
+        if (t.due > now + 1e-9)
+            return false;
+        due.push_back(t);
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const Ticket& a, const Ticket& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     std::vector<Job> ready;
     {
         std::unique_lock lock(mutex_);
-        // The thread was left idle by the last delivery: with nothing due it is not woken.
-        if (!due.empty()) {
-            for (Timed& t : due)
-                work_.push_back(std::move(t.job));
-            wake_.notify_all();
-            idle_.wait(lock, [this] { return work_.empty() && !busy_; });
-        }
         ready.swap(toMain_);
+        if (!due.empty()) {
+            // Nearly always answered long ago; a job the thread has not done yet is waited for,
+            // so that its answer lands in the frame it falls due in every run.
+            answered_.wait(lock, [&] { return Answered(due); });
+            for (const Ticket& t : due) {
+                auto answer = answers_.extract(t.order);
+                for (Job& callback : answer.mapped())
+                    ready.push_back(std::move(callback));
+            }
+        }
     }
     for (Job& callback : ready)
         callback();
 }
 
 void Dispatcher::Clear() {
-    timed_.clear();
+    waiting_.clear();
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return work_.empty() && !busy_; });
+    work_.clear();
+    answered_.wait(lock, [this] { return !busy_; });
+    answers_.clear();
     toMain_.clear();
 }
 
@@ -66,17 +85,21 @@ void Dispatcher::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !work_.empty(); });
-        if (work_.empty() && stopping_)
-            return;
-        Job job = std::move(work_.front());
+        if (stopping_)
+            return;  // what is left could never be delivered
+        Request request = std::move(work_.front());
         work_.pop_front();
         busy_ = true;
         lock.unlock();
-        job();
+        std::vector<Job> callbacks;
+        answering_ = &callbacks;
+        request.job();
+        answering_ = nullptr;
+        request.job = nullptr;  // its captures go here, off the lock
         lock.lock();
         busy_ = false;
-        if (work_.empty())
-            idle_.notify_all();
+        answers_.emplace(request.ticket.order, std::move(callbacks));
+        answered_.notify_all();
     }
 }
 

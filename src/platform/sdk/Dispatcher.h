@@ -4,13 +4,16 @@
 // handler ever runs off the main thread, and nothing the game touches needs a lock.
 //
 // Timing is in the engine's unscaled time, so an answer due in 0.5 s comes in the same frame
-// of every run: at the frame it falls due, the job goes to the SDK thread, and the delivery of
-// that frame waits for the thread to finish what it was given before draining the queue.
+// of every run. The SDK thread takes a job up as soon as it is asked for and holds what it
+// answers until the job falls due; the delivery of that frame takes the answers without
+// waiting for the thread. Only a job due before the thread got to it (asked for in the last
+// frame, with the thread not yet awake) is waited for, so that it still lands in its frame.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,13 +29,16 @@ public:
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // Main thread: `job` runs on the SDK thread once `delay` seconds have passed after `now`.
+    // Main thread: `job` runs on the SDK thread; what it queues with ToMain reaches the main
+    // loop at the first delivery at least `delay` seconds after `now`.
     void After(double now, double delay, Job job);
-    // SDK thread (or the main thread): `callback` runs on the main loop at the next delivery.
+    // The main thread, or a job on the SDK thread: `callback` runs on the main loop at the next
+    // delivery (a job's callbacks at the first delivery after the job falls due).
     void ToMain(Job callback);
-    // Main thread, once a frame: hands what fell due by `now` to the SDK thread, waits for the
-    // thread to be idle, then runs every queued callback in the order it was queued. Callbacks
-    // queued by these callbacks wait for the next delivery.
+    // Main thread, once a frame: runs every callback queued on the main thread since the last
+    // delivery, in the order queued, then those of the jobs fallen due by `now`, in the order
+    // the jobs fall due (equal times: the order they were asked in). Callbacks queued by these
+    // callbacks wait for the next delivery.
     void Deliver(double now);
     // Drops every job not yet run and every callback not yet delivered (the app restarts).
     void Clear();
@@ -41,21 +47,28 @@ public:
     bool OnSdkThread() const { return std::this_thread::get_id() == worker_.get_id(); }
 
 private:
-    struct Timed {
+    // A job's place among the answers: when it falls due, and when it was asked for.
+    struct Ticket {
         double due;
         unsigned long order;
+    };
+    struct Request {
+        Ticket ticket;
         Job job;
     };
 
     void Work();
+    bool Answered(const std::vector<Ticket>& tickets) const;
 
-    std::vector<Timed> timed_;  // main thread only
+    std::vector<Ticket> waiting_;  // main thread only: asked for, not yet delivered
     unsigned long nextOrder_ = 0;
+    std::vector<Job>* answering_ = nullptr;  // SDK thread only: the running job's callbacks
 
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> work_;     // for the SDK thread
-    std::vector<Job> toMain_;  // for the main loop
+    std::condition_variable wake_, answered_;
+    std::deque<Request> work_;                           // for the SDK thread
+    std::map<unsigned long, std::vector<Job>> answers_;  // by ticket order, for the main loop
+    std::vector<Job> toMain_;                            // queued on the main thread
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;

@@ -1,7 +1,10 @@
-// How the SDK stand-ins answer: jobs run on the SDK's own thread when they fall due, and
-// what they queue reaches the main thread at the next delivery, in order.
+// How the SDK stand-ins answer: jobs run on the SDK's own thread, and what they queue reaches
+// the main thread at the first delivery after they fall due, in order.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +45,37 @@ TEST(Dispatcher, AnswersComeInTheOrderTheyFallDueThenAskedFor) {
     d.After(0.05, 0.05, answer("third"));
     d.Deliver(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third", "late"}));
+}
+
+// The thread answers ahead of time, so a delivery hands over what is due while the thread is
+// busy with something else: here a job that stays busy until the test lets it go. (A bound
+// on each wait turns a delivery that waits for the thread into a failure, not a hang.)
+TEST(Dispatcher, ADeliveryTakesTheAnswersDueWithoutWaitingForTheThread) {
+    using namespace std::chrono_literals;
+    std::vector<std::string> heard;
+    std::promise<void> answered, busy, letGo;
+    std::shared_future<void> released = letGo.get_future().share();
+    std::atomic<bool> stillBusy = true;
+    Dispatcher d;  // last, so that its thread ends before what the jobs touch
+    d.After(0, 0.5, [&] {
+        d.ToMain([&heard] { heard.push_back("due"); });
+        answered.set_value();
+    });
+    d.After(0, 5, [&d, &heard, &busy, &stillBusy, released] {
+        busy.set_value();
+        released.wait_for(10s);
+        stillBusy = false;
+        d.ToMain([&heard] { heard.push_back("later"); });
+    });
+    ASSERT_EQ(answered.get_future().wait_for(5s), std::future_status::ready)
+        << "the thread did not take the job up before it fell due";
+    ASSERT_EQ(busy.get_future().wait_for(5s), std::future_status::ready);
+    d.Deliver(0.5);
+    EXPECT_TRUE(stillBusy) << "the delivery waited for the thread";
+    EXPECT_EQ(heard, (std::vector<std::string>{"due"}));
+    letGo.set_value();
+    d.Deliver(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"due", "later"}));
 }
 
 TEST(Dispatcher, ACallbackQueuedDuringADeliveryWaitsForTheNext) {
