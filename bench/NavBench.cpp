@@ -1,7 +1,8 @@
-// Navigation costs on a 100 x 100 m field with 25 rocks: building the mesh, and one frame of a
-// crowd of agents walking across it, through our agents (a whole engine frame) against the same
-// crowd driven by plain DetourCrowd calls on the same mesh. Both crowds start alike and run the
-// same fixed number of steps, so they do the same walking.
+// Navigation costs on a 100 x 100 m field with 25 rocks: building the mesh, taking it again
+// from the meshes kept for the run, and one frame of a crowd of agents walking across it,
+// through our agents (a whole engine frame) against the same crowd driven by plain DetourCrowd
+// calls on the same mesh. Both crowds start alike and run the same fixed number of steps, so
+// they do the same walking.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,7 +10,9 @@
 
 #include "engine/Engine.h"
 #include "nav/CrowdSetup.h"
+#include "nav/NavInput.h"
 #include "nav/NavMeshAgent.h"
+#include "nav/NavMeshBuilder.h"
 #include "nav/NavObstacle.h"
 #include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
@@ -56,13 +59,26 @@ struct Field {
     std::vector<Vec3> starts, goals;
 };
 
+// The build itself, every round (a world's Rebuild takes the mesh built before from the same
+// boxes, which the next benchmark measures).
 void BM_BuildMesh100m(benchmark::State& state) {
     Field field(0);
-    for (auto _ : state)
-        field.world->Rebuild();
+    for (auto _ : state) {
+        auto mesh = nav::BuildNavMesh(nav::NavInput::FromScene(field.e), field.world->settings(),
+                                      field.e.log());
+        benchmark::DoNotOptimize(mesh.get());
+    }
     state.counters["polys"] = static_cast<double>(field.world->mesh()->polyCount());
 }
 BENCHMARK(BM_BuildMesh100m)->Unit(benchmark::kMillisecond);
+
+// A Rebuild over the same boxes: they are gathered and compared, and the mesh is taken again.
+void BM_RebuildSameBoxes100m(benchmark::State& state) {
+    Field field(0);
+    for (auto _ : state)
+        field.world->Rebuild();
+}
+BENCHMARK(BM_RebuildSameBoxes100m)->Unit(benchmark::kMicrosecond);
 
 // Both sides run the same crowd sizes and step counts, repeated to see through the noise.
 void CrowdSizes(benchmark::internal::Benchmark* b) {

@@ -29,6 +29,7 @@
 #include "kit/CameraInputMapper.h"
 #include "kit/FollowCamera.h"
 #include "nav/NavMeshAgent.h"
+#include "nav/NavMeshCache.h"
 #include "nav/NavObstacle.h"
 #include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
@@ -181,6 +182,21 @@ TEST_F(MainSceneTest, TheFoalsRockStandsInTheWayOfItsPath) {
     for (std::size_t i = 1; i < path.size(); ++i)
         length += engine::Distance(path[i - 1], path[i]);
     EXPECT_GT(length, engine::Distance(a, b) + 1.0f);
+}
+
+// The meadow's static boxes are the same at every visit, so its mesh is built once a run.
+TEST_F(MainSceneTest, AVisitAgainTakesTheNavigationMeshOfTheFirst) {
+    ASSERT_NE(e.Get<nav::NavWorld>().mesh(), nullptr);
+    ASSERT_EQ(nav::NavMeshCache::builds(), 1);
+    for (int visit = 2; visit <= 3; ++visit) {
+        e.LoadScene(game::Scenes::kMainMenu);
+        RunFrames(1);
+        e.LoadScene(game::Scenes::kMainScene);
+        RunFrames(2);
+        ASSERT_EQ(e.activeScene(), game::Scenes::kMainScene);
+        EXPECT_NE(e.Get<nav::NavWorld>().mesh(), nullptr) << "visit " << visit;
+    }
+    EXPECT_EQ(nav::NavMeshCache::builds(), 1);
 }
 
 // The world scene as each mode and level builds it: "m" picks the mode (0 free, 1 career, 3

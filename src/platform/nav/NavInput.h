@@ -21,6 +21,8 @@ struct SolidVolume {
     std::vector<engine::Vec3> footprint;  // convex, y unused
     float bottom;
     float top;
+
+    bool operator==(const SolidVolume&) const = default;
 };
 
 class NavInput {
@@ -44,6 +46,9 @@ public:
     // Per triangle: 1 when it belongs to a surface (walkable if its slope allows).
     const std::vector<unsigned char>& surfaceTriangles() const { return surfaceTriangles_; }
     const std::vector<SolidVolume>& solids() const { return solids_; }
+
+    // The same boxes gathered in the same order.
+    bool operator==(const NavInput&) const = default;
 
 private:
     void AddFaces(const Corners& corners, bool surface);

@@ -35,6 +35,8 @@ struct NavSettings {
     int initialCrowdCapacity = 256;
     // Agents wider than this are treated as this wide by the crowd.
     float maxAgentRadius = 2.0f;
+
+    bool operator==(const NavSettings&) const = default;
 };
 
 }  // namespace nav

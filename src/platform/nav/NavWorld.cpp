@@ -8,7 +8,7 @@
 
 #include "NavInput.h"
 #include "NavMeshAgent.h"
-#include "NavMeshBuilder.h"
+#include "NavMeshCache.h"
 #include "engine/Engine.h"
 
 // [SECTION] mesh and queries
@@ -89,7 +89,7 @@ void NavWorld::Rebuild() {
         if (NavMeshAgent* a = h.get())
             a->crowdIndex_ = -1;
     }
-    mesh_ = BuildNavMesh(NavInput::FromScene(engine_), settings_, engine_.log());
+    mesh_ = NavMeshCache::Get(NavInput::FromScene(engine_), settings_, engine_.log());
     if (mesh_ && !mesh_->valid()) {
         engine_.log().Error("nav: the navigation mesh cannot be searched; no navigation");
         mesh_.reset();

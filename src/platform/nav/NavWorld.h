@@ -7,7 +7,8 @@
 // agents now are. Time scale 0 holds them.
 //
 // A solo (one tile) mesh is built when a scene has loaded; 100 x 100 m builds in tens of
-// milliseconds (see bench/NavBench.cpp). Objects added later need a Rebuild().
+// milliseconds (see bench/NavBench.cpp), so a scene loaded again over the same boxes takes the
+// mesh built the first time (NavMeshCache.h). Objects added later need a Rebuild().
 #pragma once
 
 #include <memory>
@@ -34,8 +35,9 @@ public:
     explicit NavWorld(engine::Engine& engine, NavSettings settings = {});
     ~NavWorld() override;
 
-    // Builds the mesh again from the active boxes and puts every agent back on it, at the
-    // point nearest where it stands. A scene without NavSurface has no mesh.
+    // Builds the mesh again from the active boxes (or takes the one built before from the same
+    // boxes) and puts every agent back on it, at the point nearest where it stands. A scene
+    // without NavSurface has no mesh.
     void Rebuild();
     const NavMesh* mesh() const { return mesh_.get(); }
     const NavSettings& settings() const { return settings_; }
@@ -74,7 +76,7 @@ private:
 
     engine::Engine& engine_;
     NavSettings settings_;
-    std::unique_ptr<NavMesh> mesh_;
+    std::shared_ptr<const NavMesh> mesh_;  // shared with the cache
     CrowdPtr crowd_;
     int capacity_;
     std::vector<engine::Handle<NavMeshAgent>> agents_;
