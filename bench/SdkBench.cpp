@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -54,8 +55,13 @@ void BM_FrameWithABannerLoadEachFrame(benchmark::State& state) {
 }
 
 // Each round asks for one banner load and runs the frames before its answer falls due (0.5 s
-// later) untimed; only the frame that hands the answer to the game is timed.
-void BM_FrameWithAnAnswerDue(benchmark::State& state) {
+// later) untimed, then rests a millisecond, as a game's half second of frames gives the SDK
+// thread far more time than these frames run back to back do; only the frame that hands the
+// answer to the game is timed. The banner is hidden, so that its load raises no impression
+// event: that is a new request, and waking the thread for a request costs a few microseconds
+// of its own. Beside it, the same rounds without the load: the frame after a rest costs more
+// than one in a row, whatever it delivers.
+void TimeTheFrameAfterARest(benchmark::State& state, bool answerDue) {
     using Clock = std::chrono::steady_clock;
     constexpr float kFrame = 1.0f / 64;  // exact in binary: the answer falls due in frame 32
     engine::Engine engine;
@@ -65,13 +71,16 @@ void BM_FrameWithAnAnswerDue(benchmark::State& state) {
         bool loaded = false;
         auto view = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
         view->OnBannerAdLoaded = [&loaded] { loaded = true; };
-        view->LoadAd(sdk::AdRequest{});
+        view->Hide();
+        if (answerDue)
+            view->LoadAd(sdk::AdRequest{});
         for (int i = 0; i < 31; ++i)
             engine.Frame(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto start = Clock::now();
         engine.Frame(kFrame);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!loaded) {
+        if (loaded != answerDue) {
             state.SkipWithError("the answer did not come in the frame it fell due");
             break;
         }
@@ -79,10 +88,22 @@ void BM_FrameWithAnAnswerDue(benchmark::State& state) {
     }
 }
 
+void BM_FrameWithAnAnswerDue(benchmark::State& state) {
+    TimeTheFrameAfterARest(state, true);
+}
+void BM_FrameWithNothingDue(benchmark::State& state) {
+    TimeTheFrameAfterARest(state, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameWithoutSdks);
 BENCHMARK(BM_FrameWithIdleSdks);
 BENCHMARK(BM_FrameWithABannerLoadEachFrame);
-BENCHMARK(BM_FrameWithAnAnswerDue)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each round rests a millisecond: a fixed number of rounds.
+BENCHMARK(BM_FrameWithAnAnswerDue)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK(BM_FrameWithNothingDue)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_MAIN();
