@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "NavFixture.h"
@@ -13,11 +14,15 @@
 namespace nav::testing {
 namespace {
 
-// Ground 40 m square with a rock standing on it at x = 5.
+// Ground 40 m square with a rock standing on it at x = 5; the rock.
+nav::NavObstacle& AddGroundAndRock(engine::Engine& e) {
+    AddGround(e, 40);
+    return AddBox<nav::NavObstacle>(e, "Rock", {5, 1, 0}, {2, 2, 2});
+}
+
 class NavMeshCacheTest : public NavFixture {
 protected:
-    nav::NavSurface& ground = AddGround(e, 40);
-    nav::NavObstacle& rock = AddBox<nav::NavObstacle>(e, "Rock", {5, 1, 0}, {2, 2, 2});
+    nav::NavObstacle& rock = AddGroundAndRock(e);
 
     bool Walkable(Vec3 point) const { return world.SamplePosition(point, 0.3f).has_value(); }
 };
@@ -32,8 +37,7 @@ TEST_F(NavMeshCacheTest, TheSameBoxesAgainShareTheMeshBuiltFirst) {
     // Another run of the same scene (a scene loaded again builds its boxes anew).
     engine::Engine again;
     auto& otherWorld = again.AddSubsystem<nav::NavWorld>(again);
-    AddGround(again, 40);
-    AddBox<nav::NavObstacle>(again, "Rock", {5, 1, 0}, {2, 2, 2});
+    AddGroundAndRock(again);
     otherWorld.Rebuild();
     EXPECT_EQ(otherWorld.mesh(), first);
     EXPECT_EQ(nav::NavMeshCache::builds(), 1);
@@ -45,6 +49,10 @@ struct ChangeCase {
     Vec3 probe;
     bool walkableAfter;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NavMeshCacheChange : public NavMeshCacheTest,
                            public ::testing::WithParamInterface<ChangeCase> {};
@@ -95,8 +103,7 @@ TEST_F(NavMeshCacheTest, OtherSettingsBuildTheirOwnMesh) {
     wider.agentRadius = 1.5f;
     engine::Engine other;
     auto& otherWorld = other.AddSubsystem<nav::NavWorld>(other, wider);
-    AddGround(other, 40);
-    AddBox<nav::NavObstacle>(other, "Rock", {5, 1, 0}, {2, 2, 2});
+    AddGroundAndRock(other);
     otherWorld.Rebuild();
     EXPECT_EQ(nav::NavMeshCache::builds(), 2);
     EXPECT_TRUE(world.SamplePosition({7, 0, 0}, 0.3f)) << "half a metre off the rock";
