@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/Animator.h"
@@ -220,6 +221,21 @@ TEST_P(MainSceneBuild, WiresEveryReferenceByItsPath) {
     for (const auto& line : e.log().Lines())
         EXPECT_EQ(line.text.find("Scene \""), std::string::npos) << line.text;
     EXPECT_NE(e.Find(c.shown), nullptr) << c.shown;
+}
+
+// Free mode's props, built or hidden: none of them may stand beside a level's own task (the
+// feeding spot would show the eat button, the ball and the foal would be targets and company).
+TEST_P(MainSceneBuild, HasFreeModesPropsInFreeModeOnly) {
+    const BuildCase& c = GetParam();
+    Enter(c.mode, c.level);
+    const auto built = [this](std::string_view name) {
+        bool found = false;
+        e.ForEachObject([&](const GameObject& o) { found |= o.name() == name; });
+        return found;
+    };
+    const bool free = c.mode == 0;
+    for (const char* prop : {"FoodSpot", "Ball", "Foal", "FoalPointA", "PickUp", "PickUpShine"})
+        EXPECT_EQ(built(prop), free) << prop;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModeAndLevel, MainSceneBuild,
