@@ -211,6 +211,7 @@ std::vector<BuildCase> EveryModeAndLevel() {
 }
 
 class MainSceneBuild : public WorldLevelFixture, public ::testing::WithParamInterface<BuildCase> {};
+class MainSceneLevelBuild : public MainSceneBuild {};
 
 // A path that names no object, or several, is an error line of the scene build ("Scene
 // \"MainScene\": ..."): a misspelt path in any mode fails here, not in a playthrough.
@@ -238,8 +239,39 @@ TEST_P(MainSceneBuild, HasFreeModesPropsInFreeModeOnly) {
         EXPECT_EQ(built(prop), free) << prop;
 }
 
+// In a level, what a task names by tag (food, water, targets, company, enemies, rivals) is the
+// chosen level's own: the shared world around it carries no tag but the horse's and the camera's.
+TEST_P(MainSceneLevelBuild, ItsTaggedObjectsAreTheChosenLevelsOwn) {
+    const BuildCase& c = GetParam();
+    Enter(c.mode, c.level);
+    const GameObject* level = e.Find(c.shown);
+    ASSERT_NE(level, nullptr) << c.shown;
+    const auto inLevel = [level](const GameObject& o) {
+        for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+            if (&t->gameObject() == level)
+                return true;
+        }
+        return false;
+    };
+    e.ForEachObject([&](const GameObject& o) {
+        if (!o.activeInHierarchy() || o.CompareTag("Untagged") || o.CompareTag("Animal") ||
+            o.CompareTag("MainCamera"))
+            return;
+        EXPECT_TRUE(inLevel(o)) << o.name() << " (tag \"" << o.tag() << "\") outside " << c.shown;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryModeAndLevel, MainSceneBuild,
                          ::testing::ValuesIn(EveryModeAndLevel()), CaseName<BuildCase>);
+
+std::vector<BuildCase> EveryLevel() {
+    std::vector<BuildCase> cases = EveryModeAndLevel();
+    std::erase_if(cases, [](const BuildCase& c) { return c.mode == 0; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, MainSceneLevelBuild, ::testing::ValuesIn(EveryLevel()),
+                         CaseName<BuildCase>);
 
 }  // namespace
 }  // namespace content::testing
