@@ -23,6 +23,8 @@
 
 namespace engine {
 
+// Nested in Engine, so it reaches what GameObject, Component, Transform, Time and Scene open to
+// their friend Engine, and the engine's own members (time, log, store) through `engine`.
 struct Engine::State {
     explicit State(Engine& owner) : engine(owner) {}
 
