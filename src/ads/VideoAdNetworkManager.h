@@ -1,8 +1,9 @@
 // The second video-ad network: the listener of its initialisation, load and show events, and
 // the one place where a completed rewarded video of this network pays the screens that asked
 // for it (ScreenRewards). It sits on the ad layer's long-lived object, initialises the network
-// when it starts and keeps both placements loaded; the ad layer shows them when its own
-// rewarded ad has nothing ready.
+// when it starts and keeps both placements loaded; the ad layer shows its rewarded video when
+// its own rewarded ad has nothing ready (never an interstitial video in place of a missing
+// interstitial: an ad the player did not ask for).
 //
 // While one of its videos plays the game's time is held; when the show ends, however it ends,
 // the time scale goes back to what it was before the show (a paused screen stays paused).
