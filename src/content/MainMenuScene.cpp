@@ -29,6 +29,7 @@
 #include "ads/CheckInternet.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
+#include "ads/NoNativeBanner.h"
 #include "ads/PrivacyPolicy.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
@@ -194,6 +195,8 @@ void AddMenuObject(SceneBuild& build) {
         [](audio::AudioSource& music) { music.SetLoop(true); },
         synth.Chime("MenuMusic", 392, 1, 0.2f));
     holder.AddComponent<flow::MusicOnOff>();
+    // The daily reward, the rating and the coin row sit where the native-style banner would.
+    holder.AddComponent<ads::NoNativeBanner>();
     holder.AddComponentWith<mainmenu>([&](mainmenu& m) {
         for (int i = 0; i < kRatingStars; ++i) {
             build.Link(m, fmt::format("stars[{}]", i), m.stars[static_cast<std::size_t>(i)],

@@ -26,6 +26,7 @@
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
+#include "ads/NoNativeBanner.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
@@ -269,6 +270,8 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 // controls and Home.
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), game::Scenes::kMainScene);
+    // The loading screen's native-style banner has no place over the free world.
+    canvas.AddComponent<ads::NoNativeBanner>();
     ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
                                    {.x = 20, .y = 20, .width = 320, .height = 40});
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
