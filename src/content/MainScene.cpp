@@ -306,7 +306,7 @@ void BuildMainScene(engine::Engine& engine) {
     BuildHorse(build, look, figure, sprint, level);
     BuildCamera(build);
     if (level) {
-        // A level's own food and targets are its task; the meadow's would win or stall it.
+        // A level's own food and targets are its task; free mode's would win or stall it.
         BuildLevelFrame(build, look, sprint, mode);
     } else {
         BuildFoodSpot(engine, look);
