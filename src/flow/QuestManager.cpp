@@ -78,6 +78,11 @@ void QuestManager::Start() {
         app->SetOrientation(app::ScreenOrientation::LandscapeLeft);
 }
 
+void QuestManager::ForgetGrids() {
+    carreerlevelselction = false;
+    racelevelselection = false;
+}
+
 void QuestManager::ShowSuccessCamera() {
     game::SetShown(successcam, true);
     game::SetShown(maincas, false);

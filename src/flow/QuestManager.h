@@ -22,6 +22,8 @@ public:
     static inline engine::Static<engine::Handle<QuestManager>> instance;
     static inline engine::Static<bool> carreerlevelselction{false};
     static inline engine::Static<bool> racelevelselection{false};
+    // Clears both grid flags: entering a mode forgets the grid a won level asked for.
+    static void ForgetGrids();
 
     using Object = engine::Handle<engine::GameObject>;
     game::Mode mode = game::Mode::Free;
