@@ -6,6 +6,7 @@
 
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "graphics/MeshFilter.h"
@@ -82,7 +83,8 @@ void TriangleExplosion::Count() {
     ++outcome->destroycount;
     if (ui::Text* counter = outcome->destroyobjcount.get())
         counter->text = "10 =" + std::to_string(outcome->destroycount);
-    if (outcome->destroycount == kGoal) {
+    // Props broken after the level was decided still count, but complete nothing.
+    if (outcome->destroycount == kGoal && flow::OutcomeOpen()) {
         flow::Timer::StopLevelClock();
         outcome->ondestoycomplete();
     }

@@ -144,6 +144,25 @@ TEST_F(TriangleExplosionTest, TwoEntriesBeforeTheSplitCountTwiceAndShatterTwice)
     EXPECT_EQ(Pieces(e).size(), 2u) << "each entry splits the one triangle once";
 }
 
+// After the time-out the props still break and count, but the tenth completes nothing.
+TEST_F(TriangleExplosionTest, TheTenthAfterTheTimeOutCompletesNothing) {
+    Enter(1, [&](engine::Engine& engine) {
+        StartClock(engine, 0.5f);
+        for (int i = 0; i < 10; ++i)
+            AddProp(engine, Stacked(1), {Paint("Crate")}, false, {static_cast<float>(i) * 5, 0, 0});
+    });
+    RunFor(1);
+    ASSERT_TRUE(Active("failPopup"));
+    for (TriangleExplosion* prop : e.FindObjectsOfType<TriangleExplosion>())
+        prop->OnTriggerEnter(HorseCollider());
+    EXPECT_EQ(outcome().destroycount, 10);
+    EXPECT_FALSE(Active("successcam"));
+    EXPECT_EQ(outcome().RunningCoroutines(), 0u);
+    RunFor(9);
+    EXPECT_FALSE(Active("scuccessPopup"));
+    EXPECT_TRUE(Active("failPopup"));
+}
+
 TEST_F(TriangleExplosionTest, TheTenthStopsTheClockAndCompletesOnceAnEleventhDoesNot) {
     Enter(1, [&](engine::Engine& engine) {
         for (int i = 0; i < 11; ++i)
