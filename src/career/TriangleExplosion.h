@@ -2,7 +2,8 @@
 // level's ten (the tenth completes the level while it is undecided), and then bursts. SplitMesh
 // cuts its mesh into single triangles, each a small body of its own thrown outward and gone
 // within 0.7 s, and the prop vanishes; it works on any object with a mesh (static or skinned),
-// also without the counting.
+// also without the counting. A triangle that names no vertex of its mesh makes no piece and is
+// logged.
 #pragma once
 
 #include <string_view>

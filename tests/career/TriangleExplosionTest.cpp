@@ -309,6 +309,24 @@ TEST_F(TriangleExplosionTest, PiecesAreThrownAndGoneWithinSevenTenthsOfASecond) 
     EXPECT_TRUE(Pieces(e).empty()) << "and at most 0.7 s";
 }
 
+// A mesh whose index lists name a vertex past its vertex count (bad data: the shipped meshes
+// are valid): that triangle makes no piece and is logged; the good ones still burst.
+TEST_F(TriangleExplosionTest, ATrianglePastTheVerticesMakesNoPiece) {
+    auto mesh = std::make_shared<graphics::Mesh>("Broken");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 7, 2, 1, 0});
+    ASSERT_FALSE(mesh->Problem().empty()) << "the mesh knows it is broken";
+    Enter(1, [&](engine::Engine& engine) { AddProp(engine, mesh, {Paint("Crate")}); });
+    TriangleExplosion& prop = *e.FindObjectOfType<TriangleExplosion>();
+    prop.StartCoroutine(prop.SplitMesh(true));
+    RunFor(0.15f);
+    std::vector<std::string> names;
+    for (const GameObject* piece : Pieces(e))
+        names.push_back(piece->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Triangle 0", "Triangle 2"}));
+    EXPECT_EQ(ErrorLogCount("sub-mesh 0 triangle 1 names vertex 7 of 3; it makes no piece"), 1);
+}
+
 TEST_F(TriangleExplosionTest, AnObjectWithoutAMeshSplitsIntoNothing) {
     Enter(1, [](engine::Engine& engine) {
         engine.CreateObject("Bare").AddComponent<TriangleExplosion>();
