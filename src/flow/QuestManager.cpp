@@ -4,6 +4,7 @@
 
 #include "GUIFunctions.h"
 #include "LevelInPlay.h"
+#include "LevelOutcome.h"
 #include "Timer.h"
 #include "ads/MediationManager.h"
 #include "ads/ScreenRewards.h"
@@ -89,6 +90,10 @@ void QuestManager::ShowSuccessCamera() {
 }
 
 void QuestManager::oneatcomplete() {
+    // The eat button reports itself, so it asks whether the level is still open; the other
+    // tasks ask before they report.
+    if (!OutcomeOpen())
+        return;
     Timer::StopLevelClock();
     StartCoroutine(EatSequence());
 }

@@ -45,7 +45,8 @@ public:
     // wires the horse to it.
     ui::Event<> celebrate;
 
-    // Completion reports of the level's tasks.
+    // Completion reports of the level's tasks. The meal's report stops the clock itself and is
+    // ignored once the level is decided; the others come from tasks that have asked.
     void oneatcomplete();
     void ondestoycomplete();
     void onsleepcomplete();
