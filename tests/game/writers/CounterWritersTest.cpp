@@ -5,6 +5,7 @@
 // the bound cuts short logs one line for its key, however many follow in the run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -36,10 +37,9 @@ public:
 
 class CounterWriters : public LevelFixture {
 public:
-    // Enters career level `level` (race level in race mode) with what `extra` adds to it.
-    void EnterLevel(int mode, int level, const std::function<void(engine::Engine&)>& extra = {}) {
-        Enter(mode, level, extra);
-    }
+    // Enters level `level` of `mode`.
+    void EnterLevel(int mode, int level) { Enter(mode, level); }
+    // Enters career level 1 with the writer `extra` builds.
     void EnterWith(const std::function<void(engine::Engine&)>& extra) { Enter(kCareer, 1, extra); }
     // The writer's component, on `holder`.
     template <typename T>
@@ -65,8 +65,8 @@ struct WriterCase {
     int lines;                       // the saturation lines logged for the key
 };
 
-// The writers, each entered and then written.
-// The coin counter pays each time its popup is shown.
+// The writers, each entered and then written. The coin counter pays each time its popup is
+// shown.
 void EnterCoinCounter(CounterWriters& t) {
     t.EnterWith([&t](engine::Engine& engine) {
         engine::GameObject& popup = engine.CreateObject("scuccessPopupOfTest");
