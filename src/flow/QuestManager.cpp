@@ -10,6 +10,7 @@
 #include "ads/ScreenRewards.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/Counters.h"
 #include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "game/SetShown.h"
@@ -156,14 +157,14 @@ void QuestManager::RecordSuccess(bool replayCounts) {
             inaptutorial = 1;
             prefs().SetInt(game::Keys::inapt, 1);
         } else if (const int saved = prefs().GetInt(game::Keys::SavedQuest); unlocksMore(saved)) {
-            prefs().SetInt(game::Keys::SavedQuest, saved + 1);
+            game::AddToCounter(prefs(), log(), game::Keys::SavedQuest, 1);
         }
         log().Info("Career Mode Level Success" + std::to_string(n));
     } else if (mode == game::Mode::Race) {
         racelevelselection = odd;
         log().Info("Race Mode Level Success" + std::to_string(n));
         if (const int saved = prefs().GetInt(game::Keys::SavedQuest1); unlocksMore(saved))
-            prefs().SetInt(game::Keys::SavedQuest1, saved + 1);
+            game::AddToCounter(prefs(), log(), game::Keys::SavedQuest1, 1);
     }
 }
 

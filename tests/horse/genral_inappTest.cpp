@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "horse/gameplay.h"
@@ -138,6 +139,10 @@ TEST_F(ShopTest, AnInspectedItemLastsOnlyUntilTheNextFrame) {
 
 // [SECTION] buy
 
+// The ends of the int range, for balances edited by hand.
+constexpr int kLargest = std::numeric_limits<int>::max();
+constexpr int kSmallest = std::numeric_limits<int>::min();
+
 struct BuyCase {
     const char* name;
     int balance;
@@ -167,12 +172,16 @@ TEST_P(Buy, ChargesOnlyForAnUnownedItemItCanPayFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Buy,
-    ::testing::Values(BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false},
-                      BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false},
-                      BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true},
-                      BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false},
-                      BuyCase{
-                          "AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false}),
+    ::testing::Values(
+        BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false},
+        BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false},
+        BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true},
+        BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false},
+        BuyCase{"AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false},
+        // A hand-edited balance at either end of the int range: the price is
+        // compared before it is taken, so the balance never goes below zero.
+        BuyCase{"TheLargestBalanceBuys", kLargest, {}, 3, kLargest - 1500, true, 3, false},
+        BuyCase{"TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true}),
     CaseName<BuyCase>);
 
 TEST_F(ShopTest, BuyReadsTheBalanceAtThePressSoAVideosCoinsAreNotLost) {
