@@ -19,10 +19,18 @@ Dispatcher::~Dispatcher() {
 void Dispatcher::After(double now, double delay, Job job) {
     const Ticket ticket{now + delay, nextOrder_++};
     waiting_.push_back(ticket);
+    asked_.push_back({ticket, std::move(job)});
+}
+
+void Dispatcher::Flush() {
+    if (asked_.empty())
+        return;
     {
         std::lock_guard lock(mutex_);
-        work_.push_back({ticket, std::move(job)});
+        for (Request& request : asked_)
+            work_.push_back(std::move(request));
     }
+    asked_.clear();
     wake_.notify_one();
 }
 
@@ -42,6 +50,7 @@ bool Dispatcher::Answered(const std::vector<Ticket>& tickets) const {
 }
 
 void Dispatcher::Deliver(double now) {
+    Flush();
     // The jobs fallen due, in the order they fall due; equal times keep the order asked in.
     std::vector<Ticket> due;
     std::erase_if(waiting_, [&](const Ticket& t) {
@@ -74,6 +83,7 @@ void Dispatcher::Deliver(double now) {
 
 void Dispatcher::Clear() {
     waiting_.clear();
+    asked_.clear();
     std::unique_lock lock(mutex_);
     work_.clear();
     answered_.wait(lock, [this] { return !busy_; });

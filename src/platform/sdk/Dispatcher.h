@@ -4,10 +4,11 @@
 // handler ever runs off the main thread, and nothing the game touches needs a lock.
 //
 // Timing is in the engine's unscaled time, so an answer due in 0.5 s comes in the same frame
-// of every run. The SDK thread takes a job up as soon as it is asked for and holds what it
-// answers until the job falls due; the delivery of that frame takes the answers without
-// waiting for the thread. Only a job due before the thread got to it (asked for in the last
-// frame, with the thread not yet awake) is waited for, so that it still lands in its frame.
+// of every run. The jobs a frame asks for go to the SDK thread together at the end of that
+// frame (one wake of the thread); the thread does them at once and holds what they answer
+// until they fall due, so the delivery of that frame takes the answers without waiting for
+// the thread. Only a job due before the thread got to it (asked for in the last frame, with
+// the thread not yet done) is waited for, so that it still lands in its frame.
 #pragma once
 
 #include <condition_variable>
@@ -29,9 +30,12 @@ public:
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // Main thread: `job` runs on the SDK thread; what it queues with ToMain reaches the main
-    // loop at the first delivery at least `delay` seconds after `now`.
+    // Main thread: `job` runs on the SDK thread after the next Flush; what it queues with
+    // ToMain reaches the main loop at the first delivery at least `delay` seconds after `now`.
     void After(double now, double delay, Job job);
+    // Main thread: hands the jobs asked for since the last hand-over to the SDK thread. The
+    // SDKs call it at the end of each frame; a delivery calls it first.
+    void Flush();
     // The main thread, or a job on the SDK thread: `callback` runs on the main loop at the next
     // delivery (a job's callbacks at the first delivery after the job falls due).
     void ToMain(Job callback);
@@ -61,6 +65,7 @@ private:
     bool Answered(const std::vector<Ticket>& tickets) const;
 
     std::vector<Ticket> waiting_;  // main thread only: asked for, not yet delivered
+    std::vector<Request> asked_;   // main thread only: not yet handed to the SDK thread
     unsigned long nextOrder_ = 0;
     std::vector<Job>* answering_ = nullptr;  // SDK thread only: the running job's callbacks
 

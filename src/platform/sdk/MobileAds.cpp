@@ -109,6 +109,11 @@ void MobileAds::DeliverCallbacks() {
                   [](const std::shared_ptr<FullScreenAd>& ad) { return !ad->onScreen(); });
 }
 
+// What the frame asked for goes to the SDK thread now, so that it is answered before it falls due.
+void MobileAds::EndFrame() {
+    dispatcher_.Flush();
+}
+
 void MobileAds::Restart() {
     dispatcher_.Clear();
     banners_.clear();

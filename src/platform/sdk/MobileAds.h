@@ -87,6 +87,7 @@ public:
 
     // Subsystem hooks.
     void DeliverCallbacks() override;
+    void EndFrame() override;
     void Restart() override;
 
 private:

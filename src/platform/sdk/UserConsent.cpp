@@ -102,6 +102,10 @@ void UserConsent::DeliverCallbacks() {
     dispatcher_.Deliver(engine_.time().unscaledTime());
 }
 
+void UserConsent::EndFrame() {
+    dispatcher_.Flush();
+}
+
 void UserConsent::Restart() {
     dispatcher_.Clear();
     onDismissed_ = nullptr;

@@ -83,6 +83,7 @@ public:
     bool DismissForm();
 
     void DeliverCallbacks() override;
+    void EndFrame() override;
     void Restart() override;
 
 private:

@@ -168,6 +168,10 @@ void VideoAds::DeliverCallbacks() {
     dispatcher_.Deliver(engine_.time().unscaledTime());
 }
 
+void VideoAds::EndFrame() {
+    dispatcher_.Flush();
+}
+
 void VideoAds::Restart() {
     dispatcher_.Clear();
     initialized_ = false;

@@ -93,6 +93,7 @@ public:
     bool CloseShown();
 
     void DeliverCallbacks() override;
+    void EndFrame() override;
     void Restart() override;
 
 private:

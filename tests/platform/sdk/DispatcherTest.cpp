@@ -67,6 +67,7 @@ TEST(Dispatcher, ADeliveryTakesTheAnswersDueWithoutWaitingForTheThread) {
         stillBusy = false;
         d.ToMain([&heard] { heard.push_back("later"); });
     });
+    d.Flush();  // as the end of the frame that asked does
     ASSERT_EQ(answered.get_future().wait_for(5s), std::future_status::ready)
         << "the thread did not take the job up before it fell due";
     ASSERT_EQ(busy.get_future().wait_for(5s), std::future_status::ready);
