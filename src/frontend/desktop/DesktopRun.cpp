@@ -9,6 +9,7 @@
 #include "AdOverlay.h"
 #include "ControllerPorts.h"
 #include "DesktopInput.h"
+#include "FullScreenKey.h"
 #include "Gl.h"
 #include "ImGuiLayer.h"
 #include "LayoutFit.h"
@@ -77,7 +78,8 @@ public:
     //      come and go (ControllerPorts)
     //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
     //   3. the game's frame (input latched, simulation, OnGUI)
-    //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
+    //   4. F5 toggles full screen if the game's frame did not answer it; the window follows
+    //      what the game asked for: full screen, the cursor, links, quitting
     //   5. drawing: the scene from the current camera, the interface on top, the ads over all
     // Returns false once the window closes or the game quits.
     bool Frame(float seconds) {
@@ -85,6 +87,7 @@ public:
             return false;
         input_.BeforeFrame(seconds);
         engine_.Frame(seconds);
+        fullScreenKey_.AfterFrame(engine_.Get<app::Application>());
         FollowGame();
         Draw();
         if (screenshotAsked_) {
@@ -113,11 +116,9 @@ private:
             if (ads_.Handle(event, fit))
                 continue;
             switch (input_.Handle(event, fit)) {
-                case WindowAction::ToggleFullScreen: {
-                    app::Application& app = engine_.Get<app::Application>();
-                    app.SetFullScreen(!app.fullScreen());
+                case WindowAction::ToggleFullScreen:
+                    fullScreenKey_.Pressed(engine_.Get<app::Application>());
                     break;
-                }
                 case WindowAction::SaveScreenshot:
                     screenshotAsked_ = true;
                     break;
@@ -180,6 +181,7 @@ private:
     DesktopInput input_;
     UiPainter painter_;
     AdOverlay ads_;
+    FullScreenKey fullScreenKey_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
     bool screenshotAsked_ = false;
