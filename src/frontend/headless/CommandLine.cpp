@@ -45,9 +45,9 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->default_str(line.prefs);
     app.add_option("--seed", raw.seed, "Seed of the random generator")->type_name("N");
     app.add_flag("--headless", line.headless, "Run without a window (needs --script)");
-    app.add_option("--script", line.script, "The playthrough script to play")
-        ->type_name("FILE")
-        ->needs("--headless");
+    app.add_option("--script", line.script,
+                   "The playthrough script to play (in the window unless --headless)")
+        ->type_name("FILE");
     app.add_option("--fps", line.fps, "Frames per second of the headless run")
         ->type_name("N")
         ->check(CLI::Range(1, 1000))
@@ -75,10 +75,10 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->type_name("TEXT")
         ->needs("--headless");
     DescribeDevice(app, line, raw);
-    app.add_option("--clock", raw.clock, "Local date and time a headless run starts at")
+    app.add_option("--clock", raw.clock, "Local date and time a script's run starts at")
         ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
         ->default_str(raw.clock)
-        ->needs("--headless")
+        ->needs("--script")
         ->check(
             [](const std::string& text) {
                 return engine::Clock::Parse(text)
@@ -89,6 +89,7 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
+    app.get_option("--script")->excludes("--screenshot");
     app.get_option("--headless")->excludes("--window");
     app.get_option("--headless")->excludes("--scene");
 }
