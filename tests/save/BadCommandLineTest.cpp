@@ -82,12 +82,13 @@ const BadLine kBadLines[] = {
          return args;
      },
      "--clock"},
-    {"ClockWithoutHeadless",
+    // A script's clock, headless or in the window; the window alone keeps the device's.
+    {"ClockWithoutAScript",
      [](const Paths& p) {
          return std::vector<std::string>{"--prefs", p.save.string(), "--clock",
                                          "2025-06-02 09:00:00"};
      },
-     "--headless"},
+     "--script"},
     {"SavePathIsAFolder", [](const Paths& p) { return Headless(p.dir / "folder", p.script); },
      "not a regular file"},
     {"SaveNotWritable",
