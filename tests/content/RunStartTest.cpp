@@ -43,5 +43,47 @@ TEST(RunStart, ASaveItCannotUseStopsTheRunAndSaysWhy) {
     std::filesystem::remove(file);
 }
 
+// The store goes on in memory after a file it cannot use, but the run stops: neither the echoed
+// log nor the reason may say that the preferences stay.
+TEST(RunStart, ASaveItCannotUseIsNotSaidToStayInMemory) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "meadow-run-start-test-echo";
+    std::ofstream(file) << "not a folder";
+    engine::Engine e;
+    ::testing::internal::CaptureStdout();
+    const std::string why = StartRun(e, {(file / "save.sqlite3").string(), std::nullopt, true});
+    const std::string echoed = ::testing::internal::GetCapturedStdout();
+    std::filesystem::remove(file);
+    EXPECT_EQ(echoed.find("memory"), std::string::npos) << echoed;
+    EXPECT_EQ(why.find("memory"), std::string::npos) << why;
+    EXPECT_NE(why.find("cannot create folder"), std::string::npos) << why;
+    EXPECT_TRUE(why.ends_with("; the game stops")) << why;
+}
+
+TEST(RunStart, NoSaveFileIsLoggedInOneLine) {
+    engine::Engine e;
+    ASSERT_EQ(StartRun(e, {"", std::nullopt, false}), "");
+    EXPECT_EQ(e.log().Count("progress stays in memory and is lost when the game closes"), 1);
+}
+
+// Lines the store logs while it opens a usable save are echoed all the same.
+TEST(RunStart, TheSaveLinesOfAGoodStartAreEchoed) {
+    const std::filesystem::path save =
+        std::filesystem::temp_directory_path() / "meadow-run-start-test-bad.sqlite3";
+    std::ofstream(save) << "this is no database, and long enough to say so at once";
+    engine::Engine e;
+    ::testing::internal::CaptureStdout();
+    const std::string why = StartRun(e, {save.string(), std::nullopt, true});
+    const std::string echoed = ::testing::internal::GetCapturedStdout();
+    e.prefs().Close();
+    std::filesystem::remove(save);
+    for (const auto& entry : std::filesystem::directory_iterator(save.parent_path())) {
+        if (entry.path().filename().string().starts_with(save.filename().string()))
+            std::filesystem::remove(entry.path());
+    }
+    ASSERT_EQ(why, "");
+    EXPECT_NE(echoed.find("moved it aside"), std::string::npos) << echoed;
+}
+
 }  // namespace
 }  // namespace content::testing
