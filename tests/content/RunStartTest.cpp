@@ -43,6 +43,19 @@ TEST(RunStart, ASaveItCannotUseStopsTheRunAndSaysWhy) {
     std::filesystem::remove(file);
 }
 
+// A start with the log echoed to stdout: its reason, and what it echoed.
+struct EchoedStart {
+    std::string why, echoed;
+};
+
+EchoedStart StartEchoed(engine::Engine& e, const std::string& path) {
+    ::testing::internal::CaptureStdout();
+    EchoedStart start;
+    start.why = StartRun(e, {path, std::nullopt, true});
+    start.echoed = ::testing::internal::GetCapturedStdout();
+    return start;
+}
+
 // The store goes on in memory after a file it cannot use, but the run stops: neither the echoed
 // log nor the reason may say that the preferences stay.
 TEST(RunStart, ASaveItCannotUseIsNotSaidToStayInMemory) {
@@ -50,9 +63,7 @@ TEST(RunStart, ASaveItCannotUseIsNotSaidToStayInMemory) {
         std::filesystem::temp_directory_path() / "meadow-run-start-test-echo";
     std::ofstream(file) << "not a folder";
     engine::Engine e;
-    ::testing::internal::CaptureStdout();
-    const std::string why = StartRun(e, {(file / "save.sqlite3").string(), std::nullopt, true});
-    const std::string echoed = ::testing::internal::GetCapturedStdout();
+    const auto [why, echoed] = StartEchoed(e, (file / "save.sqlite3").string());
     std::filesystem::remove(file);
     EXPECT_EQ(echoed.find("memory"), std::string::npos) << echoed;
     EXPECT_EQ(why.find("memory"), std::string::npos) << why;
@@ -72,9 +83,7 @@ TEST(RunStart, TheSaveLinesOfAGoodStartAreEchoed) {
         std::filesystem::temp_directory_path() / "meadow-run-start-test-bad.sqlite3";
     std::ofstream(save) << "this is no database, and long enough to say so at once";
     engine::Engine e;
-    ::testing::internal::CaptureStdout();
-    const std::string why = StartRun(e, {save.string(), std::nullopt, true});
-    const std::string echoed = ::testing::internal::GetCapturedStdout();
+    const auto [why, echoed] = StartEchoed(e, save.string());
     e.prefs().Close();
     std::filesystem::remove(save);
     for (const auto& entry : std::filesystem::directory_iterator(save.parent_path())) {
