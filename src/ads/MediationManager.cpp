@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "BannerPlaces.h"
+#include "NoVideoNotice.h"
 #include "PaidEvent.h"
 #include "ScreenRewards.h"
 #include "VideoAdNetworkManager.h"
@@ -13,10 +15,6 @@
 namespace ads {
 
 namespace {
-
-// The ad layer's own banner positions, in density-independent pixels.
-constexpr int kNativeBannerX = 0;
-constexpr int kNativeBannerY = 70;
 
 struct PendingReward {
     std::string_view key;
@@ -262,27 +260,51 @@ void MediationManager::SubscribeFullScreen(sdk::FullScreenAd& ad, const std::str
 }
 
 void MediationManager::ShowInterstitial(int slot) {
+    if (FullScreenOnScreen())
+        return;
     std::shared_ptr<sdk::InterstitialAd>& held = Slot(slot);
     if (held && held->CanShowAd()) {
         held->Show();
         return;
     }
+    // Not ready: nothing is shown, not even the second network's video, so that the player's
+    // next step never meets an ad it did not ask for.
     PrintStatus("Interstitial ad is not ready yet.");
     // Slot 2 always loads again here; slot 1 only when its last load failed, so that one
     // network failure does not leave it empty for the rest of the run.
     if (slot == 2 || (!held && slotLoadFailed_[0])) {
         LoadInterstitial(slot);
     }
-    // The second network's interstitial video stands in when it has one ready.
-    ShowSecondNetwork(VideoAdNetworkManager::kInterstitialPlacement);
 }
 
-void MediationManager::ShowSecondNetwork(const char* placement) {
-    // Never over a full-screen ad of this network that is still on screen.
+bool MediationManager::FullScreenOnScreen() const {
     if (const sdk::MobileAds* sdk = Sdk(); sdk && sdk->fullScreen())
-        return;
-    if (VideoAdNetworkManager* video = VideoAdNetworkManager::instance->get())
-        video->ShowIfReady(placement);
+        return true;
+    const VideoAdNetworkManager* video = VideoAdNetworkManager::instance->get();
+    return video && video->showing();
+}
+
+bool MediationManager::ShowSecondNetworkVideo() {
+    VideoAdNetworkManager* video = VideoAdNetworkManager::instance->get();
+    if (!video)
+        return false;
+    const engine::Handle<MediationManager> self(*this);
+    const bool shown = video->ShowIfReady(
+        VideoAdNetworkManager::kRewardedPlacement,
+        {.watched =
+             [self] {
+                 if (MediationManager* m = self.get())
+                     m->RunCallbackOnce();
+             },
+         // Its videos hold the app-open ad off as this network's own full-screen ads do.
+         .ended =
+             [self] {
+                 if (MediationManager* m = self.get())
+                     m->Invoke("enableAppOpenState", 3);
+             }});
+    if (shown)
+        showAppOpenAd = true;
+    return shown;
 }
 
 void MediationManager::RequestAndLoadInterstitialAd() {
@@ -349,6 +371,9 @@ void MediationManager::RequestAndLoadRewardedAd() {
 }
 
 void MediationManager::ShowRewardedAd(std::function<void()> callback) {
+    // One full-screen ad at a time: a second request while one plays must not touch it.
+    if (FullScreenOnScreen())
+        return;
     if (rewardedAd) {
         callBack = std::move(callback);
         rewardedAd->Show([self = engine::Handle<MediationManager>(*this)](const sdk::Reward&) {
@@ -360,17 +385,27 @@ void MediationManager::ShowRewardedAd(std::function<void()> callback) {
     PrintStatus("Rewarded ad is not ready yet.");
     RequestAndLoadRewardedAd();
     // The second network's rewarded video serves the request when it has one ready.
-    ShowSecondNetwork(VideoAdNetworkManager::kRewardedPlacement);
+    callBack = std::move(callback);
+    if (ShowSecondNetworkVideo())
+        return;
+    callBack = nullptr;
+    // The screen that asked tells the player that no video comes.
+    if (NoVideoNotice* notice = NoVideoNotice::current->get())
+        notice->Show();
 }
 
 void MediationManager::RewardEarned() {
     userEarnRewd();
     ScreenRewards::PayCompletedVideo(engine());
+    RunCallbackOnce();
+    PrintStatus("Rewarded Ad Shown");
+}
+
+void MediationManager::RunCallbackOnce() {
     if (std::function<void()> once = std::move(callBack)) {
         callBack = nullptr;
         once();
     }
-    PrintStatus("Rewarded Ad Shown");
 }
 
 void MediationManager::userEarnRewd() {
@@ -426,6 +461,13 @@ void MediationManager::RequestAndLoadAppOpenAd() {
 }
 
 void MediationManager::ShowAppOpenAd() {
+    if (FullScreenOnScreen())
+        return;
+    // An expired ad is worth nothing: a fresh one takes its place for the next return.
+    if (appOpenAd1 && engine().clock().Now() >= appOpenExpireTime) {
+        RequestAndLoadAppOpenAd();
+        return;
+    }
     if (!IsAppOpenAdAvailable())
         return;
     appOpenAd1->Show();

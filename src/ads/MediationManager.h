@@ -86,7 +86,9 @@ public:
 
     void RequestAndLoadRewardedAd();
     // `callback`, if given, runs once when the user earns the reward of a shown ad. With no
-    // mediated rewarded ad held, the second network's rewarded video is shown if it has one.
+    // mediated rewarded ad held, the second network's rewarded video is shown if it has one;
+    // with neither, the asking screen's NoVideoNotice says so. Every show entry point does
+    // nothing while a full-screen ad of either network is on screen.
     void ShowRewardedAd(std::function<void()> callback = {});
     // Grants the first pending-reward key that is exactly 1.
     void userEarnRewd();
@@ -113,8 +115,12 @@ private:
     void LoadInterstitial(int slot);
     void ShowInterstitial(int slot);
     void DestroyInterstitial(int slot);
-    // Shows the second network's placement in place of a format that is not ready.
-    void ShowSecondNetwork(const char* placement);
+    // A full-screen ad of either network is on screen.
+    bool FullScreenOnScreen() const;
+    // Shows the second network's rewarded video in place of a rewarded ad not ready; false
+    // when it has none.
+    bool ShowSecondNetworkVideo();
+    void RunCallbackOnce();
     // The six events of a full-screen format, logged with its word ("Interstitial",
     // "Rewarded"); `reload` loads the format again after a close.
     void SubscribeFullScreen(sdk::FullScreenAd& ad, const std::string& format,

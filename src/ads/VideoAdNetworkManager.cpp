@@ -1,6 +1,7 @@
 #include "VideoAdNetworkManager.h"
 
 #include <string>
+#include <utility>
 
 #include "ScreenRewards.h"
 #include "engine/Engine.h"
@@ -76,10 +77,16 @@ void VideoAdNetworkManager::LoadRewardedAd() {
     Load(kRewardedPlacement);
 }
 
-bool VideoAdNetworkManager::ShowIfReady(const std::string& placement) {
+bool VideoAdNetworkManager::showing() const {
+    const sdk::VideoAds* network = Network();
+    return network && !network->showingPlacement().empty();
+}
+
+bool VideoAdNetworkManager::ShowIfReady(const std::string& placement, ShowEnds ends) {
     sdk::VideoAds* network = Network();
-    if (!network || !network->IsLoaded(placement) || !network->showingPlacement().empty())
+    if (!network || !network->IsLoaded(placement) || showing())
         return false;
+    ends_ = std::move(ends);
     const engine::Handle<VideoAdNetworkManager> self(*this);
     network->Show(placement,
                   {[self](const std::string& p, sdk::VideoShowError e, const std::string& m) {
@@ -132,6 +139,7 @@ void VideoAdNetworkManager::OnShowFailure(const std::string& placement,
     if (placement == playing_)
         RestoreTime();
     Load(placement);
+    End(false);
 }
 
 void VideoAdNetworkManager::OnShowStart(const std::string& placement) {
@@ -158,6 +166,16 @@ void VideoAdNetworkManager::OnShowComplete(const std::string& placement,
     }
     // A shown video is used up: have the next one ready.
     Load(placement);
+    End(state == sdk::VideoShowCompletion::COMPLETED);
+}
+
+void VideoAdNetworkManager::End(bool watched) {
+    // Taken first: a callback may ask for the next show.
+    const ShowEnds ends = std::exchange(ends_, {});
+    if (watched && ends.watched)
+        ends.watched();
+    if (ends.ended)
+        ends.ended();
 }
 
 void VideoAdNetworkManager::RestoreTime() {

@@ -17,6 +17,7 @@
 #include "CountryMeshes.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "graphics/MeshFilter.h"
 #include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
@@ -116,7 +117,7 @@ void AddSolid(GameObject& parent, std::string name, Vec3 center, Vec3 size, floa
     GameObject& solid = AddChild(parent, std::move(name));
     solid.transform().SetPosition(center);
     solid.transform().SetEulerAngles({0, yaw, 0});
-    solid.AddComponent<physics::BoxCollider>().SetSize(size);
+    AddBox(solid, {.size = size});
 }
 
 struct Shapes {
@@ -191,7 +192,7 @@ void AddJungleTree(MeshBatch& batch, const Shapes& shapes, Vec3 at, float size) 
 GameObject& AddBatch(GameObject& parent, std::string name, const MeshBatch& batch,
                      std::vector<graphics::MaterialRef> materials) {
     GameObject& object = AddChild(parent, name);
-    AddMeshShape(object, batch.Build(std::move(name)), nullptr).materials = std::move(materials);
+    AddMeshShape(object, batch.Build(std::move(name)), std::move(materials));
     return object;
 }
 
@@ -286,9 +287,7 @@ GameObject& AddBuilding(GameObject& farm, std::string name, Vec3 at, Vec3 size,
     AddShapeChild(building, "Walls", {0, size.y / 2, 0}, Primitives::Box(size), walls);
     AddShapeChild(building, "Roof", {0, size.y + roofHeight / 2, 0},
                   GableRoof({size.x + eaves.x, roofHeight, size.z + eaves.y}), roof);
-    auto& solid = building.AddComponent<physics::BoxCollider>();
-    solid.SetSize(size);
-    solid.SetCenter({0, size.y / 2, 0});
+    AddBox(building, {.size = size, .center = {0, size.y / 2, 0}});
     return building;
 }
 

@@ -3,9 +3,9 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "career/OpponentRunner.h"
 #include "graphics/Primitives.h"
-#include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
 
 namespace content {
@@ -14,10 +14,7 @@ engine::GameObject& AddTriggerBox(engine::GameObject& parent, std::string name,
                                   engine::Vec3 position, engine::Vec3 size) {
     engine::GameObject& volume = AddChild(parent, std::move(name));
     volume.transform().SetPosition(position);
-    auto& trigger = volume.AddComponent<physics::BoxCollider>();
-    trigger.SetSize(size);
-    trigger.SetCenter({0, size.y / 2, 0});
-    trigger.SetIsTrigger(true);
+    AddBox(volume, {.size = size, .center = {0, size.y / 2, 0}, .trigger = true});
     return volume;
 }
 
@@ -36,10 +33,9 @@ animation::Animator& AddOpponent(engine::GameObject& parent, const OpponentSetup
     engine::GameObject& horse = AddChild(parent, setup.name);
     horse.SetTag("AI");
     horse.transform().SetPosition(setup.path.front());
-    auto& body = horse.AddComponent<physics::BoxCollider>();
-    body.SetSize({0.9f, 1.6f, 2.0f});
-    body.SetCenter({0, 0.9f, 0});
-    horse.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
+    AddBox(horse, {.size = {0.9f, 1.6f, 2.0f}, .center = {0, 0.9f, 0}});
+    horse.AddComponentWith<physics::Rigidbody>(
+        [](physics::Rigidbody& r) { r.SetIsKinematic(true); });
     auto& animator =
         horse.AddComponent<animation::Animator>(career::OpponentRunner::MakeController());
     horse.AddComponentWith<career::OpponentRunner>([&](career::OpponentRunner& r) {

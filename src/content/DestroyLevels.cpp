@@ -7,11 +7,11 @@
 #include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "WorldLook.h"
 #include "career/TriangleExplosion.h"
 #include "career/reposition.h"
 #include "graphics/Primitives.h"
-#include "physics/BoxCollider.h"
 
 namespace content {
 
@@ -97,11 +97,10 @@ void AddProp(GameObject& level, Vec3 groundPoint, const PropLook& look) {
     prop.SetTag(kPropTag);
     prop.transform().SetPosition(groundPoint + Vec3{0, look.lift * look.scale.y, 0});
     prop.transform().SetLocalScale(look.scale);
-    graphics::MeshRenderer& renderer = AddMeshShape(prop, look.mesh, look.materials.front());
-    renderer.materials = look.materials;
-    auto& trigger = prop.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({kReach.x / look.scale.x, kReach.y / look.scale.y, kReach.z / look.scale.z});
-    trigger.SetIsTrigger(true);
+    AddMeshShape(prop, look.mesh, look.materials);
+    AddBox(prop,
+           {.size = {kReach.x / look.scale.x, kReach.y / look.scale.y, kReach.z / look.scale.z},
+            .trigger = true});
     prop.AddComponent<career::TriangleExplosion>();
 }
 

@@ -5,12 +5,12 @@
 
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
 #include "graphics/Primitives.h"
 #include "horse/PlayerDeathModel.h"
 #include "kit/AttackTrigger.h"
-#include "physics/BoxCollider.h"
 
 namespace content {
 
@@ -49,9 +49,7 @@ void HorseCombat::AddKick(engine::GameObject& horse) {
     // Reaches from the horse's chest to a little over two metres ahead, a horse's width and more.
     engine::GameObject& volume = AddChild(horse, "attackVolume");
     volume.transform().SetLocalPosition({0, 1, 1.6f});
-    auto& box = volume.AddComponent<physics::BoxCollider>();
-    box.SetSize({2.4f, 2, 2.6f});
-    box.SetIsTrigger(true);
+    AddBox(volume, {.size = {2.4f, 2, 2.6f}, .trigger = true});
     volume.AddComponent<kit::AttackTrigger>();
 }
 

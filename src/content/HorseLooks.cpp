@@ -128,11 +128,11 @@ void WearSavedLooks(engine::GameObject& holder, const DressedHorse& dressed) {
             p.seatmat = dressed.saddle;
         }
         if (dressed.mane) {
-            p.hairmr = engine::Handle<graphics::Renderer>(*dressed.mane);
+            p.hairmr = dressed.mane;
             p.hairm = HorseLooks::Materials(Keys::hair);
         }
         if (dressed.tail) {
-            p.tailmr = engine::Handle<graphics::Renderer>(*dressed.tail);
+            p.tailmr = dressed.tail;
             p.tailm = HorseLooks::Materials(Keys::tail);
         }
         if (dressed.outfit) {

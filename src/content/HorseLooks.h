@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "graphics/Material.h"
 #include "graphics/Renderer.h"
 
@@ -37,8 +38,8 @@ struct DressedHorse {
     graphics::MaterialRef saddle;
     graphics::MaterialRef outfit;
     graphics::MaterialRef scarf;
-    graphics::Renderer* mane = nullptr;
-    graphics::Renderer* tail = nullptr;
+    engine::Handle<graphics::Renderer> mane;
+    engine::Handle<graphics::Renderer> tail;
 };
 
 // A saddle, a mane and a tail on a horse of the figure's shape (HorseFigure.h), drawn in the

@@ -8,14 +8,13 @@
 #include "CreatureFigures.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "WorldPaths.h"
 #include "career/Target.h"
 #include "career/cagepencheck.h"
 #include "combat/EnemyChase.h"
 #include "combat/Status.h"
-#include "graphics/MeshRenderer.h"
 #include "graphics/Primitives.h"
-#include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 
 namespace content {
@@ -47,9 +46,8 @@ struct EnemyLook {
           figure(std::move(mesh)),
           remains(engine::MakeTemplate(
               "EnemyRemains", [paint = paint, figure = figure](GameObject& root) {
-                  GameObject& body = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, nullptr);
+                  GameObject& body = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, paint);
                   body.transform().SetLocalEulerAngles({0, 0, 90});
-                  body.GetComponent<graphics::MeshRenderer>()->materials = paint;
               })) {}
     static EnemyLook Wolf() {
         return {WolfFigure(), {0.46f, 0.46f, 0.50f, 1}, {0.08f, 0.08f, 0.08f, 1}};
@@ -65,10 +63,11 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
     enemy.transform().SetPosition(spot + Vec3{0, 0.05f, 0});
     // Facing the way the horse comes from.
     enemy.transform().SetEulerAngles({0, 180, 0});
-    auto& body = enemy.AddComponent<physics::CharacterController>();
-    body.SetRadius(0.5f);
-    body.SetHeight(1.2f);
-    body.SetCenter({0, 0.6f, 0});
+    enemy.AddComponentWith<physics::CharacterController>([](physics::CharacterController& body) {
+        body.SetRadius(0.5f);
+        body.SetHeight(1.2f);
+        body.SetCenter({0, 0.6f, 0});
+    });
     enemy.AddComponentWith<combat::Status>([&](combat::Status& s) {
         s.maxHealth = HuntLevels::kEnemyHealth;
         s.health = HuntLevels::kEnemyHealth;
@@ -78,9 +77,7 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
     enemy.AddComponentWith<combat::EnemyChase>([&](combat::EnemyChase& c) {
         build.scene.Link(c, "target", c.target, WorldPaths::kHorse);
     });
-    AddShapeChild(enemy, "Figure", {}, look.figure, nullptr)
-        .GetComponent<graphics::MeshRenderer>()
-        ->materials = look.paint;
+    AddShapeChild(enemy, "Figure", {}, look.figure, look.paint);
 }
 
 void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots,
@@ -94,10 +91,7 @@ void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots,
 void PlacePen(const LevelBuild& build) {
     GameObject& pen = AddChild(build.level, "cagepencheck");
     pen.transform().SetPosition(kPen);
-    auto& volume = pen.AddComponent<physics::BoxCollider>();
-    volume.SetSize({kPenSize, 2, kPenSize});
-    volume.SetCenter({0, 1, 0});
-    volume.SetIsTrigger(true);
+    AddBox(pen, {.size = {kPenSize, 2, kPenSize}, .center = {0, 1, 0}, .trigger = true});
     pen.AddComponent<career::cagepencheck>();
     const graphics::MeshRef post = graphics::Primitives::Cylinder(0.15f, 1.4f, 8);
     const float corner = kPenSize / 2 + 0.2f;

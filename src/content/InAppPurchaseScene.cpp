@@ -19,12 +19,14 @@
 
 #include "HorseFigure.h"
 #include "HorseLooks.h"
+#include "NoVideoLine.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
 #include "WorldLook.h"
 #include "ads/MediationManager.h"
+#include "ads/NoNativeBanner.h"
 #include "audio/Synth.h"
 #include "engine/Engine.h"
 #include "extras/BackKey.h"
@@ -228,6 +230,9 @@ void BuildOptions(SceneBuild& build) {
     build.OnClick(*buttons[0], "gameplay", &horse::gameplay::play_inapp);
     build.OnClick(*buttons[1], "gameplay", &horse::gameplay::backmenu);
     build.OnClick(*buttons[2], "gameplay", &horse::gameplay::videocoin100);
+    AddNoVideoNotice(options);
+    // The coin row sits where the native-style banner would.
+    options.AddComponent<ads::NoNativeBanner>();
 }
 
 // [SECTION] the level grids

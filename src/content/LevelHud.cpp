@@ -8,6 +8,7 @@
 
 #include "HorseControls.h"
 #include "LevelCoins.h"
+#include "NoVideoLine.h"
 #include "SceneWidgets.h"
 #include "TaskPrompts.h"
 #include "WorldPaths.h"
@@ -81,13 +82,10 @@ constexpr OutcomePress kSuccessPresses[] = {
      .handler = &flow::QuestManager::TwoXReward},
     {.name = "onhomeSuccess",
      .label = "Home",
-     .rect = {.x = 400, .y = 540, .width = 220, .height = 60},
+     .rect = {.x = 530, .y = 540, .width = 220, .height = 60},
      .handler = &flow::QuestManager::onhomeSuccess},
-    {.name = "Skip",
-     .label = "Skip",
-     .rect = {.x = 660, .y = 540, .width = 220, .height = 60},
-     .handler = &flow::QuestManager::Skip},
 };
+// Skip sits where a player is stuck: it counts a lost level as won and goes home.
 constexpr OutcomePress kFailurePresses[] = {
     {.name = "onRestart",
      .label = "Restart",
@@ -97,6 +95,7 @@ constexpr OutcomePress kFailurePresses[] = {
      .label = "Home",
      .rect = PopupRow(1),
      .handler = &flow::QuestManager::onhome},
+    {.name = "Skip", .label = "Skip", .rect = PopupRow(2), .handler = &flow::QuestManager::Skip},
 };
 
 template <typename T, std::size_t N>
@@ -170,8 +169,11 @@ void AddHud(SceneBuild& build, GameObject& canvas, const kit::BoolEventRef& spri
         WorldPaths::kLevelHud, &flow::GUIFunctions::pause_btn);
     build.OnClick(AddButton(hud, "infoo", "Info", {.x = 1040, .y = 20, .width = 100, .height = 60}),
                   WorldPaths::kLevelHud, &flow::GUIFunctions::show_info);
-    AddText(hud, "timeText", "00:00", {.x = 590, .y = 20, .width = 100, .height = 50});
-    AddText(hud, "destroyobjcount", "0", {.x = 20, .y = 90, .width = 120, .height = 40})
+    // The top banner holds the top centre and the native-style one the left below it
+    // (ads::BannerPlaces): the clock sits just under the top banner, the counter beside the
+    // health bar.
+    AddText(hud, "timeText", "00:00", {.x = 590, .y = 56, .width = 100, .height = 50});
+    AddText(hud, "destroyobjcount", "0", {.x = 340, .y = 15, .width = 120, .height = 40})
         .gameObject()
         .SetActive(false);
     AddImage(hud, "healthImage", "health", {.x = 20, .y = 20, .width = 300, .height = 30});
@@ -306,6 +308,7 @@ void BuildLevelHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     AddHud(build, canvas, sprint);
     AddStartCountdown(canvas);
     AddPopups(build, canvas);
+    AddNoVideoNotice(canvas);
     AddTutorialOffer(build, canvas);
     AddSleepFade(canvas);
     AddBackKey(canvas, gui);

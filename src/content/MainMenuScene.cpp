@@ -29,6 +29,7 @@
 #include "ads/CheckInternet.h"
 #include "ads/ManageConsent.h"
 #include "ads/MediationManager.h"
+#include "ads/NoNativeBanner.h"
 #include "ads/PrivacyPolicy.h"
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
@@ -37,6 +38,7 @@
 #include "flow/FullScreenOption.h"
 #include "flow/LoadingOnMainMenu.h"
 #include "flow/LogoPresetation.h"
+#include "flow/ModeEntry.h"
 #include "flow/Modes.h"
 #include "flow/MusicOnOff.h"
 #include "flow/PlayerInfo.h"
@@ -194,6 +196,8 @@ void AddMenuObject(SceneBuild& build) {
         [](audio::AudioSource& music) { music.SetLoop(true); },
         synth.Chime("MenuMusic", 392, 1, 0.2f));
     holder.AddComponent<flow::MusicOnOff>();
+    // The daily reward, the rating and the coin row sit where the native-style banner would.
+    holder.AddComponent<ads::NoNativeBanner>();
     holder.AddComponentWith<mainmenu>([&](mainmenu& m) {
         for (int i = 0; i < kRatingStars; ++i) {
             build.Link(m, fmt::format("stars[{}]", i), m.stars[static_cast<std::size_t>(i)],
@@ -407,7 +411,7 @@ void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
     build.OnClick<tutorial::Tutorials>(
         AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton), "tutorialPan",
         [](tutorial::Tutorials& t) {
-            game::WriteMode(t.prefs(), game::Mode::Career);
+            flow::EnterMode(t.prefs(), game::Mode::Career);
             t.prefs().SetInt(game::Keys::Quest, 0);
             t.engine().LoadScene(std::string(game::Scenes::kLoading));
         },

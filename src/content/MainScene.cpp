@@ -1,9 +1,10 @@
 // The world, for all three modes: the countryside (farm, hills, jungle, water) around the
-// levels' meadow, with a few rocks, a feeding spot with a spinning marker, a ball to tap-to-attack,
-// the horse on the HUD controls with a camera behind it, and a foal pacing around a rock. In
-// career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
-// with the walked distance, the horse's controls and Home, back to the main menu, and a
-// bobbing pick-up that chimes and vanishes when the horse touches it.
+// levels' meadow, with a few rocks, the horse on the HUD controls with a camera behind it. In
+// career and race mode the level frame stands on it (LevelFrame.h), and only the chosen level's
+// objects play beside that shared world. Free mode has props of its own: a feeding spot with a
+// spinning marker, a ball to tap-to-attack, a foal pacing around a rock, a bobbing pick-up that
+// chimes and vanishes when the horse touches it, and a small HUD with the walked distance, the
+// horse's controls and Home, back to the main menu.
 // Built in two phases: every piece first, then the references between them by path
 // (WorldPaths.h), so no builder depends on which was built before it.
 #include <string>
@@ -21,9 +22,11 @@
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "Waypoint.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
+#include "ads/NoNativeBanner.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioListener.h"
@@ -57,7 +60,6 @@
 #include "kit/FollowCamera.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavSurface.h"
-#include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
@@ -98,7 +100,7 @@ constexpr RockPlace kRocks[] = {
 void BuildGround(engine::Engine& engine, const WorldLook& look) {
     engine::GameObject& ground = engine.CreateObject("Ground");
     ground.transform().SetPosition({0, -kGroundSize.y / 2, 0});
-    ground.AddComponent<physics::BoxCollider>().SetSize(kGroundSize);
+    AddBox(ground, {.size = kGroundSize});
     ground.AddComponentWith<nav::NavSurface>([](nav::NavSurface& n) { n.size = kGroundSize; });
     AddMeshShape(ground, graphics::Primitives::Box(kGroundSize), look.grass);
 }
@@ -113,10 +115,7 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
     engine::GameObject& spot = engine.CreateObject("FoodSpot");
     spot.SetTag("Food");
     spot.transform().SetPosition(kFoodSpot);
-    auto& trigger = spot.AddComponent<physics::BoxCollider>();
-    trigger.SetSize({4, 2, 4});
-    trigger.SetCenter({0, 1, 0});
-    trigger.SetIsTrigger(true);
+    AddBox(spot, {.size = {4, 2, 4}, .center = {0, 1, 0}, .trigger = true});
     spot.AddComponentWith<horse::FoodSpot>([&](horse::FoodSpot& f) {
         f.eatSound = audio::Synth(engine.log()).NoiseBurst("Munch", 0.35f, 0.4f, 7);
     });
@@ -142,10 +141,11 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
     horse.transform().SetPosition(kHorseStart);
     horse.AddComponent<kit::Animal>();
     // Origin at the hooves: the capsule stands on it.
-    auto& controller = horse.AddComponent<physics::CharacterController>();
-    controller.SetRadius(0.6f);
-    controller.SetHeight(2.0f);
-    controller.SetCenter({0, 1, 0});
+    horse.AddComponentWith<physics::CharacterController>([](physics::CharacterController& c) {
+        c.SetRadius(0.6f);
+        c.SetHeight(2.0f);
+        c.SetCenter({0, 1, 0});
+    });
     auto& animator = horse.AddComponent<animation::Animator>(kit::AnimalAnim::MakeController());
     horse.AddComponentWith<kit::AnimalController>(
         [&](kit::AnimalController& c) { c.sprintEvent = sprint; });
@@ -155,10 +155,10 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
 
     engine::GameObject& model = AttachHorseFigure(horse, figure, 1.0f, look.coat);
     model.SetName("Horse");
-    model
-        .AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{
-            {"run", 0.6f, animation::WrapMode::Loop}, {"runBite", 0.3f}})
-        .SetPlayAutomatically(false);
+    model.AddComponentWith<animation::Animation>(
+        [](animation::Animation& a) { a.SetPlayAutomatically(false); },
+        std::vector<animation::AnimationClip>{{"run", 0.6f, animation::WrapMode::Loop},
+                                              {"runBite", 0.3f}});
     // The bite snaps at one and a half times its clip's pace.
     horse.AddComponentWith<extras::SetAnimationSpeedC>([&](extras::SetAnimationSpeedC& s) {
         s.model = engine::Handle<engine::GameObject>(model);
@@ -197,10 +197,11 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     engine::GameObject& foal = engine.CreateObject("Foal");
     foal.SetTag("Ally");
     foal.transform().SetPosition(kFoalStart);
-    auto& agent = foal.AddComponent<nav::NavMeshAgent>();
-    agent.SetSpeed(2.5f);
-    agent.SetRadius(0.4f);
-    agent.SetHeight(1.3f);
+    foal.AddComponentWith<nav::NavMeshAgent>([](nav::NavMeshAgent& agent) {
+        agent.SetSpeed(2.5f);
+        agent.SetRadius(0.4f);
+        agent.SetHeight(1.3f);
+    });
     foal.AddComponentWith<freemode::FoalPatrol>([&](freemode::FoalPatrol& patrol) {
         patrol.points = {engine::Handle<engine::GameObject>(pointA),
                          engine::Handle<engine::GameObject>(pointB)};
@@ -213,10 +214,12 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     engine::GameObject& ball = engine.CreateObject("Ball");
     ball.SetTag("Target");
     ball.transform().SetPosition(kBallStart);
-    ball.AddComponent<physics::SphereCollider>().SetRadius(kBallRadius);
-    ball.AddComponent<physics::Rigidbody>().SetMass(2);
-    ball.AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{{"Wobble", 0.5f}})
-        .SetPlayAutomatically(false);
+    ball.AddComponentWith<physics::SphereCollider>(
+        [](physics::SphereCollider& s) { s.SetRadius(kBallRadius); });
+    ball.AddComponentWith<physics::Rigidbody>([](physics::Rigidbody& r) { r.SetMass(2); });
+    ball.AddComponentWith<animation::Animation>(
+        [](animation::Animation& a) { a.SetPlayAutomatically(false); },
+        std::vector<animation::AnimationClip>{{"Wobble", 0.5f}});
     AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
@@ -251,7 +254,8 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 
     engine::GameObject& pickUp = engine.CreateObject("PickUp");
     pickUp.transform().SetPosition(kPickUpStart);
-    pickUp.AddComponent<physics::SphereCollider>().SetRadius(0.8f);
+    pickUp.AddComponentWith<physics::SphereCollider>(
+        [](physics::SphereCollider& s) { s.SetRadius(0.8f); });
     pickUp.AddComponent<extras::Rotate>();
     pickUp.AddComponentWith<extras::UpDownObjectC>(
         [](extras::UpDownObjectC& bob) { bob.moveY = 0.4f; });
@@ -266,6 +270,8 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
 // controls and Home.
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), game::Scenes::kMainScene);
+    // The loading screen's native-style banner has no place over the free world.
+    canvas.AddComponent<ads::NoNativeBanner>();
     ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
                                    {.x = 20, .y = 20, .width = 320, .height = 40});
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
@@ -289,8 +295,6 @@ void BuildMainScene(engine::Engine& engine) {
     BuildGround(engine, look);
     BuildCountryside(engine, look);
     BuildRocks(engine, look);
-    BuildFoodSpot(engine, look);
-    BuildBall(engine, look);
     // The meadow's music: a soft hum.
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
@@ -300,11 +304,14 @@ void BuildMainScene(engine::Engine& engine) {
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
     BuildHorse(build, look, figure, sprint, level);
-    BuildFoal(engine, look, figure);
     BuildCamera(build);
     if (level) {
+        // A level's own food and targets are its task; free mode's would win or stall it.
         BuildLevelFrame(build, look, sprint, mode);
     } else {
+        BuildFoodSpot(engine, look);
+        BuildBall(engine, look);
+        BuildFoal(engine, look, figure);
         BuildPickUp(engine, look);
         BuildFreeModeHud(build, sprint);
     }

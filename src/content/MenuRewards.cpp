@@ -76,10 +76,11 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
     for (int i = 0; i < DailyRewardManage::kLadderDays; ++i) {
         const Rect rect{
             .x = 230 + 120 * static_cast<float>(i), .y = 200, .width = 100, .height = 120};
+        // Shut until the reward manager opens the day that is due.
         ui::Button& day =
             AddButton(days, fmt::format("Day{}", i + 1),
-                      fmt::format("Day {}\n{}", i + 1, DailyRewardManage::LadderCoins(i)), rect);
-        day.interactable = false;
+                      fmt::format("Day {}\n{}", i + 1, DailyRewardManage::LadderCoins(i)), rect,
+                      [](ui::Button& b) { b.interactable = false; });
         build.OnClick(day, "menu/DailyRewardManage", &DailyRewardManage::AvailDailyReward);
         // Shown over the day's button once that day is claimed.
         GameObject& marker = AddButton(panel, fmt::format("b{}", i), "Claimed", rect).gameObject();

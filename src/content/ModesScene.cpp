@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ModeChoice.h"
+#include "NoVideoLine.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
@@ -83,6 +84,7 @@ void BuildModesScene(engine::Engine& engine) {
                   "Modes", &flow::Modes::crosspromo);
     AddVideoOffer(build, screen);
     AddTutorialOffer(build, screen);
+    AddNoVideoNotice(screen);
     screen.AddComponentWith<flow::Modes>([&](flow::Modes& m) {
         build.Link(m, "watchvideoPanel", m.watchvideoPanel, "Modes/watchvideoPanel");
         build.Link(m, "tutorialPan", m.tutorialPan, "Modes/tutorialPan");

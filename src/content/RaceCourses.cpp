@@ -12,6 +12,7 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "TriggerVolume.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
 #include "career/CartRoll.h"
@@ -21,7 +22,6 @@
 #include "career/racinglevelcheck.h"
 #include "extras/RotateObjectC.h"
 #include "graphics/Primitives.h"
-#include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
 #include "ui/Canvas.h"
 #include "ui/Text.h"
@@ -158,9 +158,7 @@ void AddCart(const LevelBuild& build, float z) {
     GameObject& cart = AddChild(build.level, "carwheel");
     cart.transform().SetPosition({-14, 0, z});
     AddShapeChild(cart, "Bed", {0, 1.0f, 0}, graphics::Primitives::Box({2, 0.3f, 3.5f}), wood);
-    auto& bed = AddChild(cart, "BedCollider").AddComponent<physics::BoxCollider>();
-    bed.SetSize({2, 0.3f, 3.5f});
-    bed.SetCenter({0, 1.0f, 0});
+    AddBox(AddChild(cart, "BedCollider"), {.size = {2, 0.3f, 3.5f}, .center = {0, 1.0f, 0}});
     std::vector<Handle<GameObject>> wheels;
     constexpr std::array<Vec3, 4> kWheelSpots{
         {{-1.1f, 0.5f, -1.2f}, {1.1f, 0.5f, -1.2f}, {-1.1f, 0.5f, 1.2f}, {1.1f, 0.5f, 1.2f}}};
@@ -181,9 +179,10 @@ void AddCart(const LevelBuild& build, float z) {
     for (int i = 0; i < 3; ++i) {
         GameObject& barrel = AddChild(cart, "barrail" + std::to_string(i));
         barrel.transform().SetLocalPosition({0, 1.55f, -1.0f + static_cast<float>(i)});
-        barrel.AddComponent<physics::BoxCollider>().SetSize({0.6f, 0.8f, 0.6f});
-        barrel.AddComponent<physics::Rigidbody>().SetConstraints(
-            physics::RigidbodyConstraints::FreezeAll);
+        AddBox(barrel, {.size = {0.6f, 0.8f, 0.6f}});
+        barrel.AddComponentWith<physics::Rigidbody>([](physics::Rigidbody& r) {
+            r.SetConstraints(physics::RigidbodyConstraints::FreezeAll);
+        });
         AddMeshShape(barrel, graphics::Primitives::Cylinder(0.3f, 0.8f, 12), barrelPaint);
         cargo.emplace_back(barrel);
     }

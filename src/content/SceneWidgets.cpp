@@ -1,5 +1,7 @@
 #include "SceneWidgets.h"
 
+#include <utility>
+
 #include "ui/Canvas.h"
 
 namespace content {
@@ -32,33 +34,50 @@ engine::GameObject& AddCanvas(engine::Engine& engine, std::string name) {
     return object;
 }
 
+namespace {
+
+// A child carrying the widget W at `rect`; `configure` gives it the rest of its settings and
+// `args` go to its constructor.
+template <typename W, typename Configure, typename... Args>
+W& AddWidget(engine::GameObject& parent, std::string name, engine::Rect rect, Configure&& configure,
+             Args&&... args) {
+    return AddChild(parent, std::move(name))
+        .AddComponentWith<W>(
+            [&](W& widget) {
+                widget.rect = rect;
+                configure(widget);
+            },
+            std::forward<Args>(args)...);
+}
+
+}  // namespace
+
 ui::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                   engine::Rect rect) {
-    auto& widget = AddChild(parent, std::move(name)).AddComponent<ui::Text>(std::move(text));
-    widget.rect = rect;
-    return widget;
+    return AddWidget<ui::Text>(
+        parent, std::move(name), rect, [](ui::Text&) {}, std::move(text));
 }
 
 ui::Image& AddImage(engine::GameObject& parent, std::string name, std::string sprite,
                     engine::Rect rect) {
-    auto& widget = AddChild(parent, std::move(name)).AddComponent<ui::Image>(std::move(sprite));
-    widget.rect = rect;
-    return widget;
+    return AddWidget<ui::Image>(
+        parent, std::move(name), rect, [](ui::Image&) {}, std::move(sprite));
 }
 
 ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
                       engine::Rect rect, engine::Color color) {
-    auto& image = AddImage(parent, std::move(name), std::move(sprite), rect);
-    image.color = color;
-    return image;
+    return AddWidget<ui::Image>(
+        parent, std::move(name), rect, [&](ui::Image& image) { image.color = color; },
+        std::move(sprite));
 }
 
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect) {
-    engine::GameObject& object = AddChild(parent, std::move(name));
-    auto& button = object.AddComponent<ui::Button>();
-    button.rect = rect;
-    AddText(object, "Label", std::move(label), rect);
+                      engine::Rect rect, const std::function<void(ui::Button&)>& configure) {
+    auto& button = AddWidget<ui::Button>(parent, std::move(name), rect, [&](ui::Button& b) {
+        if (configure)
+            configure(b);
+    });
+    AddText(button.gameObject(), "Label", std::move(label), rect);
     return button;
 }
 

@@ -2,6 +2,7 @@
 // reference screen. Every scene builds its widgets through these.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,9 @@ ui::Image& AddImage(engine::GameObject& parent, std::string name, std::string sp
 // An image in the screens' bar colour unless told otherwise.
 ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string sprite,
                       engine::Rect rect, engine::Color color = MenuColors::kBar);
-// A button with its label in a Text child "Label".
+// A button with its label in a Text child "Label"; `configure` gives the button any further
+// settings before it wakes.
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                      engine::Rect rect);
+                      engine::Rect rect, const std::function<void(ui::Button&)>& configure = {});
 
 }  // namespace content

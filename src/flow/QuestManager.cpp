@@ -4,6 +4,7 @@
 
 #include "GUIFunctions.h"
 #include "LevelInPlay.h"
+#include "LevelOutcome.h"
 #include "Timer.h"
 #include "ads/MediationManager.h"
 #include "ads/ScreenRewards.h"
@@ -78,12 +79,21 @@ void QuestManager::Start() {
         app->SetOrientation(app::ScreenOrientation::LandscapeLeft);
 }
 
+void QuestManager::ForgetGrids() {
+    carreerlevelselction = false;
+    racelevelselection = false;
+}
+
 void QuestManager::ShowSuccessCamera() {
     game::SetShown(successcam, true);
     game::SetShown(maincas, false);
 }
 
 void QuestManager::oneatcomplete() {
+    // The eat button reports itself, so it asks whether the level is still open; the other
+    // tasks ask before they report.
+    if (!OutcomeOpen())
+        return;
     Timer::StopLevelClock();
     StartCoroutine(EatSequence());
 }

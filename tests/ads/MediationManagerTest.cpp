@@ -238,12 +238,6 @@ TEST_F(MediationManagerTest, AnInterstitialShowLogsItsEventsAndPaidLine) {
     EXPECT_EQ(LogLineCount("Interstitial ad recorded an impression."), 1);
     EXPECT_EQ(LogLineCount("Interstitial ad received a paid event. (currency: USD, value: 1250"),
               1);
-    // A second show while the first covers the screen fails and is only logged.
-    ads().ShowInterstitialAd2();
-    RunFor(0.1);
-    EXPECT_EQ(LogLineCount("Interstitial ad failed to show with error: Another full-screen ad is "
-                           "showing."),
-              1);
 }
 
 // [SECTION] rewarded ad and rewards
@@ -375,26 +369,65 @@ INSTANTIATE_TEST_SUITE_P(Ends, RewardedEnd,
                                            EndCase{"WatchedAfterTheScreenWent", true, true, 0}),
                          CaseName<EndCase>);
 
-TEST_F(MediationManagerTest, ARewardedAdThatFailsToShowIsReleasedAndLoadedAgain) {
-    Start();
+// [SECTION] one full-screen ad at a time
+
+struct CoveredCase {
+    const char* name;
+    const char* fills;
+    std::function<void(MediationManager&)> cover;  // puts a full-screen ad on screen
+    std::function<void(MediationManager&)> ask;    // a second show asked for meanwhile
+};
+
+class Covered : public AdsFixture, public ::testing::WithParamInterface<CoveredCase> {};
+
+// The ad on screen plays on untouched: it is watched, pays, logs its close and lets app-open
+// ads come back 3 game seconds later; the second request leaves no trace.
+TEST_P(Covered, AShowAskedForWhileAFullScreenAdPlaysDoesNothing) {
+    const CoveredCase& c = GetParam();
+    Start(c.fills);
     Settle();
-    ads().ShowInterstitialAd();  // covers the screen, so the rewarded show fails
+    e.prefs().SetInt("TotalScore", 10);
+    Shop& shop = e.CreateObject("shop").AddComponent<Shop>();
+    shop.coin100 = true;
+    ScreenRewards::AskCoin100(shop, shop.coin100);
+    c.cover(ads());
     RunFor(0.1);
-    auto* failing = ads().rewardedAd.get();
-    ads().ShowRewardedAd();
+    const bool mediated = mobile().fullScreen() != nullptr;
+    ASSERT_TRUE(mediated || video().Showing().has_value());
+    const std::size_t from = e.log().Lines().size();
+    c.ask(ads());
     RunFor(0.1);
-    EXPECT_EQ(
-        LogLineCount("Rewarded ad failed to show with error: Another full-screen ad is showing."),
-        1);
-    EXPECT_EQ(LogLineCount("Requesting Rewarded ad."), 2);
-    mobile().CloseFullScreen();
-    RunFor(1);
-    ASSERT_NE(ads().rewardedAd, nullptr);
-    EXPECT_NE(ads().rewardedAd.get(), failing);
-    ads().ShowRewardedAd();
-    RunFor(0.1);
-    EXPECT_EQ(LogLineCount("Rewarded ad opening."), 1);
+    EXPECT_EQ(LinesFrom(from), std::vector<std::string>{}) << "not even a failure to show";
+    EXPECT_EQ(mobile().fullScreen() != nullptr, mediated) << "nothing opened over it";
+    ASSERT_TRUE(mediated ? mobile().WatchFullScreen() : video().WatchShown());
+    RunFor(0.2);
+    EXPECT_EQ(e.prefs().GetInt("TotalScore"), 110) << "the ad that played pays";
+    EXPECT_EQ(mobile().fullScreen(), nullptr);
+    EXPECT_FALSE(video().Showing().has_value());
+    EXPECT_TRUE(ads().showAppOpenAd);
+    RunFor(3.2);
+    EXPECT_FALSE(ads().showAppOpenAd) << "app-open ads come back after the close";
+    application().SetPaused(true);
+    application().SetPaused(false);
+    ASSERT_NE(mobile().fullScreen(), nullptr);
+    EXPECT_EQ(mobile().fullScreen()->kind(), sdk::AdKind::AppOpen);
 }
+
+const auto kRewarded = [](MediationManager& m) { m.ShowRewardedAd(); };
+const auto kInterstitial = [](MediationManager& m) { m.ShowInterstitialAd(); };
+const auto kAppOpen = [](MediationManager& m) { m.ShowAppOpenAd(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Covered,
+    // With no mediated rewarded ad, the second network's rewarded video covers the screen.
+    ::testing::Values(CoveredCase{"RewardedOverRewarded", "all=fill", kRewarded, kRewarded},
+                      CoveredCase{"InterstitialOverRewarded", "all=fill", kRewarded, kInterstitial},
+                      CoveredCase{"AppOpenOverRewarded", "all=fill", kRewarded, kAppOpen},
+                      CoveredCase{"RewardedOverVideo", "rewarded=never", kRewarded, kRewarded},
+                      CoveredCase{"InterstitialOverVideo", "rewarded=never", kRewarded,
+                                  kInterstitial},
+                      CoveredCase{"AppOpenOverVideo", "rewarded=never", kRewarded, kAppOpen}),
+    CaseName<CoveredCase>);
 
 // [SECTION] the second network in place of a format not ready
 
@@ -427,14 +460,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](MediationManager& m) { m.ShowRewardedAd(); }, false, false},
                       StandInCase{"RewardedNotReady", "rewarded=never",
                                   [](MediationManager& m) { m.ShowRewardedAd(); }, false, true},
+                      // An interstitial not ready shows nothing in its place.
                       StandInCase{"InterstitialNotReady", "interstitial=fail",
-                                  [](MediationManager& m) { m.ShowInterstitialAd(); }, false, true},
+                                  [](MediationManager& m) { m.ShowInterstitialAd(); }, false,
+                                  false},
                       // Slot 1's ad is on screen, so it is not ready: still no video over it.
                       StandInCase{"NotOverAnInterstitialOnScreen", "all=fill",
                                   [](MediationManager& m) { m.ShowInterstitialAd(); }, true, false},
                       StandInCase{"NothingReadyAnywhere", "all=never",
                                   [](MediationManager& m) { m.ShowRewardedAd(); }, false, false}),
     CaseName<StandInCase>);
+
+// A request the second network serves runs its callback once its video is watched to its
+// end, as a mediated rewarded ad does; a skipped video runs nothing.
+TEST_F(MediationManagerTest, TheSecondNetworksRewardedVideoRunsTheRequestsCallback) {
+    Start("rewarded=never");
+    Settle();
+    int called = 0;
+    for (const bool watched : {true, false}) {
+        ads().ShowRewardedAd([&] { ++called; });
+        RunFor(0.1);
+        ASSERT_TRUE(video().Showing().has_value());
+        ASSERT_TRUE(watched ? video().WatchShown() : video().CloseShown());
+        RunFor(1);  // the placement loads again
+    }
+    EXPECT_EQ(called, 1);
+}
 
 // [SECTION] app-open ad
 
@@ -460,7 +511,7 @@ TEST_F(MediationManagerTest, ReturningToTheAppShowsTheAppOpenAdUnlessAFullScreen
     EXPECT_FALSE(ads().bannerView->visible());
 }
 
-TEST_F(MediationManagerTest, AnExpiredAppOpenAdIsNotAvailable) {
+TEST_F(MediationManagerTest, AnExpiredAppOpenAdIsNotShownAndAFreshOneTakesItsPlace) {
     Start();
     Settle();
     ASSERT_TRUE(ads().IsAppOpenAdAvailable());
@@ -469,6 +520,12 @@ TEST_F(MediationManagerTest, AnExpiredAppOpenAdIsNotAvailable) {
     application().SetPaused(true);
     application().SetPaused(false);
     EXPECT_EQ(mobile().fullScreen(), nullptr);
+    RunFor(1);
+    EXPECT_TRUE(ads().IsAppOpenAdAvailable()) << "loaded again";
+    application().SetPaused(true);
+    application().SetPaused(false);
+    ASSERT_NE(mobile().fullScreen(), nullptr);
+    EXPECT_EQ(mobile().fullScreen()->kind(), sdk::AdKind::AppOpen);
 }
 
 // [SECTION] paid-event line

@@ -94,7 +94,8 @@ struct InspectCase {
     int item;                  // what lockchk is given
     const char* priceShown;
     bool buyShown;
-    int stored;  // the selection that play_on stores in the same press
+    int stored;     // the selection that play_on stores in the same press
+    int saved = 0;  // the saved selection before the press
 };
 
 class Inspect : public ShopTest, public ::testing::WithParamInterface<InspectCase> {};
@@ -102,7 +103,7 @@ class Inspect : public ShopTest, public ::testing::WithParamInterface<InspectCas
 TEST_P(Inspect, ShowsPriceOrZeroAndPlayStoresOnlyAnOwnedItem) {
     const InspectCase& k = GetParam();
     Open(0, k.owned);
-    e.prefs().SetInt("skin", 0);
+    e.prefs().SetInt("skin", k.saved);
     shop->lockchk(k.item);
     shop->play_on();
     EXPECT_EQ(price->text, k.priceShown);
@@ -114,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     Items, Inspect,
     ::testing::Values(InspectCase{"OwnedFirst", {}, 0, "0", false, 0},
                       InspectCase{"OwnedThird", {0, 0, 1, 0}, 2, "0", false, 2},
-                      InspectCase{"LockedSecondStoresItemOne", {}, 1, "300", true, 0},
-                      InspectCase{"LockedFourthStoresItemOne", {}, 3, "1500", true, 0},
+                      // Looking at a price keeps the saved choice, a bought item included.
+                      InspectCase{"LockedSecondKeepsItemOne", {}, 1, "300", true, 0},
+                      InspectCase{"LockedFourthKeepsItemOne", {}, 3, "1500", true, 0},
+                      InspectCase{
+                          "LockedSecondKeepsABoughtThird", {0, 0, 1, 0}, 1, "300", true, 2, 2},
                       // Neither 0 nor 1 (a hand-edited save): nothing changes.
                       InspectCase{"OddOwnershipValue", {0, 5, 0, 0}, 1, "0", false, 0},
                       InspectCase{"BelowTheItems", {}, -1, "0", false, 0},

@@ -86,10 +86,16 @@ const std::map<std::string, Layers>& Rules() {
 }
 
 // Headers of the engine's internal face: the engine's own parts and the platform subsystems use
-// them, game code and scenes do not (a behaviour sees engine/Engine.h only).
+// them, game code and scenes do not (a behaviour sees engine/Engine.h only). The machinery
+// behind both faces and the save file's side of the preference store are the engine's alone.
 const std::map<std::string, Layers>& InternalHeaders() {
     static const std::map<std::string, Layers> headers = {
         {"engine/EngineInternal.h", Union({kPlatform, {"audio/sdl", "sdk"}})},
+        {"engine/EngineState.h", {"engine"}},
+        {"engine/SaveFile.h", {"engine"}},
+        {"engine/SaveRecovery.h", {"engine"}},
+        {"engine/SaveRows.h", {"engine"}},
+        {"engine/Sqlite.h", {"engine"}},
     };
     return headers;
 }

@@ -14,11 +14,12 @@
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
+#include "game/Levels.h"
 
 class LevelFixture : public SceneTest {
 public:
-    // Level objects under each selector's container.
-    static constexpr int kLevels = 14;
+    // Level objects under each selector's container: as many as career mode has.
+    static constexpr int kLevels = game::Levels::kCareer;
     // The modes as the save holds them under "m".
     static constexpr int kCareer = 1;
     static constexpr int kRace = 3;

@@ -1,9 +1,10 @@
 #include "AdOverlay.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
+#include <cfloat>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ControllerInput.h"
 #include "DesktopInput.h"
@@ -14,16 +15,6 @@
 namespace frontend::desktop {
 
 namespace {
-
-constexpr engine::Vec2 kScreen = LayoutFit::kReference;
-// The close button of a full-screen ad: a thumb-sized square in from the top right corner.
-constexpr float kCloseSide = 56;
-constexpr float kCloseMargin = 16;
-// The consent form: a dialog in the middle of the screen, its two buttons along its foot.
-constexpr engine::Rect kFormRect{340, 150, 600, 420};
-constexpr float kFormButtonWidth = 250;
-constexpr float kFormButtonHeight = 64;
-constexpr float kFormButtonMargin = 34;
 
 // Test ads look like the real SDKs' test creatives: a white card with a dark rim and a yellow
 // "Test Ad" badge; full-screen ads sit on a dark slate.
@@ -37,65 +28,6 @@ constexpr engine::Color kLight{0.95f, 0.96f, 0.98f, 1};
 constexpr engine::Color kShade{0, 0, 0, 0.62f};
 constexpr engine::Color kAccept{0.10f, 0.45f, 0.85f, 1};
 constexpr engine::Color kDecline{0.86f, 0.87f, 0.89f, 1};
-
-bool IsRewarded(sdk::AdKind kind) {
-    return kind == sdk::AdKind::Rewarded || kind == sdk::AdKind::Video;
-}
-
-const char* FullScreenTitle(sdk::AdKind kind) {
-    switch (kind) {
-        case sdk::AdKind::Rewarded:
-            return "Test Ad: rewarded video";
-        case sdk::AdKind::Video:
-            return "Test Ad: video network";
-        case sdk::AdKind::AppOpen:
-            return "Test Ad: app open";
-        default:
-            return "Test Ad: interstitial";
-    }
-}
-
-AdPanel BannerPanel(const sdk::ShownAd& ad) {
-    AdPanel panel;
-    panel.kind = AdPanel::Kind::Banner;
-    panel.format = ad.kind;
-    const float width = static_cast<float>(ad.size.width);
-    const float height = static_cast<float>(ad.size.height);
-    panel.rect =
-        ad.position == sdk::AdPosition::Top
-            ? engine::Rect{(kScreen.x - width) / 2, 0, width, height}
-            : engine::Rect{static_cast<float>(ad.x), static_cast<float>(ad.y), width, height};
-    panel.title = fmt::format("Test Ad {} x {}", ad.size.width, ad.size.height);
-    return panel;
-}
-
-AdPanel FullScreenPanel(const sdk::ShownAd& ad) {
-    AdPanel panel;
-    panel.kind = AdPanel::Kind::FullScreen;
-    panel.format = ad.kind;
-    panel.rect = {0, 0, kScreen.x, kScreen.y};
-    panel.close = {kScreen.x - kCloseMargin - kCloseSide, kCloseMargin, kCloseSide, kCloseSide};
-    panel.title = FullScreenTitle(ad.kind);
-    panel.countdown = CountdownText(ad);
-    // The player should know what the close button costs before pressing it.
-    panel.note = IsRewarded(ad.kind) && ad.countdown > 0 ? "Close it now and no reward is earned."
-                                                         : "This is what the real ad would cover.";
-    return panel;
-}
-
-AdPanel FormPanel() {
-    AdPanel panel;
-    panel.kind = AdPanel::Kind::ConsentForm;
-    panel.format = sdk::AdKind::Banner;  // not an ad; the form has no format
-    panel.rect = {0, 0, kScreen.x, kScreen.y};
-    const engine::Rect f = kFormRect;
-    const float y = f.y + f.height - kFormButtonMargin - kFormButtonHeight;
-    panel.consent = {f.x + kFormButtonMargin, y, kFormButtonWidth, kFormButtonHeight};
-    panel.dismiss = {f.x + f.width - kFormButtonMargin - kFormButtonWidth, y, kFormButtonWidth,
-                     kFormButtonHeight};
-    panel.title = "Test consent form";
-    return panel;
-}
 
 bool IsPrimaryMouse(const SDL_MouseButtonEvent& button) {
     return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
@@ -206,15 +138,15 @@ void PaintFullScreen(Pen& pen, const AdPanel& p) {
     pen.Text({card.x, card.y + 130, card.width, 70}, p.title, 46, kInk);
     pen.Text({card.x, card.y + 220, card.width, 50}, p.note, 28, kSoftInk);
     if (!p.countdown.empty())
-        pen.Box({kCloseMargin, kCloseMargin, 330, kCloseSide}, {0, 0, 0, 0.45f}, 10);
-    pen.Text({kCloseMargin, kCloseMargin, 330, kCloseSide}, p.countdown, 30, kLight);
+        pen.Box(p.countdownBox, {0, 0, 0, 0.45f}, 10);
+    pen.Text(p.countdownBox, p.countdown, 30, kLight);
     pen.Circle(p.close, {0, 0, 0, 0.55f});
     pen.Cross(p.close, kLight);
 }
 
 void PaintForm(Pen& pen, const AdPanel& p) {
     pen.Box(pen.Window(), kShade);
-    const engine::Rect f = kFormRect;
+    const engine::Rect f = p.dialog;
     pen.Box(f, kCard, 16);
     pen.Text({f.x, f.y + 30, f.width, 60}, p.title, 40, kInk);
     pen.Text({f.x, f.y + 120, f.width, 40}, "This game would like to show ads that suit you.", 26,
@@ -228,59 +160,6 @@ void PaintForm(Pen& pen, const AdPanel& p) {
 }
 
 }  // namespace
-
-// [SECTION] layout -----------------------------------------------------------------------------
-
-AdsOnScreen ReadAdsOnScreen(const engine::Engine& engine) {
-    AdsOnScreen shown;
-    if (const auto* ads = engine.TryGet<sdk::MobileAds>())
-        shown.ads = ads->Showing();
-    if (const auto* video = engine.TryGet<sdk::VideoAds>()) {
-        if (const std::optional<sdk::ShownAd> playing = video->Showing())
-            shown.ads.push_back(*playing);
-    }
-    if (const auto* consent = engine.TryGet<sdk::UserConsent>())
-        shown.consentForm = consent->formShowing();
-    return shown;
-}
-
-AdTarget AdPanel::TargetAt(engine::Vec2 point) const {
-    switch (kind) {
-        case Kind::Banner:
-            return rect.Contains(point) ? AdTarget::Banner : AdTarget::None;
-        case Kind::FullScreen:
-            return close.Contains(point) ? AdTarget::Close : AdTarget::Backdrop;
-        case Kind::ConsentForm:
-            if (consent.Contains(point))
-                return AdTarget::Consent;
-            return dismiss.Contains(point) ? AdTarget::Dismiss : AdTarget::Backdrop;
-    }
-    return AdTarget::None;
-}
-
-std::vector<AdPanel> LayOutAds(const AdsOnScreen& shown) {
-    std::vector<AdPanel> panels;
-    for (const sdk::ShownAd& ad : shown.ads) {
-        if (!ad.fullScreen)
-            panels.push_back(BannerPanel(ad));
-    }
-    for (const sdk::ShownAd& ad : shown.ads) {
-        if (ad.fullScreen)
-            panels.push_back(FullScreenPanel(ad));
-    }
-    if (shown.consentForm)
-        panels.push_back(FormPanel());
-    return panels;
-}
-
-std::string CountdownText(const sdk::ShownAd& ad) {
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0f, ad.countdown)));
-    if (IsRewarded(ad.kind))
-        return seconds > 0 ? fmt::format("Reward in {} s", seconds) : "Reward earned";
-    return seconds > 0 ? fmt::format("Ad ends in {} s", seconds) : std::string();
-}
-
-// [SECTION] overlay ----------------------------------------------------------------------------
 
 bool AdOverlay::Handle(const SDL_Event& event, const LayoutFit& fit) {
     const auto mousePoint = [&](int x, int y) {

@@ -3,64 +3,22 @@
 // the consent form with its two buttons. The player's clicks, touches and the back key on
 // them go to the SDKs' own API (sdk::MobileAds, sdk::VideoAds, sdk::UserConsent), and while a
 // full-screen ad or the form covers the screen no press reaches the game's widgets beneath.
-//
-// [SECTION] layout   where each shown ad goes on the 1280 x 720 layout, and its texts
-// [SECTION] overlay  reading the SDKs, the player's input, painting
+// Where each panel sits is AdOverlayLayout.h; this is the player's input and the painting.
 #pragma once
 
 #include <SDL_events.h>
 #include <imgui.h>
 
 #include <map>
-#include <optional>
 #include <set>
-#include <string>
-#include <vector>
+#include <utility>
 
+#include "AdOverlayLayout.h"
 #include "LayoutFit.h"
 #include "engine/Engine.h"
 #include "sdk/AdTypes.h"
 
 namespace frontend::desktop {
-
-// [SECTION] layout -----------------------------------------------------------------------------
-
-// Everything the SDKs show at one moment: the mobile-ads banners and full-screen ad, the second
-// network's video (as one more full-screen ad) and whether the consent form is up.
-struct AdsOnScreen {
-    std::vector<sdk::ShownAd> ads;
-    bool consentForm = false;
-};
-AdsOnScreen ReadAdsOnScreen(const engine::Engine& engine);
-
-// The part of a panel a press lands on.
-enum class AdTarget { None, Banner, Close, Consent, Dismiss, Backdrop };
-
-// One thing drawn, in layout pixels (an SDK's density-independent pixel is one layout pixel, so
-// ads scale with the layout). A banner has only its rectangle; a full-screen ad its close
-// button; the form its two buttons.
-struct AdPanel {
-    enum class Kind { Banner, FullScreen, ConsentForm };
-    Kind kind = Kind::Banner;
-    sdk::AdKind format = sdk::AdKind::Banner;
-    engine::Rect rect;
-    engine::Rect close;
-    engine::Rect consent;
-    engine::Rect dismiss;
-    std::string title;
-    std::string countdown;  // empty: nothing to count
-    std::string note;       // a full-screen ad's line under its title
-    bool covers() const { return kind != Kind::Banner; }
-    AdTarget TargetAt(engine::Vec2 point) const;
-};
-
-// Bottom to top: banners, then the full-screen ad, then the form (the form asks before any ad).
-std::vector<AdPanel> LayOutAds(const AdsOnScreen& shown);
-// "Reward in 12 s" / "Reward earned" for the rewarded formats, "Ad ends in 4 s" for the others,
-// whole seconds rounded up so that the last second reads 1, not 0.
-std::string CountdownText(const sdk::ShownAd& ad);
-
-// [SECTION] overlay ----------------------------------------------------------------------------
 
 class AdOverlay {
 public:

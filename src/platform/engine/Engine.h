@@ -1,7 +1,8 @@
 // The engine: owns the objects of the running application, their life cycle, the frame loop,
 // time, timed sequences, delayed calls, scenes and the services (log, random, clock, store).
 // This is its public face, what behaviours, scene builders and front ends use. What only the
-// engine's own parts and the subsystems call is in EngineInternal.h.
+// engine's own parts and the subsystems call is in EngineInternal.h; the machinery behind both
+// is in EngineState.h.
 //
 // [SECTION] objects and look-ups
 // [SECTION] templates
@@ -10,12 +11,10 @@
 // [SECTION] subsystems and services
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "Clock.h"
@@ -57,7 +56,7 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <typename T>
     T* FindObjectOfType() const {
-        for (GameObject* o : objects_) {
+        for (GameObject* o : objects()) {
             if (!o || !o->activeInHierarchy())
                 continue;
             if (T* t = o->GetComponent<T>())
@@ -68,7 +67,7 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (GameObject* o : objects_) {
+        for (GameObject* o : objects()) {
             if (!o || !o->activeInHierarchy())
                 continue;
             for (T* t : o->GetComponents<T>())
@@ -79,7 +78,7 @@ public:
     // Every live object, active or not (front ends draw from this).
     template <typename F>
     void ForEachObject(F&& f) const {
-        for (GameObject* o : objects_) {
+        for (GameObject* o : objects()) {
             if (o && !o->isPrototype_)
                 f(*o);
         }
@@ -106,9 +105,9 @@ public:
     // Replaces the current scene at the end of this frame. Unknown names log an error.
     void LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    const std::string& activeScene() const { return activeScene_; }
+    const std::string& activeScene() const;
     // Frames an asynchronous load takes to reach 0.9.
-    void SetAsyncLoadFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
+    void SetAsyncLoadFrames(int frames);
     // Loads the scene now (between frames): the application's first scene.
     void StartIn(std::string_view name);
     // Quits and starts the application again in `firstScene`: every object goes, statics and
@@ -128,14 +127,12 @@ public:
     T& AddSubsystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        subsystemIndex_[std::type_index(typeid(T))] = owned.get();
-        subsystems_.push_back(std::move(owned));
+        PlugSubsystem(std::type_index(typeid(T)), std::move(owned));
         return ref;
     }
     template <typename T>
     T* TryGet() const {
-        auto it = subsystemIndex_.find(std::type_index(typeid(T)));
-        return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(FindSubsystem(std::type_index(typeid(T))));
     }
     template <typename T>
     T& Get() const {
@@ -154,104 +151,24 @@ public:
     PrefStore& prefs() { return prefs_; }
 
 private:
-    // The internal face (EngineInternal.h) reaches the members below.
+    // The internal face (EngineInternal.h) reaches the machinery.
     friend class EngineInternals;
+    // The machinery: the object list, the life cycle's call lists, the queues of delayed calls
+    // and destroys, scenes, templates and subsystems (EngineState.h, the engine's own sources).
+    struct State;
 
-    struct Invocation {
-        Handle<Component> owner;
-        std::string method;
-        double due;
-        float repeat;
-    };
-    struct DelayedDestroy {
-        Handle<Object> target;
-        double due;
-    };
-    // A per-frame call list: contiguous, entries nulled on removal and compacted after a pass,
-    // so a pass survives components being added, disabled or destroyed while it runs. A
-    // component taken off the list after its call in a pass is stamped with the pass's number,
-    // so that if it is put back (appended) in the same pass it is not called twice. Only
-    // removals stamp: the call itself costs nothing extra.
-    struct List {
-        explicit List(Component::FramePass p) : pass(p) {}
-        std::vector<Component*> items;
-        Component::FramePass pass;
-        std::uint32_t number = 0;  // of the pass running or last run
-        std::size_t cursor = 0;    // the entry being called while `running`
-        bool running = false;
-        bool dirty = false;
-    };
-
+    // What the templates above read of the machinery.
+    const std::vector<GameObject*>& objects() const;
+    Subsystem* FindSubsystem(std::type_index type) const;
+    void PlugSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
     [[noreturn]] static void FatalMissing(const char* type);
-    void Track(GameObject& object);
-    void DestroyAfter(Object* target, float delay);
-    void QueueDestroy(Object& target);
-    // Queued for the end-of-frame destroy, itself or through its object or an ancestor.
-    static bool DestroyQueued(const Component& c);
-    void Collect(GameObject& root, std::vector<GameObject*>& out) const;
-    void RefreshLifecycle(GameObject& root);
-    void RefreshComponent(Component& component);
-    void SetActive(GameObject& object, bool active);
-    void Reconcile(const std::vector<GameObject*>& objects, GameObject* switching = nullptr);
-    void Wake(Component& c);
-    void SyncEnabled(Component& c);
-    void TurnOn(Component& c);
-    void TurnOff(Component& c);
-    void AddToLists(Component& c);
-    void RemoveFromLists(Component& c);
-    static void AddTo(List& list, Component& c);
-    static void RemoveFrom(List& list, Component& c);
-    static void Compact(List& list);
-    void FlushStarts();
-    template <typename Call>
-    void RunList(List& list, Call call);
-    void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat);
-    void CancelInvokes(const Component& owner, std::string_view method);
-    bool IsInvoking(const Component& owner, std::string_view method) const;
-    void RunInvokes();
-    void SetApplicationPaused(bool paused);
-    void BeginBuild();
-    void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
-    void DestroyNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
-    void EndComponent(Component& component);
-    void FlushDestroys();
-    void ApplySceneLoad();
-    void UnloadAll(bool includeSurvivors);
-    void CompactObjects();
 
     Time time_;
     Log log_;
     Random random_;
     Clock clock_;
     PrefStore prefs_{log_};
-    Scheduler scheduler_;
-
-    std::vector<GameObject*> objects_;  // owned; nullptr where one was destroyed
-    std::size_t liveObjects_ = 0;
-    int buildDepth_ = 0;
-    std::vector<Handle<GameObject>> builtObjects_;  // touched while building
-
-    std::vector<Handle<Component>> pendingStart_;
-    List update_{Component::kUpdatePass}, late_{Component::kLatePass},
-        fixed_{Component::kFixedPass}, gui_{Component::kGUIPass};
-
-    std::vector<Invocation> invokes_;
-    std::vector<Handle<Object>> destroyQueue_;
-    std::vector<DelayedDestroy> delayedDestroys_;
-
-    std::unordered_map<std::string, SceneBuilder> scenes_;
-    std::string activeScene_;
-    std::string pendingScene_;
-    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
-    int asyncFrames_ = 10;
-
-    std::unordered_map<const Template*, Handle<GameObject>> prototypes_;
-    Handle<GameObject> prototypeHolder_;
-
-    std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The engine's internal face: what the engine's own parts (objects, components) and the
 // platform subsystems call, kept out of Engine.h so that game code sees only what a behaviour
-// needs. Reach it with `engine::Internals(engine)`; it costs nothing over a member call.
+// needs. Reach it with `engine::Internals(engine)`; each call is one call into the machinery
+// (EngineState.h), which this header keeps out of sight too.
 //
 //   life cycle        RefreshLifecycle, RefreshComponent, SetActive
 //   build batches     BeginBuild, EndBuild, building
@@ -23,37 +24,31 @@ public:
 
     // [SECTION] life cycle
     // The subtree's place or activity changed: every component gets the calls now due.
-    void RefreshLifecycle(GameObject& root) { engine_.RefreshLifecycle(root); }
+    void RefreshLifecycle(GameObject& root);
     // One component was added or its enabled flag changed.
-    void RefreshComponent(Component& component) { engine_.RefreshComponent(component); }
+    void RefreshComponent(Component& component);
     // GameObject::SetActive. A switch asked for while the object's components are still
     // getting the calls of its last switch is made once they all have had them.
-    void SetActive(GameObject& object, bool active) { engine_.SetActive(object, active); }
+    void SetActive(GameObject& object, bool active);
 
     // [SECTION] build batches
     // Builds objects without running their life cycle until the outermost batch ends; then
     // every Awake of the batch runs before any OnEnable. Scene and template builds use it.
-    void BeginBuild() { engine_.BeginBuild(); }
-    void EndBuild() { engine_.EndBuild(); }
-    bool building() const { return engine_.building(); }
+    void BeginBuild();
+    void EndBuild();
+    bool building() const;
 
     // [SECTION] delayed calls (Component::Invoke and friends)
-    void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat) {
-        engine_.ScheduleInvoke(owner, method, delay, repeat);
-    }
-    void CancelInvokes(const Component& owner, std::string_view method) {
-        engine_.CancelInvokes(owner, method);
-    }
-    bool IsInvoking(const Component& owner, std::string_view method) const {
-        return engine_.IsInvoking(owner, method);
-    }
+    void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat);
+    void CancelInvokes(const Component& owner, std::string_view method);
+    bool IsInvoking(const Component& owner, std::string_view method) const;
 
     // [SECTION] sequences
-    Scheduler& scheduler() { return engine_.scheduler_; }
+    Scheduler& scheduler();
 
     // [SECTION] application
     // Calls OnApplicationPause on every active behaviour.
-    void SetApplicationPaused(bool paused) { engine_.SetApplicationPaused(paused); }
+    void SetApplicationPaused(bool paused);
 
 private:
     Engine& engine_;

@@ -10,7 +10,8 @@
 // starts empty, or with the rows of a cut-short file that could be read back whole.
 // A write the file refuses (full disk, I/O error, a lock) stays in memory; the error is logged
 // once, and every unsaved change is retried with the next write, on Flush (application pause)
-// and on Close, until the file takes them. docs/save.md lists what the save promises.
+// and on Close, until the file takes them. docs/save.md lists what the save promises; the
+// file's side (schema, reading, recovery, SQLite) is in SaveFile.h and the headers it names.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include "Log.h"
 
 namespace engine {
+
+class SaveFile;
 
 class PrefStore {
 public:
@@ -69,14 +72,8 @@ private:
             return std::hash<std::string_view>{}(s);
         }
     };
-    struct Db;  // the SQLite connection and its prepared statements
 
     void Store(std::string_view key, Value value);
-    // Opens the file at path_ and loads it into values_; false when it cannot be used.
-    bool OpenFile();
-    // Moves an unreadable save aside and reconnects to a fresh file; false when it cannot.
-    bool ReplaceCorrupt(const std::string& why, std::size_t recoveredRows);
-    bool FailOpen(std::string_view why);
     // Notes that `key` (every key when empty and `all`) differs from the file, then flushes;
     // `action` names the change in the one error line a failure logs.
     void WriteThrough(std::string_view key, bool all, std::string_view action);
@@ -86,7 +83,7 @@ private:
     Log& log_;
     std::string path_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-    std::unique_ptr<Db> db_;
+    std::unique_ptr<SaveFile> file_;  // the save; nullptr: memory only
     // Changes not in the file yet: keys to write from memory (or delete when absent there), and
     // whether the file must be emptied first (a DeleteAll it refused).
     std::set<std::string, std::less<>> unsaved_;
