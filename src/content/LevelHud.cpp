@@ -82,13 +82,10 @@ constexpr OutcomePress kSuccessPresses[] = {
      .handler = &flow::QuestManager::TwoXReward},
     {.name = "onhomeSuccess",
      .label = "Home",
-     .rect = {.x = 400, .y = 540, .width = 220, .height = 60},
+     .rect = {.x = 530, .y = 540, .width = 220, .height = 60},
      .handler = &flow::QuestManager::onhomeSuccess},
-    {.name = "Skip",
-     .label = "Skip",
-     .rect = {.x = 660, .y = 540, .width = 220, .height = 60},
-     .handler = &flow::QuestManager::Skip},
 };
+// Skip sits where a player is stuck: it counts a lost level as won and goes home.
 constexpr OutcomePress kFailurePresses[] = {
     {.name = "onRestart",
      .label = "Restart",
@@ -98,6 +95,7 @@ constexpr OutcomePress kFailurePresses[] = {
      .label = "Home",
      .rect = PopupRow(1),
      .handler = &flow::QuestManager::onhome},
+    {.name = "Skip", .label = "Skip", .rect = PopupRow(2), .handler = &flow::QuestManager::Skip},
 };
 
 template <typename T, std::size_t N>
