@@ -442,11 +442,13 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddMenuObject(build);
     GameObject& mainCanvas = AddCanvas(engine, "mainCanvas");
     GameObject& menu = AddMenu(build, mainCanvas);
-    AddSettings(build, menu);
+    // What the menu always shows first, then the panels that open over it, each drawn above
+    // and taking the presses meant for what lies behind it.
     AddRatingRow(build, menu);
+    AddMenuTutorialOffer(build, menu);
+    AddSettings(build, menu);
     AddDailyReward(build, menu);
     AddRateUsDialog(build, menu);
-    AddMenuTutorialOffer(build, menu);
     AddModePanel(build, menu);
     AddResetPanel(build, menu);
     AddMenuLoading(build, mainCanvas);  // drawn over the menu
