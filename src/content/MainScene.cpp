@@ -293,7 +293,7 @@ void BuildMainScene(engine::Engine& engine) {
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
-    BuildCountryside(engine, look);
+    BuildCountryside(build, look);
     BuildRocks(engine, look);
     // The meadow's music: a soft hum.
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
