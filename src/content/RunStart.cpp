@@ -14,6 +14,8 @@ std::string StartRun(engine::Engine& engine, const RunStart& start) {
     if (start.seed)
         engine.random().Seed(*start.seed);
     if (!engine.prefs().Open(start.prefsPath)) {
+        if (engine.prefs().HeldByAnotherGame())
+            return fmt::format("Meadow is already running with this save ({})", start.prefsPath);
         const auto& lines = engine.log().Lines();
         return fmt::format("--prefs {}: {}", start.prefsPath,
                            lines.empty() ? "cannot use the save" : lines.back().text);
