@@ -1,6 +1,7 @@
 // The game's executable. It opens the window by default (frontend/desktop); with --headless
 // --script FILE it plays a playthrough script without one (frontend/headless, see
-// docs/playthrough-scripts.md). This file only reads the command line and picks the front end.
+// docs/playthrough-scripts.md), and with --script FILE alone it plays the script in the
+// window. This file only reads the command line and joins the front ends.
 #include <iostream>
 #include <string>
 
@@ -26,7 +27,7 @@ int PlayScript(const frontend::headless::CommandLine& line) {
     return frontend::headless::RunHeadless(options, std::cerr);
 }
 
-int OpenWindow(const frontend::headless::CommandLine& line) {
+frontend::desktop::DesktopOptions WindowOptions(const frontend::headless::CommandLine& line) {
     frontend::desktop::DesktopOptions options;
     options.prefsPath = line.prefs;
     options.seed = line.seed;
@@ -36,6 +37,31 @@ int OpenWindow(const frontend::headless::CommandLine& line) {
     options.screenshotPath = line.screenshot;
     options.frames = line.frames;
     options.device = line.device;
+    return options;
+}
+
+int OpenWindow(const frontend::headless::CommandLine& line) {
+    return frontend::desktop::RunDesktop(WindowOptions(line), std::cerr);
+}
+
+// The script player of the headless run, driving the window's frames: one script language for
+// both front ends.
+int PlayScriptInWindow(const frontend::headless::CommandLine& line) {
+    const frontend::headless::LoadedScript loaded =
+        frontend::headless::LoadPlaythrough(line.script, std::cerr);
+    if (loaded.exitCode)
+        return *loaded.exitCode;
+    frontend::desktop::DesktopOptions options = WindowOptions(line);
+    options.firstScene = std::string(game::Scenes::kFirst);
+    options.clockStart = line.clock;
+    options.play = [&](engine::Engine& engine, frontend::desktop::WindowFrames& frames) {
+        return frontend::headless::PlayAndReport(
+            engine, loaded.parsed,
+            {.fps = static_cast<float>(line.fps),
+             .runFrame = [&](float seconds) { frames.Run(seconds); },
+             .screenshot = [&](const std::string& path) { return frames.Screenshot(path); }},
+            std::cerr);
+    };
     return frontend::desktop::RunDesktop(options, std::cerr);
 }
 
@@ -46,5 +72,7 @@ int main(int argc, char** argv) {
         frontend::headless::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (parsed.exitCode)
         return *parsed.exitCode;
-    return parsed.line.headless ? PlayScript(parsed.line) : OpenWindow(parsed.line);
+    if (parsed.line.headless)
+        return PlayScript(parsed.line);
+    return parsed.line.script.empty() ? OpenWindow(parsed.line) : PlayScriptInWindow(parsed.line);
 }

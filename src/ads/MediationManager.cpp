@@ -8,6 +8,7 @@
 #include "ScreenRewards.h"
 #include "VideoAdNetworkManager.h"
 #include "engine/Engine.h"
+#include "game/Counters.h"
 #include "game/KeepFirst.h"
 #include "game/PrefKeys.h"
 #include "sdk/MobileAds.h"
@@ -414,8 +415,7 @@ void MediationManager::userEarnRewd() {
             continue;
         PrintStatus(reward.line);
         if (reward.coins > 0)
-            prefs().SetInt(game::Keys::TotalScore,
-                           prefs().GetInt(game::Keys::TotalScore) + reward.coins);
+            game::GrantCoins(prefs(), log(), reward.coins);
         prefs().SetInt(reward.key, 0);
         return;
     }

@@ -1,13 +1,13 @@
 #include "ScreenRewards.h"
 
-#include "game/PrefKeys.h"
+#include "game/Counters.h"
 
 namespace ads {
 
 namespace {
 
-void AddCoins(engine::PrefStore& prefs, int coins) {
-    prefs.SetInt(game::Keys::TotalScore, prefs.GetInt(game::Keys::TotalScore) + coins);
+void AddCoins(engine::Engine& engine, int coins) {
+    game::GrantCoins(engine.prefs(), engine.log(), coins);
 }
 
 }  // namespace
@@ -15,10 +15,10 @@ void AddCoins(engine::PrefStore& prefs, int coins) {
 void ScreenRewards::PayCompletedVideo(engine::Engine& engine) {
     if (coin100->IsSet()) {
         coin100->Clear();
-        AddCoins(engine.prefs(), 100);
+        AddCoins(engine, 100);
     }
     if (outcome->doubleReward.IsSet())
-        AddCoins(engine.prefs(), 100);
+        AddCoins(engine, 100);
     if (outcome->skip.IsSet())
         outcome->leave();
 }

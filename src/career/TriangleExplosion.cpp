@@ -1,11 +1,15 @@
 #include "TriangleExplosion.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "graphics/MeshFilter.h"
@@ -42,6 +46,15 @@ Source SourceOf(const engine::GameObject& object) {
     else if (skinned)
         source.materials = skinned->materials;
     return source;
+}
+
+// The first corner of a triangle that names no vertex of `vertexCount`, if any.
+std::optional<std::uint32_t> MissingCorner(const std::uint32_t* corners, std::size_t vertexCount) {
+    for (int i = 0; i < 3; ++i) {
+        if (corners[i] >= vertexCount)
+            return corners[i];
+    }
+    return std::nullopt;
 }
 
 // One triangle's mesh, facing both ways; normals and texture coordinates where the source has
@@ -82,7 +95,8 @@ void TriangleExplosion::Count() {
     ++outcome->destroycount;
     if (ui::Text* counter = outcome->destroyobjcount.get())
         counter->text = "10 =" + std::to_string(outcome->destroycount);
-    if (outcome->destroycount == kGoal) {
+    // Props broken after the level was decided still count, but complete nothing.
+    if (outcome->destroycount == kGoal && flow::OutcomeOpen()) {
         flow::Timer::StopLevelClock();
         outcome->ondestoycomplete();
     }
@@ -116,6 +130,14 @@ void TriangleExplosion::Split() {
             s < static_cast<int>(source.materials.size()) ? source.materials[s] : nullptr;
         const std::vector<std::uint32_t>& triangles = mesh.GetTriangles(s);
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            // A bad mesh (an index past its vertices) loses that triangle, not the game.
+            if (const auto missing = MissingCorner(&triangles[i], mesh.vertices().size())) {
+                log().Error(fmt::format(
+                    "TriangleExplosion: {}: sub-mesh {} triangle {} names vertex {} of {}; "
+                    "it makes no piece",
+                    self.name(), s, i / 3, *missing, mesh.vertices().size()));
+                continue;
+            }
             engine::GameObject& piece =
                 engine().CreateObject(std::string(kPieceName) + std::to_string(i / 3));
             piece.transform().SetPositionAndRotation(origin, rotation);

@@ -1,7 +1,9 @@
 // A breakable prop of the destroy levels: when the horse runs into it, it counts towards the
-// level's ten, and then bursts. SplitMesh cuts its mesh into single triangles, each a small
-// body of its own thrown outward and gone within 0.7 s, and the prop vanishes; it works on any
-// object with a mesh (static or skinned), also without the counting.
+// level's ten (the tenth completes the level while it is undecided), and then bursts. SplitMesh
+// cuts its mesh into single triangles, each a small body of its own thrown outward and gone
+// within 0.7 s, and the prop vanishes; it works on any object with a mesh (static or skinned),
+// also without the counting. A triangle that names no vertex of its mesh makes no piece and is
+// logged.
 #pragma once
 
 #include <string_view>

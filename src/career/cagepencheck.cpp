@@ -1,5 +1,6 @@
 #include "cagepencheck.h"
 
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "physics/Collider.h"
@@ -7,7 +8,7 @@
 namespace career {
 
 void cagepencheck::OnTriggerEnter(physics::Collider& other) {
-    if (!other.gameObject().CompareTag("Animal"))
+    if (!other.gameObject().CompareTag("Animal") || !flow::OutcomeOpen())
         return;
     flow::QuestManager* outcome = flow::QuestManager::instance->get();
     if (!outcome || outcome->deathcounts < kKillsNeeded)

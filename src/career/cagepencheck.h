@@ -1,6 +1,6 @@
 // The pen of the pen level: the horse that walks in once two kills have been counted ends the
 // level (the clock stops, the outcome controller plays the destroy completion). Entered any
-// earlier, it does nothing and stays armed for a later entry.
+// earlier, or once the level is decided (after a time-out), it does nothing and stays armed.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,5 +1,6 @@
 #include "homesleep.h"
 
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "game/SetShown.h"
@@ -8,7 +9,8 @@
 namespace career {
 
 void homesleep::OnTriggerEnter(physics::Collider& other) {
-    if (!other.gameObject().CompareTag("Animal"))
+    // A decided level (the time-out, say) is not won by walking home afterwards.
+    if (!other.gameObject().CompareTag("Animal") || !flow::OutcomeOpen())
         return;
     game::SetShown(heartparticle, false);
     flow::Timer::StopLevelClock();

@@ -1,6 +1,6 @@
 // The home volume of the mate task, live once the mate is met: when the horse walks in, the
 // hearts over the home go, the clock stops and the outcome controller hears of the homecoming.
-// It fires once.
+// It fires once, and only while the level is undecided: after a time-out it does nothing.
 #pragma once
 
 #include "engine/Component.h"

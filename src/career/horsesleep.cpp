@@ -1,6 +1,7 @@
 #include "horsesleep.h"
 
 #include "flow/GUIFunctions.h"
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "physics/Collider.h"
@@ -8,7 +9,7 @@
 namespace career {
 
 void horsesleep::OnTriggerEnter(physics::Collider& other) {
-    if (!other.gameObject().CompareTag("Animal") || a)
+    if (!other.gameObject().CompareTag("Animal") || a || !flow::OutcomeOpen())
         return;
     flow::Timer::StopLevelClock();
     a = true;

@@ -1,6 +1,7 @@
 // The sleeping place: when the horse walks in, the clock stops, the screen fades, the horse lies
 // down, the HUD goes and the outcome controller hears of the sleep. It fires once: `a` keeps a
-// second entry in the same step from firing again before the volume is switched off.
+// second entry in the same step from firing again before the volume is switched off. A decided
+// level (after a time-out) is not won by walking in.
 #pragma once
 
 #include "animation/Animator.h"

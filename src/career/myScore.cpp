@@ -4,7 +4,7 @@
 
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
-#include "game/PrefKeys.h"
+#include "game/Counters.h"
 
 namespace career {
 
@@ -26,8 +26,7 @@ void myScore::Update() {
 engine::Routine myScore::Award() {
     co_await engine::WaitForSeconds{1};
     flag = false;
-    const int balance = prefs().GetInt(game::Keys::TotalScore) + kCoins;
-    prefs().SetInt(game::Keys::TotalScore, balance);
+    const int balance = game::GrantCoins(prefs(), log(), kCoins);
     Show(balance);
 }
 

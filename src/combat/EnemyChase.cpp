@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/LevelOutcome.h"
 #include "engine/Engine.h"
+#include "flow/LevelOutcome.h"
 
 namespace combat {
 
@@ -34,7 +34,7 @@ void EnemyChase::Update() {
         horse ? horse->transform().position() - transform().position() : engine::Vec3{};
     toHorse.y = 0;
     const float distance = toHorse.Length();
-    const bool hunting = horse && combat::OutcomeOpen() && distance <= sightRange;
+    const bool hunting = horse && flow::OutcomeOpen() && distance <= sightRange;
     if (stagger_ > 0 || !hunting) {
         stagger_ = std::max(stagger_ - dt, 0.0f);
         body->SimpleMove({});  // gravity still holds it on the ground

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "LevelOutcome.h"
 #include "engine/Engine.h"
+#include "flow/LevelOutcome.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
 #include "flow/levels.h"
@@ -60,7 +60,7 @@ std::optional<std::string> Status::Guard(int amount) {
         return "Guard";
     if (hiddenStatus.autoGuard >= 1 && random().Range(0, 100) <= hiddenStatus.autoGuard)
         return "Guard";
-    if (gameObject().CompareTag("Animal") && !OutcomeOpen())
+    if (gameObject().CompareTag("Animal") && !flow::OutcomeOpen())
         return "Invulnerable";
     return std::nullopt;
 }
@@ -111,7 +111,7 @@ void Status::CountKill() {
         return;
     if (ui::Text* counter = outcome->destroyobjcount.get())
         counter->text = fmt::format("{} = {}", kills, outcome->deathcounts);
-    if (outcome->deathcounts == kills && OutcomeOpen()) {
+    if (outcome->deathcounts == kills && flow::OutcomeOpen()) {
         flow::Timer::StopLevelClock();
         outcome->ondestoycomplete();
     }
@@ -125,7 +125,7 @@ void Status::Death() {
     if (!sendMsgWhenDead.empty())
         gameObject().SendMessage(sendMsgWhenDead, {}, false);
     if (gameObject().CompareTag("Animal")) {
-        if (OutcomeOpen()) {
+        if (flow::OutcomeOpen()) {
             flow::Timer::StopLevelClock();
             if (flow::QuestManager* outcome = Outcome())
                 outcome->fail();

@@ -44,6 +44,9 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(std::string(game::Scenes::kLoading), BuildLoadingScene);
     engine.RegisterScene(std::string(game::Scenes::kMainScene), BuildMainScene);
     engine.RegisterScene(std::string(game::Scenes::kTitle), BuildTitleScene);
+    // The world is ready for the loading screen in one frame: the screen holds for a time of
+    // its own (flow::loadingscene), the same at every frame rate.
+    engine.SetAsyncLoadFrames(1);
 }
 
 void Bootstrap(engine::Engine& engine, std::unique_ptr<audio::AudioOutput> sound) {

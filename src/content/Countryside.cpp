@@ -227,24 +227,23 @@ int LandRegion(float x, float z) {
 }
 
 // The scene's ground keeps its name, its navigation surface and its place (its top at y = 0);
-// it grows to the whole land and shows the hills.
-void ShapeTheGround(engine::Engine& engine, const CountryLook& look) {
-    GameObject* ground = engine.Find("Ground");
-    if (!ground)
-        return;
-    if (auto* box = ground->GetComponent<physics::BoxCollider>()) {
-        const Vec3 size = box->size();
-        box->SetSize({kLand, size.y, kLand});
-    }
-    // The ground's object sits at its box's centre: lift the heights to its top.
-    const float top = -ground->transform().position().y;
-    const graphics::MeshRef land =
-        HeightField({kLand, kLandCells, [top](float x, float z) { return LandHeight(x, z) + top; },
-                     LandRegion, kRegions});
-    if (auto* filter = ground->GetComponent<graphics::MeshFilter>())
-        filter->mesh = land;
-    if (auto* renderer = ground->GetComponent<graphics::MeshRenderer>())
-        renderer->materials = {look.grass, look.hillGrass, look.jungleFloor, look.sand};
+// it grows to the whole land and shows the hills. It is reshaped once the whole scene exists.
+void ShapeTheGround(SceneBuild& build, const CountryLook& look) {
+    build.Then<GameObject>("the countryside", "ground", "/Ground", [look](GameObject& ground) {
+        if (auto* box = ground.GetComponent<physics::BoxCollider>()) {
+            const Vec3 size = box->size();
+            box->SetSize({kLand, size.y, kLand});
+        }
+        // The ground's object sits at its box's centre: lift the heights to its top.
+        const float top = -ground.transform().position().y;
+        const graphics::MeshRef land = HeightField(
+            {kLand, kLandCells, [top](float x, float z) { return LandHeight(x, z) + top; },
+             LandRegion, kRegions});
+        if (auto* filter = ground.GetComponent<graphics::MeshFilter>())
+            filter->mesh = land;
+        if (auto* renderer = ground.GetComponent<graphics::MeshRenderer>())
+            renderer->materials = {look.grass, look.hillGrass, look.jungleFloor, look.sand};
+    });
 }
 
 // Walls along the foot of the hills, so that the horse stays where the ground is flat.
@@ -487,13 +486,14 @@ void AddWater(GameObject& root, const CountryLook& look, const Shapes& shapes) {
 
 }  // namespace
 
-void BuildCountryside(engine::Engine& engine, const WorldLook& world) {
+void BuildCountryside(SceneBuild& build, const WorldLook& world) {
+    engine::Engine& engine = build.engine();
     CountryLook look;
     look.grass = world.grass;
     look.hay = world.hay;
     look.rock = world.rock;
     const Shapes shapes;
-    ShapeTheGround(engine, look);
+    ShapeTheGround(build, look);
     GameObject& root = engine.CreateObject("Countryside");
     AddWorldEdge(root);
     AddHillMounds(root, look);

@@ -8,12 +8,14 @@
 // area around the origin and north of it; the paths and the water are only drawn.
 #pragma once
 
+#include "SceneBuild.h"
 #include "WorldLook.h"
 #include "engine/Engine.h"
 
 namespace content {
 
-// Builds everything under one object "Countryside"; needs the scene's "Ground" first.
-void BuildCountryside(engine::Engine& engine, const WorldLook& look);
+// Builds everything under one object "Countryside"; the scene's "Ground" is reshaped when the
+// build wires its references, wherever in the build it was made.
+void BuildCountryside(SceneBuild& build, const WorldLook& look);
 
 }  // namespace content

@@ -38,7 +38,12 @@ using engine::Rect;
 
 constexpr Rect kPopup{.x = 390, .y = 160, .width = 500, .height = 400};
 constexpr Rect kPopupText{.x = 410, .y = 200, .width = 460, .height = 80};
+// The guidance lines that show together each have a row: the walk hint and the camera hint
+// below, the look-around hint and the way to the hay (which takes its place) above, the eat
+// hint above both.
 constexpr Rect kGuidanceLine{.x = 300, .y = 600, .width = 500, .height = 40};
+constexpr Rect kGuidanceUpper{.x = 300, .y = 550, .width = 500, .height = 40};
+constexpr Rect kGuidanceTop{.x = 300, .y = 500, .width = 500, .height = 40};
 // The level screen's panels keep the images' own white.
 constexpr engine::Color kWhite{.r = 1, .g = 1, .b = 1, .a = 1};
 
@@ -82,13 +87,10 @@ constexpr OutcomePress kSuccessPresses[] = {
      .handler = &flow::QuestManager::TwoXReward},
     {.name = "onhomeSuccess",
      .label = "Home",
-     .rect = {.x = 400, .y = 540, .width = 220, .height = 60},
+     .rect = PopupRow(2),
      .handler = &flow::QuestManager::onhomeSuccess},
-    {.name = "Skip",
-     .label = "Skip",
-     .rect = {.x = 660, .y = 540, .width = 220, .height = 60},
-     .handler = &flow::QuestManager::Skip},
 };
+// Skip sits where a player is stuck: it counts a lost level as won and goes home.
 constexpr OutcomePress kFailurePresses[] = {
     {.name = "onRestart",
      .label = "Restart",
@@ -98,6 +100,7 @@ constexpr OutcomePress kFailurePresses[] = {
      .label = "Home",
      .rect = PopupRow(1),
      .handler = &flow::QuestManager::onhome},
+    {.name = "Skip", .label = "Skip", .rect = PopupRow(2), .handler = &flow::QuestManager::Skip},
 };
 
 template <typename T, std::size_t N>
@@ -152,11 +155,11 @@ void AddGuidance(SceneBuild& build, GameObject& hud) {
     GameObject& guidance = AddChild(hud, "tutorial_info", false);
     AddText(guidance, "joysticinstruction", "Move the joystick to walk.", kGuidanceLine);
     AddGuidanceLine(guidance, "cam_move", "Drag the pad to turn the camera.");
-    ui::Text& instruction =
-        AddGuidanceLine(guidance, "instruction", "Look around, then walk on to the marker.",
-                        {.x = 300, .y = 550, .width = 500, .height = 40});
-    ui::Text& findFood = AddGuidanceLine(guidance, "findfood", "Now trot to the hay and eat.");
-    AddGuidanceLine(guidance, "eatinfo", "Tap Eat to eat the hay.");
+    ui::Text& instruction = AddGuidanceLine(
+        guidance, "instruction", "Look around, then walk on to the marker.", kGuidanceUpper);
+    ui::Text& findFood =
+        AddGuidanceLine(guidance, "findfood", "Now trot to the hay and eat.", kGuidanceUpper);
+    AddGuidanceLine(guidance, "eatinfo", "Tap Eat to eat the hay.", kGuidanceTop);
     instruction.gameObject().AddComponentWith<career::nextwait>([&](career::nextwait& n) {
         n.nextobj = engine::Handle<GameObject>(findFood.gameObject());
         build.Link(n, "runbtn", n.runbtn, WorldPaths::kRunButton);
@@ -238,7 +241,7 @@ void AddTutorialOffer(SceneBuild& build, GameObject& canvas) {
 }
 
 // The sleeping level's fade: over the whole level screen, above the HUD (which goes as the horse
-// lies down), so the last of the canvas's children.
+// lies down) and below the popups, whose buttons stay clear to read and press.
 void AddSleepFade(GameObject& canvas) {
     ui::Image& fade = AddPicture(canvas, "fadar", "fade", kWholeScreen,
                                  {.r = 0.02f, .g = 0.02f, .b = 0.08f, .a = 0.6f});
@@ -309,10 +312,10 @@ void BuildLevelHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
         [&](flow::GUIFunctions& g) { LinkHud(build, g); });
     AddHud(build, canvas, sprint);
     AddStartCountdown(canvas);
+    AddSleepFade(canvas);
     AddPopups(build, canvas);
     AddNoVideoNotice(canvas);
     AddTutorialOffer(build, canvas);
-    AddSleepFade(canvas);
     AddBackKey(canvas, gui);
     AddMinimap(engine);
     engine.CreateObject("LevelClock").AddComponentWith<flow::Timer>([&](flow::Timer& t) {

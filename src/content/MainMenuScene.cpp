@@ -38,6 +38,7 @@
 #include "flow/FullScreenOption.h"
 #include "flow/LoadingOnMainMenu.h"
 #include "flow/LogoPresetation.h"
+#include "flow/ModeEntry.h"
 #include "flow/Modes.h"
 #include "flow/MusicOnOff.h"
 #include "flow/PlayerInfo.h"
@@ -410,7 +411,7 @@ void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
     build.OnClick<tutorial::Tutorials>(
         AddButton(panel, "playTutorial", "Tutorial", kTutorialOfferSecondButton), "tutorialPan",
         [](tutorial::Tutorials& t) {
-            game::WriteMode(t.prefs(), game::Mode::Career);
+            flow::EnterMode(t.prefs(), game::Mode::Career);
             t.prefs().SetInt(game::Keys::Quest, 0);
             t.engine().LoadScene(std::string(game::Scenes::kLoading));
         },
@@ -441,11 +442,13 @@ void BuildMainMenuScene(engine::Engine& engine) {
     AddMenuObject(build);
     GameObject& mainCanvas = AddCanvas(engine, "mainCanvas");
     GameObject& menu = AddMenu(build, mainCanvas);
-    AddSettings(build, menu);
+    // What the menu always shows first, then the panels that open over it, each drawn above
+    // and taking the presses meant for what lies behind it.
     AddRatingRow(build, menu);
+    AddMenuTutorialOffer(build, menu);
+    AddSettings(build, menu);
     AddDailyReward(build, menu);
     AddRateUsDialog(build, menu);
-    AddMenuTutorialOffer(build, menu);
     AddModePanel(build, menu);
     AddResetPanel(build, menu);
     AddMenuLoading(build, mainCanvas);  // drawn over the menu

@@ -1,9 +1,10 @@
 // The world, for all three modes: the countryside (farm, hills, jungle, water) around the
-// levels' meadow, with a few rocks, a feeding spot with a spinning marker, a ball to tap-to-attack,
-// the horse on the HUD controls with a camera behind it, and a foal pacing around a rock. In
-// career and race mode the level frame stands on it (LevelFrame.h); in free mode a small HUD
-// with the walked distance, the horse's controls and Home, back to the main menu, and a
-// bobbing pick-up that chimes and vanishes when the horse touches it.
+// levels' meadow, with a few rocks, the horse on the HUD controls with a camera behind it. In
+// career and race mode the level frame stands on it (LevelFrame.h), and only the chosen level's
+// objects play beside that shared world. Free mode has props of its own: a feeding spot with a
+// spinning marker, a ball to tap-to-attack, a foal pacing around a rock, a bobbing pick-up that
+// chimes and vanishes when the horse touches it, and a small HUD with the walked distance, the
+// horse's controls and Home, back to the main menu.
 // Built in two phases: every piece first, then the references between them by path
 // (WorldPaths.h), so no builder depends on which was built before it.
 #include <string>
@@ -292,10 +293,8 @@ void BuildMainScene(engine::Engine& engine) {
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
     BuildGround(engine, look);
-    BuildCountryside(engine, look);
+    BuildCountryside(build, look);
     BuildRocks(engine, look);
-    BuildFoodSpot(engine, look);
-    BuildBall(engine, look);
     // The meadow's music: a soft hum.
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
@@ -305,11 +304,14 @@ void BuildMainScene(engine::Engine& engine) {
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
     BuildHorse(build, look, figure, sprint, level);
-    BuildFoal(engine, look, figure);
     BuildCamera(build);
     if (level) {
+        // A level's own food and targets are its task; free mode's would win or stall it.
         BuildLevelFrame(build, look, sprint, mode);
     } else {
+        BuildFoodSpot(engine, look);
+        BuildBall(engine, look);
+        BuildFoal(engine, look, figure);
         BuildPickUp(engine, look);
         BuildFreeModeHud(build, sprint);
     }

@@ -3,22 +3,50 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "engine/Engine.h"
 
 namespace content {
 
+namespace {
+
+// What the store does after a file it cannot use: go on in memory. The run stops instead, so
+// its reason is told without that part.
+constexpr std::string_view kStoreGoesOn = "; preferences stay in memory only";
+
+std::string WhyTheSaveCannotBeUsed(const engine::Log& log) {
+    const auto& lines = log.Lines();
+    if (lines.empty())
+        return "cannot use the save";
+    std::string why = lines.back().text;
+    if (why.ends_with(kStoreGoesOn))
+        why.erase(why.size() - kStoreGoesOn.size());
+    return why;
+}
+
+}  // namespace
+
 std::string StartRun(engine::Engine& engine, const RunStart& start) {
-    if (start.echoLog)
-        engine.log().SetEcho(stdout);
+    engine::Log& log = engine.log();
+    // The save's lines are echoed once the save is known to be usable: a failure stops the run,
+    // and its one line on the error stream says why.
+    const std::size_t first = log.Lines().size();
     if (start.seed)
         engine.random().Seed(*start.seed);
     if (!engine.prefs().Open(start.prefsPath)) {
         if (engine.prefs().HeldByAnotherGame())
             return fmt::format("Meadow is already running with this save ({})", start.prefsPath);
-        const auto& lines = engine.log().Lines();
-        return fmt::format("--prefs {}: {}", start.prefsPath,
-                           lines.empty() ? "cannot use the save" : lines.back().text);
+        return fmt::format("--prefs {}: {}; the game stops", start.prefsPath,
+                           WhyTheSaveCannotBeUsed(log));
+    }
+    if (start.prefsPath.empty())
+        log.Info(
+            "save: no save file (neither XDG_DATA_HOME nor HOME is set, and --prefs names "
+            "none): progress stays in memory and is lost when the game closes");
+    if (start.echoLog) {
+        log.SetEcho(stdout);
+        log.EchoFrom(first);
     }
     return {};
 }

@@ -18,7 +18,8 @@ struct RunStart {
     bool echoLog = true;  // the game's log lines to stdout
 };
 
-// Returns why the run cannot start ("--prefs PATH: what the store logged"), or an empty string.
+// Returns why the run cannot start ("--prefs PATH: what the store logged; the game stops"), or
+// an empty string. An empty path logs that the save stays in memory.
 // A save that cannot be used stops the run rather than playing on from memory: it would be
 // lost at the first restart, far from the cause.
 std::string StartRun(engine::Engine& engine, const RunStart& start);

@@ -21,6 +21,7 @@ engine::GameObject& AddPanel(engine::Engine& engine, engine::GameObject* parent,
         [&](ui::Image& backdrop) {
             backdrop.rect = panel.rect;
             backdrop.color = panel.color;
+            backdrop.blocksPointer = true;
         },
         std::string(panel.sprite));
     if (!panel.active)

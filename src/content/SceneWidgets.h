@@ -23,7 +23,8 @@ struct MenuColors {
 // The whole reference screen: full-screen backdrops, fades and pictures.
 inline constexpr engine::Rect kWholeScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
 
-// A panel: an object whose Image is its backdrop, written as a row of a layout table:
+// A panel: an object whose Image is its backdrop, written as a row of a layout table. The
+// backdrop takes the presses on it: nothing behind an open panel is pressed through it.
 //   AddPanel(engine, &canvas, {.name = "pausePopup", .rect = kPopup, .active = false});
 struct Panel {
     std::string_view name;

@@ -21,6 +21,7 @@ struct WorldPaths {
     static constexpr const char* kEatPrompt = "control/eat_Btn";
     static constexpr const char* kDrinkPrompt = "control/water";
     static constexpr const char* kRunButton = "control/run_btn";
+    static constexpr const char* kAttackButton = "control/attack_btn";
     static constexpr const char* kGuidance = "hud/tutorial_info";
     static constexpr const char* kFade = "LevelCanvas/fadar";
     static constexpr const char* kHudCountdown = "LevelCanvas/Countdown";

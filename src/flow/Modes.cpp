@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ModeEntry.h"
 #include "QuestManager.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
@@ -25,8 +26,7 @@ void Modes::Start() {
     game::SetShown(tutorialPan, tut != 1);
     if (prefs().GetInt(game::Keys::Quest) > 9)
         prefs().SetString(game::Keys::FreeModeLock, game::kFreeModeUnlocked);
-    QuestManager::carreerlevelselction = false;
-    QuestManager::racelevelselection = false;
+    QuestManager::ForgetGrids();
 }
 
 void Modes::Update() {
@@ -37,7 +37,7 @@ void Modes::Update() {
 
 void Modes::Choose(game::Mode chosen, const char* said, std::string_view scene) {
     mode = chosen;
-    game::WriteMode(prefs(), chosen);
+    EnterMode(prefs(), chosen);
     prefs().SetInt(game::Keys::FreeMode, chosen == game::Mode::Free ? 1 : 0);
     log().Info(said);
     engine().LoadScene(scene);

@@ -4,11 +4,13 @@
 
 #include "GUIFunctions.h"
 #include "LevelInPlay.h"
+#include "LevelOutcome.h"
 #include "Timer.h"
 #include "ads/MediationManager.h"
 #include "ads/ScreenRewards.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "game/Counters.h"
 #include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "game/SetShown.h"
@@ -78,12 +80,21 @@ void QuestManager::Start() {
         app->SetOrientation(app::ScreenOrientation::LandscapeLeft);
 }
 
+void QuestManager::ForgetGrids() {
+    carreerlevelselction = false;
+    racelevelselection = false;
+}
+
 void QuestManager::ShowSuccessCamera() {
     game::SetShown(successcam, true);
     game::SetShown(maincas, false);
 }
 
 void QuestManager::oneatcomplete() {
+    // The eat button reports itself, so it asks whether the level is still open; the other
+    // tasks ask before they report.
+    if (!OutcomeOpen())
+        return;
     Timer::StopLevelClock();
     StartCoroutine(EatSequence());
 }
@@ -146,14 +157,14 @@ void QuestManager::RecordSuccess(bool replayCounts) {
             inaptutorial = 1;
             prefs().SetInt(game::Keys::inapt, 1);
         } else if (const int saved = prefs().GetInt(game::Keys::SavedQuest); unlocksMore(saved)) {
-            prefs().SetInt(game::Keys::SavedQuest, saved + 1);
+            game::AddToCounter(prefs(), log(), game::Keys::SavedQuest, 1);
         }
         log().Info("Career Mode Level Success" + std::to_string(n));
     } else if (mode == game::Mode::Race) {
         racelevelselection = odd;
         log().Info("Race Mode Level Success" + std::to_string(n));
         if (const int saved = prefs().GetInt(game::Keys::SavedQuest1); unlocksMore(saved))
-            prefs().SetInt(game::Keys::SavedQuest1, saved + 1);
+            game::AddToCounter(prefs(), log(), game::Keys::SavedQuest1, 1);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     static inline engine::Static<engine::Handle<QuestManager>> instance;
     static inline engine::Static<bool> carreerlevelselction{false};
     static inline engine::Static<bool> racelevelselection{false};
+    // Clears both grid flags: entering a mode forgets the grid a won level asked for.
+    static void ForgetGrids();
 
     using Object = engine::Handle<engine::GameObject>;
     game::Mode mode = game::Mode::Free;
@@ -43,7 +45,8 @@ public:
     // wires the horse to it.
     ui::Event<> celebrate;
 
-    // Completion reports of the level's tasks.
+    // Completion reports of the level's tasks. The meal's report stops the clock itself and is
+    // ignored once the level is decided; the others come from tasks that have asked.
     void oneatcomplete();
     void ondestoycomplete();
     void onsleepcomplete();

@@ -70,8 +70,11 @@ void qualitysetting::Start() {
     const std::optional<Preset> preset = PresetFor(*api);
     if (!preset)
         return;
-    if (auto* look = engine().TryGet<graphics::RenderSettings>())
+    // The choice also holds for the scenes to come (the world), not just this menu's.
+    if (auto* look = engine().TryGet<graphics::RenderSettings>()) {
         look->SetFogEnabled(preset->fog);
+        look->SetDeviceQuality({.fog = preset->fog, .viewDistance = preset->farClip});
+    }
     if (mcam)
         mcam->farClipPlane = preset->farClip;
     application->SetQualityLevel(preset->quality);

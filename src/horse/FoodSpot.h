@@ -1,4 +1,4 @@
-// The meadow's feeding spot, there in every mode (the levels' own meals are career::LevelMeal):
+// Free mode's feeding spot in the meadow (the levels' own meals are career::LevelMeal):
 // when the horse walks into its trigger the horse eats — a fixed log line, a munching sound that
 // outlives the spot, and the horse's eating state — once per entry.
 #pragma once

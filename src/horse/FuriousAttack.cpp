@@ -1,10 +1,9 @@
 #include "FuriousAttack.h"
 
-#include "kit/Status.h"
-
 #include "animation/Animation.h"
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "flow/LevelOutcome.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "kit/Orbit.h"
@@ -49,17 +48,27 @@ void FuriousAttack::Update() {
     if (!rotate)
         return;
     OrbitActionCamera();
-    if (!PreyObject) {
-        // The prey went while the horse still ran at it: the charge ends where it is. A prey
-        // taken away during the bite leaves the bite to finish.
-        if (run) {
-            StopAllCoroutines();
-            LeaveSlowMotion();
-            Show(MainCam, true);
-        }
+    if (!PreyObject || !flow::OutcomeOpen()) {
+        // The prey went, or the level was decided, while the horse still ran at it: the charge
+        // ends where it is. A bite under way is left to finish; it moves nothing.
+        if (run)
+            EndCharge();
         return;
     }
     Approach();
+}
+
+void FuriousAttack::OnDisable() {
+    // The horse hidden or destroyed mid-attack takes its sequences with it; the slow motion
+    // must not outlive them.
+    if (rotate)
+        time().SetTimeScale(1);
+}
+
+void FuriousAttack::EndCharge() {
+    StopAllCoroutines();
+    LeaveSlowMotion();
+    Show(MainCam, true);
 }
 
 void FuriousAttack::StartLookup() {
@@ -77,7 +86,7 @@ void FuriousAttack::StartLookup() {
 
 void FuriousAttack::TryStartAttack() {
     auto& input = engine().Get<input::Input>();
-    if (!input.GetMouseButtonDown(0) || !enableAttack)
+    if (!input.GetMouseButtonDown(0) || !enableAttack || !flow::OutcomeOpen())
         return;
     GameObject* cam = MainCam.get();
     const graphics::Camera* camera = cam ? cam->GetComponent<graphics::Camera>() : nullptr;
@@ -166,20 +175,7 @@ engine::Routine FuriousAttack::Bite() {
         clips->Play("runBite");
     co_await engine::WaitForSeconds{0.4f};
     LeaveSlowMotion();
-    HurtPrey();
     StartCoroutine(FlashBitePicture());
-}
-
-// The bite lands when its sequence ends: a prey with a status takes the horse's attack as
-// physical damage (the horse's own status, else the attack setting). A prey gone meanwhile,
-// or one without a status (a ball), takes nothing.
-void FuriousAttack::HurtPrey() {
-    GameObject* prey = PreyObject.get();
-    kit::Status* status = prey ? prey->GetComponent<kit::Status>() : nullptr;
-    if (!status)
-        return;
-    const kit::Status* own = gameObject().GetComponent<kit::Status>();
-    status->OnDamage(own ? own->totalAtk() : biteDamage, 0);
 }
 
 engine::Routine FuriousAttack::FlashBitePicture() {

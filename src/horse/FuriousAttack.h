@@ -1,11 +1,14 @@
 // The tap-to-attack: the player taps an enemy or target on screen; the view switches to an
 // orbiting action camera in half-speed slow motion, the horse charges at the prey through its
-// character controller, bites twice and a bite picture flashes on screen. When the bite ends, a
-// prey with a status takes it as physical damage; anything else about the prey is the level's
-// business. Armed once per level.
+// character controller, bites twice and a bite picture flashes on screen. It is presentation
+// only: it hurts nothing and ends no level; what happens to the prey is the level's business.
+// Armed once per level.
 //
-// A prey destroyed before the horse reaches it ends the attack where it is: the slow motion
-// lifts and the main camera comes back, so nothing charges at or orbits a missing object.
+// A prey destroyed before the horse reaches it, or a level decided meanwhile (the time-out, a
+// win), ends the charge where it is: the slow motion lifts and the main camera comes back, so
+// nothing charges at a missing object or into a goal after the outcome. A decided level takes
+// no new attack. However the attack ends (the horse itself destroyed or hidden mid-attack too),
+// the time scale goes back to 1.
 #pragma once
 
 #include <vector>
@@ -42,10 +45,11 @@ public:
     bool run = true;
     bool rotate = false;
     bool startFollow = true;
-    // What the bite does to a prey with a status when the horse has none of its own.
-    int biteDamage = 10;
 
     void Update() override;
+
+protected:
+    void OnDisable() override;
 
 private:
     void StartLookup();
@@ -56,8 +60,8 @@ private:
     void LeaveSlowMotion();
     void SetActionFieldOfView(float degrees);
     void StopRunClip();
+    void EndCharge();
     engine::Routine Bite();
-    void HurtPrey();
     engine::Routine FlashBitePicture();
 };
 

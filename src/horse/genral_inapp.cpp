@@ -108,7 +108,9 @@ void genral_inapp::lockchk(int ob) {
         game::SetShown(buybtn, false);
         game::SetShown(Lock(ob), false);
     } else if (owned == 0) {
-        count = 0;
+        // Looking at a price is no choice: the saved one (the last owned item chosen) stays,
+        // so the play_on of the same press cannot take a bought look off the horse.
+        count = prefs().GetInt(slected_obj);
         game::SetShown(buybtn, true);
         if (Price_text)
             Price_text->text = std::to_string(Price(ob));

@@ -2,7 +2,8 @@
 // shows the inspected item's price (or "0" when owned) and the lock icons, buys with coins and
 // stores the chosen item under the category's selection key (`slected_obj`). The choice
 // (`count`) is read back from the save every frame, so pressing play stores an inspected item
-// only in the same press as lockchk: an owned item is stored, a locked one stores item 1.
+// only in the same press as lockchk: an owned item is stored, a locked one keeps the saved
+// choice (the display model still previews it while it is inspected).
 #pragma once
 
 #include <string>

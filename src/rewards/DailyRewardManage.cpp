@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "game/Counters.h"
 #include "game/PrefKeys.h"
 #include "ui/Button.h"
 
@@ -173,8 +174,7 @@ void DailyRewardManage::AvailDailyReward() {
     Recompute();
     if (audio::AudioSource* source = Sound.get(); source && coinSound)
         source->PlayOneShot(coinSound);
-    const int total = prefs().GetInt(game::Keys::TotalScore) + LadderCoins(Days);
-    prefs().SetInt(game::Keys::TotalScore, total);
+    const int total = game::GrantCoins(prefs(), log(), LadderCoins(Days));
     if (claimText)
         claimText->text = LadderText(Days);
     if (score)

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "game/Counters.h"
 #include "game/KeepFirst.h"
-#include "game/PrefKeys.h"
 #include "game/Scenes.h"
 
 namespace rewards {
@@ -53,8 +53,7 @@ void TimeReward::ClaimReward() {
     if (engine::GameObject* image = claimimage.get())
         image->SetActive(true);
     targetTime = engine().clock().Now() + std::chrono::minutes(timeInMinutes);
-    const int total = prefs().GetInt(game::Keys::TotalScore) + rewardCoins;
-    prefs().SetInt(game::Keys::TotalScore, total);
+    const int total = game::GrantCoins(prefs(), log(), rewardCoins);
     if (coins)
         coins->text = std::to_string(total);
     if (claimButtom)

@@ -1,6 +1,6 @@
 // The one-shot task volumes (sleeping place, home, mate meeting, jump point): each fires for the
 // horse only, once, and disarms; the ones that end the level stop the clock first, so the
-// time-out cannot follow.
+// time-out cannot follow, and win nothing once the time is up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "CareerSceneFixture.h"
 #include "animation/Animator.h"
 #include "audio/AudioClip.h"
+#include "career/cagepencheck.h"
 #include "career/homesleep.h"
 #include "career/horsesleep.h"
 #include "career/jumpcheck.h"
@@ -25,6 +26,9 @@
 
 namespace career::testing {
 namespace {
+
+// Failure messages name the case.
+using ::PrintTo;
 
 using engine::GameObject;
 using engine::Vec3;
@@ -41,7 +45,10 @@ struct VolumeKind {
 
 class VolumeFixture : public CareerSceneFixture {
 public:
-    void SetUp() override { Enter(1); }
+    // A level in play: its clock runs, so the level is not decided yet.
+    void SetUp() override {
+        Enter(1, [](engine::Engine& engine) { StartClock(engine, 100); });
+    }
     GameObject& Make(const char* name, bool active) {
         GameObject& o = e.CreateObject(name);
         o.SetActive(active);
@@ -202,6 +209,11 @@ const EndingCase kEndings[] = {
          GameObject& hearts = f.Make("heartparticle", true);
          v.AddComponentWith<homesleep>([&](homesleep& h) { h.heartparticle = hearts; });
      }},
+    {"Pen",
+     [](VolumeFixture&, GameObject& v) {
+         flow::QuestManager::instance->get()->deathcounts = cagepencheck::kKillsNeeded;
+         v.AddComponent<cagepencheck>();
+     }},
 };
 
 class EndingVolume : public VolumeFixture, public ::testing::WithParamInterface<EndingCase> {};
@@ -216,6 +228,24 @@ TEST_P(EndingVolume, StopsTheClockSoTheTimeOutCannotFollow) {
     EXPECT_EQ(LogCount("Time has run out!"), 0);
     EXPECT_FALSE(Active("failPopup"));
     EXPECT_TRUE(Active("scuccessPopup"));
+}
+
+// Once the time is up the level is decided: walking in afterwards starts no success sequence
+// and leaves the failure popup alone.
+TEST_P(EndingVolume, AfterTheTimeOutWinsNothing) {
+    GameObject& volume = Volume("ending", kSpot);
+    GetParam().arm(*this, volume);
+    clock().timeRemaining = 0.5f;
+    clock().timerIsRunning = true;
+    RunFor(1);
+    ASSERT_EQ(LogCount("Time has run out!"), 1);
+    ASSERT_TRUE(Active("failPopup"));
+    Move(horse(), kSpot);
+    EXPECT_FALSE(Active("successcam"));
+    EXPECT_EQ(outcome().RunningCoroutines(), 0u);
+    RunFor(10);
+    EXPECT_FALSE(Active("scuccessPopup"));
+    EXPECT_TRUE(Active("failPopup"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingVolume, ::testing::ValuesIn(kEndings),

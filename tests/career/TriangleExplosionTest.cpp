@@ -144,6 +144,25 @@ TEST_F(TriangleExplosionTest, TwoEntriesBeforeTheSplitCountTwiceAndShatterTwice)
     EXPECT_EQ(Pieces(e).size(), 2u) << "each entry splits the one triangle once";
 }
 
+// After the time-out the props still break and count, but the tenth completes nothing.
+TEST_F(TriangleExplosionTest, TheTenthAfterTheTimeOutCompletesNothing) {
+    Enter(1, [&](engine::Engine& engine) {
+        StartClock(engine, 0.5f);
+        for (int i = 0; i < 10; ++i)
+            AddProp(engine, Stacked(1), {Paint("Crate")}, false, {static_cast<float>(i) * 5, 0, 0});
+    });
+    RunFor(1);
+    ASSERT_TRUE(Active("failPopup"));
+    for (TriangleExplosion* prop : e.FindObjectsOfType<TriangleExplosion>())
+        prop->OnTriggerEnter(HorseCollider());
+    EXPECT_EQ(outcome().destroycount, 10);
+    EXPECT_FALSE(Active("successcam"));
+    EXPECT_EQ(outcome().RunningCoroutines(), 0u);
+    RunFor(9);
+    EXPECT_FALSE(Active("scuccessPopup"));
+    EXPECT_TRUE(Active("failPopup"));
+}
+
 TEST_F(TriangleExplosionTest, TheTenthStopsTheClockAndCompletesOnceAnEleventhDoesNot) {
     Enter(1, [&](engine::Engine& engine) {
         for (int i = 0; i < 11; ++i)
@@ -288,6 +307,24 @@ TEST_F(TriangleExplosionTest, PiecesAreThrownAndGoneWithinSevenTenthsOfASecond) 
     EXPECT_EQ(Pieces(e).size(), 12u) << "a piece lives at least 0.2 s";
     RunFor(0.52f + kFrame);
     EXPECT_TRUE(Pieces(e).empty()) << "and at most 0.7 s";
+}
+
+// A mesh whose index lists name a vertex past its vertex count (bad data: the shipped meshes
+// are valid): that triangle makes no piece and is logged; the good ones still burst.
+TEST_F(TriangleExplosionTest, ATrianglePastTheVerticesMakesNoPiece) {
+    auto mesh = std::make_shared<graphics::Mesh>("Broken");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 7, 2, 1, 0});
+    ASSERT_FALSE(mesh->Problem().empty()) << "the mesh knows it is broken";
+    Enter(1, [&](engine::Engine& engine) { AddProp(engine, mesh, {Paint("Crate")}); });
+    TriangleExplosion& prop = *e.FindObjectOfType<TriangleExplosion>();
+    prop.StartCoroutine(prop.SplitMesh(true));
+    RunFor(0.15f);
+    std::vector<std::string> names;
+    for (const GameObject* piece : Pieces(e))
+        names.push_back(piece->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Triangle 0", "Triangle 2"}));
+    EXPECT_EQ(ErrorLogCount("sub-mesh 0 triangle 1 names vertex 7 of 3; it makes no piece"), 1);
 }
 
 TEST_F(TriangleExplosionTest, AnObjectWithoutAMeshSplitsIntoNothing) {

@@ -1,5 +1,5 @@
 // The career levels with a task of the horse's own, played in the real world scene: the eat
-// button counts only on a level with a meal, and the mate, once met, follows the horse home.
+// button shows only at the chosen level's own food, and the mate, once met, follows the horse home.
 #include "content/CareerLevels.h"
 
 #include <gtest/gtest.h>
@@ -58,37 +58,58 @@ TEST_F(CareerLevelPlay, TheHorseCarriesThePromptsAndTheBreaker) {
     EXPECT_EQ(breaker->QM.get(), flow::QuestManager::instance->get());
 }
 
-struct EatCase {
-    const char* name;
-    int level;
-    bool counts;
-};
-
-const EatCase kEatCases[] = {
-    {"OnTheEatingLevel", 1, true},
-    {"OnTheSleepingLevel", 4, false},
-};
-
-class EatButton : public CareerLevelPlay, public ::testing::WithParamInterface<EatCase> {};
-
-// The meadow's own feeding spot is food on every level; its eat button ends only a meal level.
-TEST_P(EatButton, CountsOnlyOnALevelWithAMeal) {
-    Enter(GetParam().level);
+// The level's own meal: its eat button stops the clock and wins the level.
+TEST_F(CareerLevelPlay, TheEatButtonAtTheLevelsMealWinsIt) {
+    Enter(1);
     ASSERT_TRUE(WalkHorseUntil(
-        Get("FoodSpot").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
+        Get("Level1/mashroom").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
     const animation::Animator& horse =
         *e.FindWithTag("Animal")->GetComponent<animation::Animator>();
     Get("eat_Btn").GetComponent<ui::Button>()->Press();
     RunFrames(2);
-    EXPECT_EQ(ClockRuns(), !GetParam().counts);
+    EXPECT_FALSE(ClockRuns());
     // The success camera comes 3 s after the meal, the celebration 2 s after that.
     RunFor(5.2f);
-    EXPECT_EQ(horse.IsInState("H_Attack_Front_Legs"), GetParam().counts);
+    EXPECT_TRUE(horse.IsInState("H_Attack_Front_Legs"));
     RunFor(9);
-    EXPECT_EQ(e.Find("scuccessPopup") != nullptr, GetParam().counts);
+    EXPECT_NE(e.Find("scuccessPopup"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EatButton, ::testing::ValuesIn(kEatCases), CaseName<EatCase>);
+struct MeadowCase {
+    const char* name;
+    int level;
+};
+
+const MeadowCase kMeadowCases[] = {
+    {"TheTutorialLevel", 0},
+    {"TheEatingLevel", 1},
+    {"TheSleepingLevel", 4},
+    {"TheDrinkingLevel", 12},
+};
+
+class FreeModesFeedingSpot : public CareerLevelPlay,
+                             public ::testing::WithParamInterface<MeadowCase> {};
+
+// Where free mode's feeding spot stands, a level has no food: the eat button never shows there,
+// and the level's clock runs on.
+TEST_P(FreeModesFeedingSpot, IsNoFoodInALevel) {
+    // The fixture starts in free mode: that world shows where the spot stands.
+    const Vec3 spot = Get("FoodSpot").transform().position();
+    Enter(GetParam().level);
+    const engine::GameObject& horse = Get("Horse");
+    const auto shown = [this] { return e.Find("eat_Btn") != nullptr; };
+    ASSERT_TRUE(WalkHorseUntil(
+        spot,
+        [&] { return shown() || engine::GroundDistance(horse.transform().position(), spot) < 1; },
+        8))
+        << "the horse did not reach the spot";
+    RunFrames(2);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(ClockRuns());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FreeModesFeedingSpot, ::testing::ValuesIn(kMeadowCases),
+                         CaseName<MeadowCase>);
 
 // Level 5's farm gate beside the start slides 2 m north 3 s after the level comes on (during
 // its opening cut-scene).
@@ -110,7 +131,7 @@ TEST_F(CareerLevelPlay, TheFarmGateOfLevelFiveSlidesOpen) {
 TEST_F(CareerLevelPlay, TheWorldBehindTheSuccessPopupComesToRest) {
     Enter(1);
     ASSERT_TRUE(WalkHorseUntil(
-        Get("FoodSpot").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
+        Get("Level1/mashroom").transform().position(), [this] { return e.Find("eat_Btn"); }, 10));
     Get("eat_Btn").GetComponent<ui::Button>()->Press();
     ASSERT_TRUE(RunUntil([this] { return e.Find("scuccessPopup"); }, 15));
     RunFor(19.5f);

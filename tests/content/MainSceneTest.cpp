@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/Animator.h"
@@ -210,6 +211,7 @@ std::vector<BuildCase> EveryModeAndLevel() {
 }
 
 class MainSceneBuild : public WorldLevelFixture, public ::testing::WithParamInterface<BuildCase> {};
+class MainSceneLevelBuild : public MainSceneBuild {};
 
 // A path that names no object, or several, is an error line of the scene build ("Scene
 // \"MainScene\": ..."): a misspelt path in any mode fails here, not in a playthrough.
@@ -222,8 +224,54 @@ TEST_P(MainSceneBuild, WiresEveryReferenceByItsPath) {
     EXPECT_NE(e.Find(c.shown), nullptr) << c.shown;
 }
 
+// Free mode's props, built or hidden: none of them may stand beside a level's own task (the
+// feeding spot would show the eat button, the ball and the foal would be targets and company).
+TEST_P(MainSceneBuild, HasFreeModesPropsInFreeModeOnly) {
+    const BuildCase& c = GetParam();
+    Enter(c.mode, c.level);
+    const auto built = [this](std::string_view name) {
+        bool found = false;
+        e.ForEachObject([&](const GameObject& o) { found |= o.name() == name; });
+        return found;
+    };
+    const bool free = c.mode == 0;
+    for (const char* prop : {"FoodSpot", "Ball", "Foal", "FoalPointA", "PickUp", "PickUpShine"})
+        EXPECT_EQ(built(prop), free) << prop;
+}
+
+// In a level, what a task names by tag (food, water, targets, company, enemies, rivals) is the
+// chosen level's own: the shared world around it carries no tag but the horse's and the camera's.
+TEST_P(MainSceneLevelBuild, ItsTaggedObjectsAreTheChosenLevelsOwn) {
+    const BuildCase& c = GetParam();
+    Enter(c.mode, c.level);
+    const GameObject* level = e.Find(c.shown);
+    ASSERT_NE(level, nullptr) << c.shown;
+    const auto inLevel = [level](const GameObject& o) {
+        for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+            if (&t->gameObject() == level)
+                return true;
+        }
+        return false;
+    };
+    e.ForEachObject([&](const GameObject& o) {
+        if (!o.activeInHierarchy() || o.CompareTag("Untagged") || o.CompareTag("Animal") ||
+            o.CompareTag("MainCamera"))
+            return;
+        EXPECT_TRUE(inLevel(o)) << o.name() << " (tag \"" << o.tag() << "\") outside " << c.shown;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryModeAndLevel, MainSceneBuild,
                          ::testing::ValuesIn(EveryModeAndLevel()), CaseName<BuildCase>);
+
+std::vector<BuildCase> EveryLevel() {
+    std::vector<BuildCase> cases = EveryModeAndLevel();
+    std::erase_if(cases, [](const BuildCase& c) { return c.mode == 0; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, MainSceneLevelBuild, ::testing::ValuesIn(EveryLevel()),
+                         CaseName<BuildCase>);
 
 }  // namespace
 }  // namespace content::testing

@@ -3,6 +3,7 @@
 // level numbers the grid does not hold.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {T, "icon1", "icon2", "icon3", "icon4", "icon5"},
                  5},
         IconCase{"SaveBeyondTheGridOpensAll", Mode::Race, 99, 3, 2, {T, "icon1", "icon2"}, 99},
+        // The largest saved value, where the unlocks stop, is every level open and stays so.
+        IconCase{"LargestSaveOpensAllAndIsKept",
+                 Mode::Career,
+                 std::numeric_limits<int>::max(),
+                 3,
+                 2,
+                 {T, "icon1", "icon2"},
+                 std::numeric_limits<int>::max()},
         // An icon for every button: the last has no button to go on and is left out.
         IconCase{"AsManyIconsAsButtons", Mode::Career, 9, 3, 3, {T, "icon1", "icon2"}, 9},
         IconCase{"OnlyTheTutorialButton", Mode::Career, std::nullopt, 1, 0, {T}, 1}),

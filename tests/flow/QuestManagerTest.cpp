@@ -129,6 +129,18 @@ TEST_F(QuestManagerTest, TheEatingReportStopsTheClockAtOnce) {
     EXPECT_FALSE(clock().timerIsRunning);
 }
 
+TEST_F(QuestManagerTest, AnEatingReportAfterTheTimeOutWinsNothing) {
+    Enter(1, 1);
+    StartClock(e, 0.5f);
+    RunFor(1);
+    ASSERT_TRUE(Active("failPopup"));
+    outcome().oneatcomplete();
+    EXPECT_EQ(outcome().RunningCoroutines(), 0u);
+    RunFor(14);
+    EXPECT_FALSE(Active("scuccessPopup"));
+    EXPECT_TRUE(Active("failPopup"));
+}
+
 TEST_F(QuestManagerTest, FailureOpensTheFailurePopupAfterThreeSeconds) {
     Enter(1, 1);
     outcome().fail();
@@ -152,6 +164,7 @@ class QuestManagerCelebration : public LevelFixture,
 TEST_P(QuestManagerCelebration, IsRaisedOnceWhenTheHorseIsToRear) {
     const CelebrationCase& c = GetParam();
     Enter(1, 1);
+    StartClock(e, 100);  // in play: the meal's report asks whether the level is open
     int celebrations = 0;
     outcome().celebrate.AddListener(ui::kNoOwner, [&] { ++celebrations; });
     (outcome().*c.report)();

@@ -1,6 +1,6 @@
 // The tap-to-attack: what a tap starts, where the charge ends and the bite begins (3.5 m, with
-// exactly 3.5 doing neither), the bite's course in slow motion, and an attack whose prey is
-// destroyed during the charge.
+// exactly 3.5 doing neither), the bite's course in slow motion, that it hurts nothing, an attack
+// whose prey is destroyed during the charge, one cut short with its horse, and a decided level.
 #include "horse/FuriousAttack.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,23 @@
 
 #include "animation/Animation.h"
 #include "engine/Engine.h"
+#include "flow/Timer.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "kit/Status.h"
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
+#include "support/NamedCase.h"
 #include "support/PlatformEngine.h"
 #include "support/SceneRunner.h"
 #include "ui/Image.h"
 
 namespace horse {
 namespace {
+
+// Failure messages name the case.
+using ::PrintTo;
 
 using engine::GameObject;
 using engine::Handle;
@@ -183,53 +188,106 @@ TEST_F(FuriousAttackTest, APreyDestroyedDuringTheChargeEndsTheAttack) {
     EXPECT_FALSE(attack->enableAttack);
 }
 
-// A prey's status that only notes the hits it takes.
+// A status that only notes the hits it takes.
 class HitLog final : public kit::Status {
 public:
     std::string OnDamage(int amount, int element) override {
         hits.push_back({amount, element});
         return std::to_string(amount);
     }
-    std::string OnMagicDamage(int, int) override { return {}; }
+    std::string OnMagicDamage(int amount, int element) override {
+        return OnDamage(amount, element);
+    }
     void Death() override {}
     std::vector<std::pair<int, int>> hits;
 };
 
-// The horse's own status: its total attack is what a bite deals.
-class HorseStats final : public kit::Status {
-public:
-    std::string OnDamage(int, int) override { return {}; }
-    std::string OnMagicDamage(int, int) override { return {}; }
-    void Death() override {}
-};
-
-TEST_F(FuriousAttackTest, TheBiteHurtsThePreyOnceWhenItsSequenceEnds) {
+// The attack is presentation only: a prey with a status takes nothing from it, whether or not
+// the horse has a status of its own.
+TEST_F(FuriousAttackTest, TheBiteHurtsNothing) {
     auto& taken = prey.AddComponent<HitLog>();
-    PlacePrey(2);
-    TapThePrey();
-    RunFor(1.1f);  // 0.6 s of half-speed time, less a little
-    EXPECT_TRUE(taken.hits.empty()) << "the bite is still under way";
-    RunFor(0.3f);
-    ASSERT_EQ(taken.hits.size(), 1u);
-    EXPECT_EQ(taken.hits[0], std::make_pair(attack->biteDamage, 0)) << "physical, the setting";
-    RunFor(2);
-    EXPECT_EQ(taken.hits.size(), 1u);
-}
-
-TEST_F(FuriousAttackTest, AHorseWithAStatusBitesWithItsAttack) {
-    auto& stats = player.AddComponent<HorseStats>();
-    stats.atk = 23;
-    stats.CalculateStatus();
-    auto& taken = prey.AddComponent<HitLog>();
+    auto& own = player.AddComponent<HitLog>();
+    own.atk = 23;
+    own.CalculateStatus();
     PlacePrey(2);
     TapThePrey();
     RunFor(1.5f);
-    ASSERT_EQ(taken.hits.size(), 1u);
-    EXPECT_EQ(taken.hits[0].first, stats.totalAtk());
+    ASSERT_FALSE(attack->rotate) << "the bite ran its course";
+    ASSERT_TRUE(picture.gameObject().activeSelf());
+    RunFor(2);
+    EXPECT_TRUE(taken.hits.empty());
+    EXPECT_TRUE(own.hits.empty());
+}
+
+// However the attack ends, the slow motion ends with it: the horse destroyed or hidden while it
+// charges or bites takes its sequences along, and the time scale is 1 again.
+struct EndCase {
+    const char* name;
+    float distance;  // 10: still charging at the end; 2: biting
+    bool destroyed;  // else hidden
+};
+
+class AttackCutShort : public FuriousAttackTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(AttackCutShort, LeavesNormalSpeed) {
+    const EndCase& c = GetParam();
+    PlacePrey(c.distance);
+    TapThePrey();
+    RunFor(0.5f);
+    ASSERT_TRUE(attack->rotate);
+    ASSERT_FLOAT_EQ(e.time().timeScale(), 0.5f);
+    if (c.destroyed)
+        e.Destroy(&player);
+    else
+        player.SetActive(false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, AttackCutShort,
+                         ::testing::Values(EndCase{"DestroyedWhileCharging", 10, true},
+                                           EndCase{"DestroyedWhileBiting", 2, true},
+                                           EndCase{"HiddenWhileBiting", 2, false}),
+                         CaseName<EndCase>);
+
+// A decided level (its clock stopped: a time-out, a win) takes no new attack, and a charge under
+// way when it is decided stops where it is, so it cannot carry the horse into a goal.
+class DecidedLevel : public FuriousAttackTest {
+protected:
+    DecidedLevel() {
+        clock.timerIsRunning = true;
+        RunFrames(1);
+    }
+    flow::Timer& clock = e.CreateObject("LevelClock").AddComponent<flow::Timer>();
+};
+
+TEST_F(DecidedLevel, TakesNoNewAttack) {
+    flow::Timer::StopLevelClock();
+    PlacePrey(10);
+    TapThePrey();
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    EXPECT_TRUE(main.activeSelf());
+    RunFor(1);
+    EXPECT_NEAR(player.transform().position().z, 0, 0.01f);
+}
+
+TEST_F(DecidedLevel, StopsACharge) {
+    PlacePrey(10);
+    TapThePrey();
+    RunFor(0.2f);
+    ASSERT_TRUE(attack->rotate);
+    const float reached = player.transform().position().z;
+    flow::Timer::StopLevelClock();
+    RunFor(1);
+    EXPECT_NEAR(player.transform().position().z, reached, 0.3f) << "charged on after the outcome";
+    EXPECT_FALSE(attack->rotate);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    EXPECT_TRUE(main.activeSelf());
+    EXPECT_FALSE(action.activeSelf());
 }
 
 TEST_F(FuriousAttackTest, APreyGoneDuringTheBiteTakesNothing) {
-    prey.AddComponent<HitLog>();
     PlacePrey(2);
     TapThePrey();
     RunFor(0.5f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "horse/gameplay.h"
@@ -94,7 +95,8 @@ struct InspectCase {
     int item;                  // what lockchk is given
     const char* priceShown;
     bool buyShown;
-    int stored;  // the selection that play_on stores in the same press
+    int stored;     // the selection that play_on stores in the same press
+    int saved = 0;  // the saved selection before the press
 };
 
 class Inspect : public ShopTest, public ::testing::WithParamInterface<InspectCase> {};
@@ -102,7 +104,7 @@ class Inspect : public ShopTest, public ::testing::WithParamInterface<InspectCas
 TEST_P(Inspect, ShowsPriceOrZeroAndPlayStoresOnlyAnOwnedItem) {
     const InspectCase& k = GetParam();
     Open(0, k.owned);
-    e.prefs().SetInt("skin", 0);
+    e.prefs().SetInt("skin", k.saved);
     shop->lockchk(k.item);
     shop->play_on();
     EXPECT_EQ(price->text, k.priceShown);
@@ -114,8 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
     Items, Inspect,
     ::testing::Values(InspectCase{"OwnedFirst", {}, 0, "0", false, 0},
                       InspectCase{"OwnedThird", {0, 0, 1, 0}, 2, "0", false, 2},
-                      InspectCase{"LockedSecondStoresItemOne", {}, 1, "300", true, 0},
-                      InspectCase{"LockedFourthStoresItemOne", {}, 3, "1500", true, 0},
+                      // Looking at a price keeps the saved choice, a bought item included.
+                      InspectCase{"LockedSecondKeepsItemOne", {}, 1, "300", true, 0},
+                      InspectCase{"LockedFourthKeepsItemOne", {}, 3, "1500", true, 0},
+                      InspectCase{
+                          "LockedSecondKeepsABoughtThird", {0, 0, 1, 0}, 1, "300", true, 2, 2},
                       // Neither 0 nor 1 (a hand-edited save): nothing changes.
                       InspectCase{"OddOwnershipValue", {0, 5, 0, 0}, 1, "0", false, 0},
                       InspectCase{"BelowTheItems", {}, -1, "0", false, 0},
@@ -133,6 +138,10 @@ TEST_F(ShopTest, AnInspectedItemLastsOnlyUntilTheNextFrame) {
 }
 
 // [SECTION] buy
+
+// The ends of the int range, for balances edited by hand.
+constexpr int kLargest = std::numeric_limits<int>::max();
+constexpr int kSmallest = std::numeric_limits<int>::min();
 
 struct BuyCase {
     const char* name;
@@ -163,12 +172,16 @@ TEST_P(Buy, ChargesOnlyForAnUnownedItemItCanPayFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Buy,
-    ::testing::Values(BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false},
-                      BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false},
-                      BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true},
-                      BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false},
-                      BuyCase{
-                          "AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false}),
+    ::testing::Values(
+        BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false},
+        BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false},
+        BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true},
+        BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false},
+        BuyCase{"AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false},
+        // A hand-edited balance at either end of the int range: the price is
+        // compared before it is taken, so the balance never goes below zero.
+        BuyCase{"TheLargestBalanceBuys", kLargest, {}, 3, kLargest - 1500, true, 3, false},
+        BuyCase{"TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true}),
     CaseName<BuyCase>);
 
 TEST_F(ShopTest, BuyReadsTheBalanceAtThePressSoAVideosCoinsAreNotLost) {

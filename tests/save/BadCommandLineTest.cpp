@@ -75,6 +75,13 @@ const BadLine kBadLines[] = {
          return args;
      },
      "--fps"},
+    {"FrameLongerThanTheEnginesStep",
+     [](const Paths& p) {
+         auto args = Headless(p.save, p.script);
+         args.insert(args.end(), {"--fps", "2"});
+         return args;
+     },
+     "at least 3"},
     {"ClockNotADate",
      [](const Paths& p) {
          auto args = Headless(p.save, p.script);
@@ -82,12 +89,13 @@ const BadLine kBadLines[] = {
          return args;
      },
      "--clock"},
-    {"ClockWithoutHeadless",
+    // A script's clock, headless or in the window; the window alone keeps the device's.
+    {"ClockWithoutAScript",
      [](const Paths& p) {
          return std::vector<std::string>{"--prefs", p.save.string(), "--clock",
                                          "2025-06-02 09:00:00"};
      },
-     "--headless"},
+     "--script"},
     {"SavePathIsAFolder", [](const Paths& p) { return Headless(p.dir / "folder", p.script); },
      "not a regular file"},
     {"SaveNotWritable",
@@ -208,6 +216,7 @@ TEST_P(BadCommandLine, ExitsTwoWithOneLineAndLeavesTheSaveAlone) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
     EXPECT_NE(said.find(GetParam().names), std::string::npos) << said;
+    EXPECT_EQ(said.find("memory only"), std::string::npos) << "the run stops: " << said;
     for (std::size_t i = 0; i < watched.size(); ++i)
         EXPECT_EQ(LookAt(watched[i]), before[i]) << watched[i] << " was touched";
 }

@@ -1,10 +1,14 @@
 #include "DesktopInput.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "KeyNames.h"
+#include "app/Application.h"
+#include "content/WorldPaths.h"
 #include "input/Input.h"
+#include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Ui.h"
 
@@ -28,6 +32,17 @@ const Direction* DirectionOf(SDL_Keycode key) {
     }
     return nullptr;
 }
+
+// The HUD's buttons that are clicked rather than held get a key each; a key presses the first
+// of its buttons that shows (eat and drink never show together).
+struct ButtonKey {
+    SDL_Keycode key;
+    std::array<const char*, 2> buttons;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {SDLK_f, {content::WorldPaths::kAttackButton, nullptr}},
+    {SDLK_e, {content::WorldPaths::kEatPrompt, content::WorldPaths::kDrinkPrompt}},
+};
 
 bool IsLetter(SDL_Keycode key) {
     return key >= SDLK_a && key <= SDLK_z;
@@ -78,6 +93,9 @@ WindowAction DesktopInput::Handle(const SDL_Event& event, const LayoutFit& fit) 
         case SDL_KEYUP:
             Key(event.key);
             break;
+        case SDL_WINDOWEVENT:
+            WindowEvent(event.window);
+            break;
         case SDL_TEXTINPUT:
             TypeText(event.text.text);
             break;
@@ -125,6 +143,8 @@ void DesktopInput::Key(const SDL_KeyboardEvent& key) {
     }
     if (key.repeat)
         return;
+    if (down && !field)
+        PressButtonOf(code);
     const std::string name = KeyName(code);
     if (name.empty())
         return;
@@ -133,6 +153,39 @@ void DesktopInput::Key(const SDL_KeyboardEvent& key) {
         in.QueueKeyDown(name);
     } else {
         in.QueueKeyUp(name);
+    }
+}
+
+void DesktopInput::PressButtonOf(SDL_Keycode key) {
+    ui::Ui* ui = engine_.TryGet<ui::Ui>();
+    if (!ui)
+        return;
+    for (const ButtonKey& binding : kButtonKeys) {
+        if (binding.key != key)
+            continue;
+        for (const char* path : binding.buttons) {
+            ui::Button* button = path ? ui->FindByName<ui::Button>(path) : nullptr;
+            if (button && button->Press())
+                return;
+        }
+    }
+}
+
+void DesktopInput::WindowEvent(const SDL_WindowEvent& window) {
+    auto* application = engine_.TryGet<app::Application>();
+    if (!application)
+        return;
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            application->SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            application->SetPaused(false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -2,9 +2,10 @@
 // widgets and holds the HUD joystick, through the input layer's pointer), the fingers of a
 // touch screen as fingers 1, 2, ... (so one thumb holds the stick while another presses jump),
 // the keyboard as keys,
-// WASD and the arrows as the HUD joystick, Space as jump, Shift as run, Escape as the back key,
-// typed text into the input field being edited, a game controller (ControllerInput). The game
-// reads it all from input::Input.
+// WASD and the arrows as the HUD joystick, Space as jump, Shift as run, F as attack, E as eat or
+// drink, Escape as the back key, the window going to the background (focus lost, minimised) as
+// the application pausing and coming back as it resuming, typed text into the input field being
+// edited, a game controller (ControllerInput). The game reads it all from input::Input.
 #pragma once
 
 #include <SDL_events.h>
@@ -46,6 +47,9 @@ public:
 
 private:
     void Key(const SDL_KeyboardEvent& key);
+    // Presses the HUD button that `key` stands for, when one shows.
+    void PressButtonOf(SDL_Keycode key);
+    void WindowEvent(const SDL_WindowEvent& window);
     void MouseButton(const SDL_MouseButtonEvent& button, const LayoutFit& fit);
     void Finger(const SDL_TouchFingerEvent& finger, const LayoutFit& fit);
     void TypeText(const char* text);

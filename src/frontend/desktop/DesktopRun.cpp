@@ -9,6 +9,7 @@
 #include "AdOverlay.h"
 #include "ControllerPorts.h"
 #include "DesktopInput.h"
+#include "FullScreenKey.h"
 #include "Gl.h"
 #include "ImGuiLayer.h"
 #include "LayoutFit.h"
@@ -40,9 +41,11 @@ std::string SetUpEngine(engine::Engine& engine, const DesktopOptions& options) {
             content::StartRun(engine, {options.prefsPath, options.seed, !options.quiet});
         !why.empty())
         return why;
-    // Screenshots are silent: they run in tests and on machines without speakers.
+    if (options.clockStart)
+        engine.clock().Fix(*options.clockStart);
+    // Screenshots and scripts are silent: they run in tests and on machines without speakers.
     std::unique_ptr<audio::AudioOutput> sound;
-    if (options.screenshotPath.empty())
+    if (options.screenshotPath.empty() && !options.play)
         sound = std::make_unique<audio::sdl::SdlAudioOutput>(engine.log());
     content::Bootstrap(engine, std::move(sound));
     content::ApplyDeviceSetup(engine, options.device);
@@ -78,7 +81,8 @@ public:
     //      come and go (ControllerPorts)
     //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
     //   3. the game's frame (input latched, simulation, OnGUI)
-    //   4. the window follows what the game asked for: full screen, the cursor, links, quitting
+    //   4. F5 toggles full screen if the game's frame did not answer it; the window follows
+    //      what the game asked for: full screen, the cursor, links, quitting
     //   5. drawing: the scene from the current camera, the interface on top, the ads over all
     // Returns false once the window closes or the game quits.
     bool Frame(float seconds) {
@@ -86,6 +90,7 @@ public:
             return false;
         input_.BeforeFrame(seconds);
         engine_.Frame(seconds);
+        fullScreenKey_.AfterFrame(engine_.Get<app::Application>());
         FollowGame();
         Draw();
         if (screenshotAsked_) {
@@ -114,11 +119,9 @@ private:
             if (ads_.Handle(event, fit))
                 continue;
             switch (input_.Handle(event, fit)) {
-                case WindowAction::ToggleFullScreen: {
-                    app::Application& app = engine_.Get<app::Application>();
-                    app.SetFullScreen(!app.fullScreen());
+                case WindowAction::ToggleFullScreen:
+                    fullScreenKey_.Pressed(engine_.Get<app::Application>());
                     break;
-                }
                 case WindowAction::SaveScreenshot:
                     screenshotAsked_ = true;
                     break;
@@ -181,6 +184,7 @@ private:
     DesktopInput input_;
     UiPainter painter_;
     AdOverlay ads_;
+    FullScreenKey fullScreenKey_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
     bool screenshotAsked_ = false;
@@ -204,6 +208,50 @@ int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& o
     std::printf("meadow: screenshot of %d x %d pixels written to %s\n", width, height,
                 options.screenshotPath.c_str());
     return kDone;
+}
+
+// A script's frames: each frame is shown before the next one runs, so that a screenshot reads
+// the frame just drawn, before it is shown.
+class ScriptedFrames final : public WindowFrames {
+public:
+    ScriptedFrames(FrontEnd& frontEnd, const Window& window)
+        : frontEnd_(frontEnd), window_(window) {}
+
+    void Run(float seconds) override {
+        if (drawn_)
+            frontEnd_.Present();
+        // Closing the window does not stop a script: it plays to its end or first failure.
+        frontEnd_.Frame(seconds);
+        drawn_ = true;
+    }
+
+    std::string Screenshot(const std::string& path) override {
+        if (!drawn_)
+            return "no frame has been drawn yet";
+        const engine::Vec2 size = window_.drawableSize();
+        if (!SaveScreenshot(path, static_cast<int>(size.x), static_cast<int>(size.y)))
+            return fmt::format("cannot write the screenshot to {}", path);
+        return {};
+    }
+
+    void Finish() {
+        if (drawn_)
+            frontEnd_.Present();
+    }
+
+private:
+    FrontEnd& frontEnd_;
+    const Window& window_;
+    bool drawn_ = false;
+};
+
+int PlayScript(FrontEnd& frontEnd, engine::Engine& engine, const Window& window,
+               const DesktopOptions& options) {
+    ScriptedFrames frames(frontEnd, window);
+    const int code = options.play(engine, frames);
+    frames.Finish();
+    std::fflush(stdout);
+    return code;
 }
 
 // Frames are paced to the game's own frame rate when it sets one, else to the screen's; the swap
@@ -234,8 +282,10 @@ void Play(FrontEnd& frontEnd, const app::Application& app, const Window& window)
 
 int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     const bool screenshot = !options.screenshotPath.empty();
+    // Screenshots and scripts run frames as fast as they are drawn.
+    const bool paced = !screenshot && !options.play;
     Window window;
-    if (!window.Open("Meadow", options.window, !screenshot)) {
+    if (!window.Open("Meadow", options.window, paced)) {
         if (window.noDisplay()) {
             errors << "meadow: cannot open a window: " << window.error()
                    << "; use --headless --script FILE to play without one\n";
@@ -258,7 +308,7 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     engine::Engine engine;
     if (const std::string why = SetUpEngine(engine, options); !why.empty()) {
         errors << "meadow: " << why << '\n';
-        if (engine.prefs().HeldByAnotherGame() && !screenshot)
+        if (engine.prefs().HeldByAnotherGame() && paced)
             ShowStartMessage(window, imgui, why);
         return kCannotStart;
     }
@@ -273,6 +323,10 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     if (screenshot) {
         frontEnd.SetOpensLinks(false);
         return Screenshot(frontEnd, window, options, errors);
+    }
+    if (options.play) {
+        frontEnd.SetOpensLinks(false);
+        return PlayScript(frontEnd, engine, window, options);
     }
     Play(frontEnd, engine.Get<app::Application>(), window);
     std::fflush(stdout);

@@ -1,15 +1,18 @@
 // One run of the game in a window: open it, make the engine and the game, play until the
 // window closes or the game quits; or, with a screenshot path, render a number of frames,
-// save the picture and stop.
+// save the picture and stop; or let a playthrough script drive the window's frames.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "WindowFrames.h"
 #include "app/WindowSize.h"
 #include "content/DeviceSetup.h"
+#include "engine/Engine.h"
 #include "game/Scenes.h"
 
 namespace frontend::desktop {
@@ -29,6 +32,12 @@ struct DesktopOptions {
     std::string screenshotPath;   // empty: play until the window closes
     int frames = 1;               // with a screenshot: frames drawn before it is taken
     content::DeviceSetup device;  // the ad networks, the consent region, the reachability
+    // Set: a script plays in the window. It gets the running game and the window's frames and
+    // returns the run's exit code; the window closes when it returns.
+    std::function<int(engine::Engine&, WindowFrames&)> play;
+    // Where the local clock starts when set; it then moves only with the frames (a script's
+    // advance-clock too). Unset: the device's clock.
+    std::optional<engine::Clock::TimePoint> clockStart;
 };
 
 int RunDesktop(const DesktopOptions& options, std::ostream& errors);

@@ -6,6 +6,7 @@
 #include "BlobShadows.h"
 #include "ProceduralTextures.h"
 #include "SceneShaders.h"
+#include "app/Application.h"
 #include "engine/Math.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
@@ -118,8 +119,12 @@ void SceneRenderer::Draw(engine::Engine& engine, const Viewport& viewport) {
         DrawSky({turn * engine::Vec3::Right(), turn * engine::Vec3::Up(),
                  turn * engine::Vec3::Forward()},
                 camera->fieldOfView, aspect, sky);
-        DrawMeshes(engine, *camera, viewProjection);
-        DrawShadows(engine, viewProjection);
+        const auto* app = engine.TryGet<app::Application>();
+        const RenderQuality quality =
+            RenderQualityFor(app ? app->qualityLevel() : app::Application::kDefaultQualityLevel);
+        DrawMeshes(engine, *camera, viewProjection, quality);
+        if (quality.shadows)
+            DrawShadows(engine, viewProjection);
     } else {
         // Menus have no camera: they stand on an evening sky over the meadow.
         DrawSky(kMenuView, 60, aspect, kMenuSky);
@@ -147,7 +152,7 @@ void SceneRenderer::DrawSky(const SkyView& view, float fieldOfView, float aspect
 }
 
 void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
-                               const graphics::Mat4& viewProjection) {
+                               const graphics::Mat4& viewProjection, RenderQuality quality) {
     const graphics::RenderSettings* settings = engine.TryGet<graphics::RenderSettings>();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -181,7 +186,8 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
             continue;
         const ProceduralLook look = item.material ? textures_.For(*item.material, engine.log())
                                                   : ProceduralLook{kFallbackColor, kFallbackColor};
-        const LitShader* shader = look.pattern == TexturePattern::Plain ? &plain_ : &patterned_;
+        const LitShader* shader =
+            look.pattern == TexturePattern::Plain || !quality.patterns ? &plain_ : &patterned_;
         if (shader != inUse) {
             shader->program.Use();
             inUse = shader;

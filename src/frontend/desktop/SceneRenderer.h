@@ -9,6 +9,7 @@
 #include "FigurePoses.h"
 #include "MeshCache.h"
 #include "ProceduralTextures.h"
+#include "RenderQuality.h"
 #include "ShaderProgram.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
@@ -43,7 +44,7 @@ public:
 private:
     void DrawSky(const SkyView& view, float fieldOfView, float aspect, const SkyColors& colors);
     void DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
-                    const graphics::Mat4& viewProjection);
+                    const graphics::Mat4& viewProjection, RenderQuality quality);
     void DrawShadows(const engine::Engine& engine, const graphics::Mat4& viewProjection);
 
     // The lit shader and where its per-draw values go (-1 for a value a build does not use).

@@ -272,6 +272,25 @@ void Claimed(Icon& i) {
         i.Color(1, 1, 1), 0, i.Side(0.1f));
 }
 
+// The corner tip of the controls: the joystick on the left steers, the pad turns the camera, the
+// round buttons on the right jump and run.
+void ControlsTip(Icon& i) {
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.08f, 0.10f, 0.09f, 0.78f), i.Side(0.08f));
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(1, 1, 1, 0.5f), i.Side(0.08f), 2);
+    const ImU32 light = i.Color(1, 1, 1, 0.75f), dim = i.Color(1, 1, 1, 0.3f);
+    // The joystick: a ring with its knob pushed up, and an arrow the way it steers.
+    i.list().AddCircleFilled(i.At(0.24f, 0.62f), i.Side(0.17f), dim, 32);
+    i.list().AddCircleFilled(i.At(0.24f, 0.52f), i.Side(0.07f), light, 24);
+    i.list().AddTriangleFilled(i.At(0.24f, 0.16f), i.At(0.30f, 0.28f), i.At(0.18f, 0.28f), light);
+    // The camera pad: a square with chevrons left and right.
+    i.Frame(i.At(0.42f, 0.45f), i.At(0.60f, 0.80f), light, i.Side(0.03f), 2);
+    i.list().AddTriangleFilled(i.At(0.44f, 0.62f), i.At(0.48f, 0.56f), i.At(0.48f, 0.68f), light);
+    i.list().AddTriangleFilled(i.At(0.58f, 0.62f), i.At(0.54f, 0.68f), i.At(0.54f, 0.56f), light);
+    // Jump and run: two round buttons, the run one lit.
+    i.list().AddCircleFilled(i.At(0.76f, 0.72f), i.Side(0.09f), dim, 24);
+    i.list().AddCircleFilled(i.At(0.86f, 0.45f), i.Side(0.09f), i.Color(0.98f, 0.72f, 0.18f), 24);
+}
+
 // [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
@@ -314,6 +333,7 @@ const Entry kIcons[] = {
     {"claimed", Claimed},
     {"sprint", [](Icon& i) { Sprint(i, false); }},
     {"sprint_on", [](Icon& i) { Sprint(i, true); }},
+    {"tip_controls", ControlsTip},
 };
 
 // "career3", "race12": the level tiles of the two grids.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SpriteIcons.h"
+#include "input/Input.h"
 #include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
@@ -49,6 +50,7 @@ void UiPainter::Paint(const engine::Engine& engine, const LayoutFit& fit) {
     pointer_ = ui->pointer().position;
     pointerHeld_ = ui->pointer().held;
     focused_ = ui->focused();
+    input_ = engine.TryGet<input::Input>();
     if (font_)
         list_->PushTextureID(font_->ContainerAtlas->TexID);
     for (const ui::Widget* widget : ui->VisibleWidgets()) {
@@ -114,9 +116,17 @@ void UiPainter::Widget(const ui::Widget& widget) {
     } else if (const auto* touch = dynamic_cast<const input::TouchButton*>(&widget)) {
         const float radius = std::min(r.width, r.height) / 2;
         list_->AddCircleFilled(Point(r.Center()), radius * fit_.scale,
-                               Rgba(touch->held() ? kKnob : kStick), 40);
+                               Rgba(HeldLook(*touch) ? kKnob : kStick), 40);
         Label(r, touch->buttonName, {16, {1, 1, 1, 1}}, Align::Center);
     }
+}
+
+// A held button looks held whoever holds it: a finger on it, or a key or pad bound to the named
+// button it drives (Shift lights the run button).
+bool UiPainter::HeldLook(const input::TouchButton& button) const {
+    if (button.held())
+        return true;
+    return input_ && !button.buttonName.empty() && input_->GetButton(button.buttonName);
 }
 
 void UiPainter::Highlight(engine::Rect r) {

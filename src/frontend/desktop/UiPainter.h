@@ -16,6 +16,11 @@
 #include "ui/TextStyle.h"
 #include "ui/Widget.h"
 
+namespace input {
+class Input;
+class TouchButton;
+}  // namespace input
+
 namespace frontend::desktop {
 
 class UiPainter {
@@ -36,6 +41,7 @@ private:
     void Command(const ui::DrawCommand& command);
     void ButtonShape(engine::Rect rect, bool operable);
     void Highlight(engine::Rect rect);
+    bool HeldLook(const input::TouchButton& button) const;
     void Label(engine::Rect rect, std::string_view text, const ui::TextStyle& style, Align align);
     ImVec2 Point(engine::Vec2 layout) const;
     ImVec2 Corner(engine::Rect rect) const { return Point({rect.x, rect.y}); }
@@ -50,6 +56,7 @@ private:
     bool pointerHeld_ = false;
     const ui::Widget* focused_ = nullptr;
     const ui::Widget* highlighted_ = nullptr;
+    const input::Input* input_ = nullptr;
 };
 
 }  // namespace frontend::desktop

@@ -1,6 +1,8 @@
 #include "Window.h"
 
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 namespace frontend::desktop {
 
@@ -10,6 +12,31 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// SDL falls back to drivers that draw where no one sees (when DISPLAY names no server, say):
+// the game would run unseen for ever, holding the save. They are taken only when the player
+// names one through SDL's own variable.
+bool ShowsNothing(std::string_view driver) {
+    constexpr std::array<std::string_view, 3> kUnseen = {"offscreen", "dummy", "evdev"};
+    for (const std::string_view unseen : kUnseen) {
+        if (driver == unseen)
+            return true;
+    }
+    return false;
+}
+
+bool DriverAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
+std::string DisplayName() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11)
+        return x11;
+    return wayland ? wayland : "";
 }
 
 }  // namespace
@@ -40,6 +67,11 @@ bool Window::Open(const char* title, app::WindowSize size, bool vsync) {
         return Fail(std::string("cannot open the display: ") + SDL_GetError());
     }
     videoStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !DriverAsked() && (!driver || ShowsNothing(driver))) {
+        noDisplay_ = true;
+        return Fail("cannot open the display " + DisplayName() + ": no X or Wayland server there");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -2,15 +2,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 
 #include "ExitCode.h"
 #include "content/SaveLocation.h"
+#include "engine/Time.h"
 #include "game/Scenes.h"
 
 namespace frontend::headless {
 
 namespace {
+
+// The fewest frames a second whose frame fits the engine's longest step.
+constexpr int kSlowestFps = static_cast<int>(1.0f / engine::Time::kDefaultMaxFrame + 0.5f);
+constexpr int kFastestFps = 1000;
 
 struct Raw {
     std::uint32_t seed = 0;
@@ -45,16 +53,39 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->default_str(line.prefs);
     app.add_option("--seed", raw.seed, "Seed of the random generator")->type_name("N");
     app.add_flag("--headless", line.headless, "Run without a window (needs --script)");
-    app.add_option("--script", line.script, "The playthrough script to play")
-        ->type_name("FILE")
-        ->needs("--headless");
+    app.add_option("--script", line.script,
+                   "The playthrough script to play (in the window unless --headless)")
+        ->type_name("FILE");
     app.add_option("--fps", line.fps, "Frames per second of the headless run")
         ->type_name("N")
-        ->check(CLI::Range(1, 1000))
+        ->check(
+            [](const std::string& text) {
+                int n = 0;
+                const char* last = text.data() + text.size();
+                const auto [end, error] = std::from_chars(text.data(), last, n);
+                if (error != std::errc() || end != last || n > kFastestFps)
+                    return fmt::format("N is a whole number from {} to {}", kSlowestFps,
+                                       kFastestFps);
+                // A longer frame would be cut to the engine's longest step, and the game would
+                // run slower than the script counts.
+                if (n < kSlowestFps)
+                    return fmt::format(
+                        "the engine steps at most 1/{} s a frame, so N is at "
+                        "least {}",
+                        kSlowestFps, kSlowestFps);
+                return std::string();
+            },
+            "N")
         ->default_val(60);
     app.add_flag("--quiet", line.quiet, "Do not echo the game's log to stdout");
+    // An empty FILE would read as no screenshot and open the interactive window instead.
     app.add_option("--screenshot", line.screenshot, "Render, save a PNG to FILE and exit")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(
+            [](const std::string& file) {
+                return file.empty() ? std::string("FILE is empty") : std::string();
+            },
+            "FILE");
     app.add_option("--frames", line.frames, "Frames to render before the screenshot")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
@@ -64,8 +95,13 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->default_str(raw.window)
         ->check(
             [](const std::string& text) {
-                return app::ParseWindowSize(text) ? std::string()
-                                                  : std::string("a size like 1280x720 is expected");
+                constexpr app::WindowSize kMost = app::kLargestDisplay;
+                return app::ParseWindowSize(text)
+                           ? std::string()
+                           : fmt::format(
+                                 "a size like 1280x720 is expected, at most {} pixels a "
+                                 "side and {}x{} in all (an 8K display)",
+                                 kMost.width, kMost.width, kMost.height);
             },
             "WxH");
     app.add_option("--scene", line.scene, "The scene the window starts in")
@@ -75,10 +111,10 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->type_name("TEXT")
         ->needs("--headless");
     DescribeDevice(app, line, raw);
-    app.add_option("--clock", raw.clock, "Local date and time a headless run starts at")
+    app.add_option("--clock", raw.clock, "Local date and time a script's run starts at")
         ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
         ->default_str(raw.clock)
-        ->needs("--headless")
+        ->needs("--script")
         ->check(
             [](const std::string& text) {
                 return engine::Clock::Parse(text)
@@ -89,6 +125,7 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.get_option("--screenshot")->needs("--frames");
     app.get_option("--headless")->needs("--script");
     app.get_option("--headless")->excludes("--screenshot");
+    app.get_option("--script")->excludes("--screenshot");
     app.get_option("--headless")->excludes("--window");
     app.get_option("--headless")->excludes("--scene");
 }

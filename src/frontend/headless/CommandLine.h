@@ -27,7 +27,7 @@ struct CommandLine {
     std::string scene;              // the scene the window starts in
     std::optional<std::string> os;  // --os: the operating-system description read
     content::DeviceSetup device;    // --ads, --consent, --offline
-    // --clock: where a headless run's local clock starts (Clock::kHeadlessStart unless given).
+    // --clock: where a script's local clock starts (Clock::kHeadlessStart unless given).
     engine::Clock::TimePoint clock = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
 };
 

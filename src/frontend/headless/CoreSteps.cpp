@@ -10,6 +10,7 @@ StepTable CoreSteps() {
     AddControlSteps(table);
     AddJoystickSteps(table);
     AddAdSteps(table);
+    AddPictureSteps(table);
     return table;
 }
 

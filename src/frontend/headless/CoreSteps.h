@@ -22,6 +22,8 @@ void AddSaveSteps(StepTable& table);
 void AddControlSteps(StepTable& table);
 // joystick, hold-joystick, release-joystick, walk-to
 void AddJoystickSteps(StepTable& table);
+// screenshot FILE
+void AddPictureSteps(StepTable& table);
 // set-ads, set-consent, set-online, set-paused, dismiss-consent, watch-ad, close-ad
 void AddAdSteps(StepTable& table);
 

@@ -38,14 +38,33 @@ std::string SetUpEngine(engine::Engine& engine, const HeadlessOptions& options) 
 
 }  // namespace
 
-int RunHeadless(const HeadlessOptions& options, std::ostream& errors) {
-    const ParsedScript parsed = LoadScript(options.scriptPath, CoreSteps());
-    if (!parsed.ok()) {
-        for (const ScriptError& e : parsed.errors) {
-            errors << FormatError(parsed.script.file, e) << '\n';
+LoadedScript LoadPlaythrough(const std::string& path, std::ostream& errors) {
+    LoadedScript loaded{LoadScript(path, CoreSteps()), std::nullopt};
+    if (!loaded.parsed.ok()) {
+        for (const ScriptError& e : loaded.parsed.errors) {
+            errors << FormatError(loaded.parsed.script.file, e) << '\n';
         }
-        return kBadInput;
+        loaded.exitCode = kBadInput;
     }
+    return loaded;
+}
+
+int PlayAndReport(engine::Engine& engine, const ParsedScript& parsed, PlayerOptions options,
+                  std::ostream& errors) {
+    ScriptPlayer player(engine, std::move(options));
+    const PlayOutcome outcome = player.Play(parsed.script);
+    std::fflush(stdout);
+    if (outcome.ok)
+        return kPassed;
+    errors << fmt::format("{}:{}: {}: {}\n", parsed.script.file, outcome.line, outcome.source,
+                          outcome.seen);
+    return kFailed;
+}
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& errors) {
+    const LoadedScript loaded = LoadPlaythrough(options.scriptPath, errors);
+    if (loaded.exitCode)
+        return *loaded.exitCode;
 
     engine::Engine engine;
     if (const std::string why = SetUpEngine(engine, options); !why.empty()) {
@@ -57,15 +76,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& errors) {
         return kBadInput;
     }
     engine.StartIn(options.firstScene);
-
-    ScriptPlayer player(engine, {options.fps, options.firstScene, {1280, 720}});
-    const PlayOutcome outcome = player.Play(parsed.script);
-    std::fflush(stdout);
-    if (outcome.ok)
-        return kPassed;
-    errors << fmt::format("{}:{}: {}: {}\n", parsed.script.file, outcome.line, outcome.source,
-                          outcome.seen);
-    return kFailed;
+    return PlayAndReport(engine, loaded.parsed,
+                         {.fps = options.fps, .firstScene = options.firstScene}, errors);
 }
 
 }  // namespace frontend::headless

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+#include "ScriptParser.h"
+#include "ScriptPlayer.h"
 #include "content/DeviceSetup.h"
 #include "engine/Engine.h"
 #include "game/Scenes.h"
@@ -36,5 +38,19 @@ struct HeadlessOptions {
 };
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& errors);
+
+// The script at `path` read with every step a script may use; a bad one is reported to
+// `errors` as RunHeadless reports it, and `exitCode` holds the code to exit with.
+struct LoadedScript {
+    ParsedScript parsed;
+    std::optional<int> exitCode;  // set when the script is bad
+};
+LoadedScript LoadPlaythrough(const std::string& path, std::ostream& errors);
+
+// Plays a parsed script on a game that runs already (another front end made it and runs the
+// frames through `options`), reports a failing step as RunHeadless does and returns the exit
+// code.
+int PlayAndReport(engine::Engine& engine, const ParsedScript& parsed, PlayerOptions options,
+                  std::ostream& errors);
 
 }  // namespace frontend::headless

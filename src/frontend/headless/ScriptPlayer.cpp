@@ -41,7 +41,11 @@ std::int64_t ScriptPlayer::FramesFor(double seconds) const {
 }
 
 void ScriptPlayer::RunFrame() {
-    engine_.Frame(frameSeconds());
+    if (options_.runFrame) {
+        options_.runFrame(frameSeconds());
+    } else {
+        engine_.Frame(frameSeconds());
+    }
 }
 
 void ScriptPlayer::RunFrames(std::int64_t count) {

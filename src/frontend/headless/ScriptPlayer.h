@@ -20,6 +20,12 @@ struct PlayerOptions {
     std::string firstScene{game::Scenes::kFirst};
     // The virtual screen taps land on and 3D objects are projected to, in pixels.
     engine::Vec2 screenSize{1280, 720};
+    // How one frame of `seconds` runs; empty: the game's frame alone. The window runs its own
+    // (its events, the game's frame, the drawing), so a script plays there as it does here.
+    std::function<void(float seconds)> runFrame;
+    // Saves what the screen shows as a PNG at `path` and returns why it could not (empty when
+    // it did). Empty: there is no screen, and the screenshot step only logs that.
+    std::function<std::string(const std::string& path)> screenshot;
 };
 
 struct PlayOutcome {

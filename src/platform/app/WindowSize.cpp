@@ -1,12 +1,13 @@
 #include "WindowSize.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace app {
 
 namespace {
 
-constexpr int kLargestSide = 16384;
+constexpr int kLargestSide = kLargestDisplay.width;
 
 std::optional<int> Side(std::string_view digits) {
     int value = 0;
@@ -27,6 +28,9 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     const std::optional<int> width = Side(text.substr(0, x));
     const std::optional<int> height = Side(text.substr(x + 1));
     if (!width || !height)
+        return std::nullopt;
+    if (std::int64_t{*width} * *height >
+        std::int64_t{kLargestDisplay.width} * kLargestDisplay.height)
         return std::nullopt;
     return WindowSize{*width, *height};
 }

@@ -9,11 +9,21 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (c == '\n' || c == '\r')
             c = ' ';
     }
-    if (echo_) {
-        std::fprintf(echo_, "%s%s\n", level == LogLevel::Error ? "[error] " : "", line.c_str());
-        std::fflush(echo_);
-    }
     lines_.push_back({level, std::move(line)});
+    EchoLine(lines_.back());
+}
+
+void Log::EchoFrom(std::size_t first) const {
+    for (std::size_t i = first; i < lines_.size(); ++i)
+        EchoLine(lines_[i]);
+}
+
+void Log::EchoLine(const LogLine& line) const {
+    if (!echo_)
+        return;
+    std::fprintf(echo_, "%s%s\n", line.level == LogLevel::Error ? "[error] " : "",
+                 line.text.c_str());
+    std::fflush(echo_);
 }
 
 bool Log::Contains(std::string_view text) const {

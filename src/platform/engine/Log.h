@@ -29,9 +29,14 @@ public:
     int Count(std::string_view text) const;
     // Where lines are echoed; nullptr keeps them silent (the default in tests).
     void SetEcho(std::FILE* out) { echo_ = out; }
+    // Echoes the lines logged so far from index `first` on: lines held back until it was known
+    // whether they are true for this run.
+    void EchoFrom(std::size_t first) const;
     void Clear() { lines_.clear(); }
 
 private:
+    void EchoLine(const LogLine& line) const;
+
     std::vector<LogLine> lines_;
     std::FILE* echo_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Cameras.h"
+#include "RenderSettings.h"
 #include "engine/Engine.h"
 
 namespace graphics {
@@ -50,7 +51,10 @@ void Camera::Warn(const char* what) const {
 }
 
 Camera::Lens Camera::SafeLens() const {
-    Lens lens{fieldOfView, nearClipPlane, farClipPlane};
+    // The device's quality choice may see less far than the scene's camera asks.
+    const RenderSettings* settings = engine().TryGet<RenderSettings>();
+    Lens lens{fieldOfView, nearClipPlane,
+              settings ? settings->ViewDistance(farClipPlane) : farClipPlane};
     if (!(lens.fov >= kMinFov && lens.fov <= kMaxFov)) {
         Warn("field of view out of range");
         lens.fov = std::isfinite(lens.fov) ? engine::Clamp(lens.fov, kMinFov, kMaxFov) : 60.0f;

@@ -15,6 +15,11 @@ public:
 
     std::string sprite;
     engine::Color color{1, 1, 1, 1};
+    // A panel's backdrop takes the presses that land on it, so that what lies behind an open
+    // panel cannot be pressed through it. Other images let presses through.
+    bool blocksPointer = false;
+
+    bool takesPointer() const override { return blocksPointer; }
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1. A value that is not a number is logged and leaves the fill as it was.

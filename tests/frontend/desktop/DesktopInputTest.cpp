@@ -3,6 +3,7 @@
 // typing into an input field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "SdlEvents.h"
 #include "WindowInputFixture.h"
+#include "app/Application.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/DesktopInput.h"
 #include "input/Input.h"
@@ -280,6 +282,106 @@ TEST_F(DesktopInputTest, TypingGoesIntoTheClickedFieldAndNotIntoTheStick) {
     Send(KeyEvent(SDLK_RETURN, true));
     EXPECT_EQ(confirmed, std::vector<std::string>{"Tiger"});
 }
+
+// The HUD's buttons that only the mouse reached get keys: F attacks, E eats or drinks,
+// whichever of the two prompts shows.
+struct HudKeyCase {
+    SDL_Keycode key;
+    std::vector<const char*> shown;  // the HUD buttons showing
+    const char* pressed;             // the one the key presses; nullptr: none
+    const char* what;
+    friend void PrintTo(const HudKeyCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class HudKeys : public DesktopInputTest, public ::testing::WithParamInterface<HudKeyCase> {
+protected:
+    engine::GameObject& control = e.CreateObject("control", &canvas.transform());
+    std::vector<std::string> clicked;
+
+    void AddHudButton(const char* objectName, float x) {
+        engine::GameObject& object = e.CreateObject(objectName, &control.transform());
+        auto& button = object.AddComponent<ui::Button>();
+        button.rect = {x, 560, 110, 110};
+        button.onClick.AddListener(ui::kNoOwner,
+                                   [this, objectName] { clicked.push_back(objectName); });
+        const auto& shown = GetParam().shown;
+        object.SetActive(std::find_if(shown.begin(), shown.end(), [&](const char* s) {
+                             return std::string(s) == objectName;
+                         }) != shown.end());
+    }
+};
+
+TEST_P(HudKeys, PressTheButtonThatShows) {
+    AddHudButton("attack_btn", 1140);
+    AddHudButton("eat_Btn", 880);
+    AddHudButton("water", 760);
+    Frame();
+    Send(KeyEvent(GetParam().key, true));
+    Frame();
+    Send(KeyEvent(GetParam().key, false));
+    Frame();
+    const std::vector<std::string> expected = GetParam().pressed
+                                                  ? std::vector<std::string>{GetParam().pressed}
+                                                  : std::vector<std::string>{};
+    EXPECT_EQ(clicked, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HudKeys,
+    ::testing::Values(HudKeyCase{SDLK_f, {"attack_btn"}, "attack_btn", "FAttacks"},
+                      HudKeyCase{SDLK_e, {"attack_btn", "eat_Btn"}, "eat_Btn", "EEats"},
+                      HudKeyCase{SDLK_e, {"attack_btn", "water"}, "water", "EDrinks"},
+                      HudKeyCase{SDLK_e, {"attack_btn"}, nullptr, "ENeedsAPrompt"},
+                      HudKeyCase{SDLK_f, {}, nullptr, "FNeedsTheAttackButton"}));
+
+TEST_F(DesktopInputTest, TypingAnFIntoAFieldDoesNotAttack) {
+    engine::GameObject& control = e.CreateObject("control", &canvas.transform());
+    auto& attack = e.CreateObject("attack_btn", &control.transform()).AddComponent<ui::Button>();
+    attack.rect = {1140, 560, 110, 110};
+    int attacks = 0;
+    attack.onClick.AddListener(ui::kNoOwner, [&] { ++attacks; });
+    ClickAt(name.rect.Center());
+    Send(KeyEvent(SDLK_f, true));
+    Send(TextEvent("f"));
+    Frame();
+    EXPECT_EQ(attacks, 0);
+    EXPECT_EQ(name.text(), "f");
+}
+
+// The window going to the background pauses the application, as a phone's home button does;
+// coming back resumes it.
+struct WindowEventCase {
+    std::vector<Uint8> events;
+    bool paused;
+    const char* what;
+    friend void PrintTo(const WindowEventCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class WindowPause : public DesktopInputTest, public ::testing::WithParamInterface<WindowEventCase> {
+protected:
+    app::Application& app = e.AddSubsystem<app::Application>(e);
+};
+
+TEST_P(WindowPause, FollowsFocusAndMinimising) {
+    for (const Uint8 kind : GetParam().events) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        Send(event);
+        Frame();
+    }
+    EXPECT_EQ(app.paused(), GetParam().paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WindowPause,
+    ::testing::Values(
+        WindowEventCase{{SDL_WINDOWEVENT_FOCUS_LOST}, true, "FocusLost"},
+        WindowEventCase{{SDL_WINDOWEVENT_MINIMIZED}, true, "Minimised"},
+        WindowEventCase{
+            {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false, "FocusBack"},
+        WindowEventCase{{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, false, "Restored"},
+        WindowEventCase{{SDL_WINDOWEVENT_RESIZED}, false, "ResizedOnly"}));
 
 }  // namespace
 }  // namespace frontend::desktop::testing

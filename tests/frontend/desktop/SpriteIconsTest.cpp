@@ -13,6 +13,7 @@
 #include "flow/LevelGrid.h"
 #include "frontend/desktop/SpriteIcons.h"
 #include "game/Scenes.h"
+#include "tutorial/ShowTip.h"
 #include "ui/Image.h"
 #include "ui/Ui.h"
 
@@ -42,7 +43,8 @@ protected:
     ImDrawList* list = nullptr;
 };
 
-// Every sprite name the scenes put on an image, or hand to a level grid to put there later.
+// Every sprite name the scenes put on an image, hand to a level grid to put there later, or
+// give a corner tip to draw.
 std::set<std::string> SpritesOfTheScenes() {
     std::set<std::string> names;
     struct Setup {
@@ -70,6 +72,8 @@ std::set<std::string> SpritesOfTheScenes() {
                 names.insert(grid->lockImage);
                 names.insert(grid->tutorial);
             }
+            for (const tutorial::ShowTip* tip : object.GetComponents<tutorial::ShowTip>())
+                names.insert(tip->tip);
         });
     }
     names.erase("");

@@ -59,6 +59,9 @@ protected:
     }
     ~UiPainterTest() override { ImGui::DestroyContext(); }
 
+    // The colour of the first shape of the last paint.
+    ImU32 firstColour = 0;
+
     // Runs a frame, paints it for a window of `size` and returns where the paint went.
     Box Paint(engine::Vec2 size, const ui::Widget* highlighted = nullptr) {
         RunFrames(1);
@@ -68,7 +71,9 @@ protected:
         painter.SetHighlighted(highlighted);
         painter.Paint(e, LayoutFit::For(size));
         Box box;
-        for (const ImDrawVert& v : ImGui::GetForegroundDrawList()->VtxBuffer) {
+        const auto& vertices = ImGui::GetForegroundDrawList()->VtxBuffer;
+        firstColour = vertices.empty() ? 0 : vertices[0].col;
+        for (const ImDrawVert& v : vertices) {
             box.x0 = std::min(box.x0, v.pos.x);
             box.y0 = std::min(box.y0, v.pos.y);
             box.x1 = std::max(box.x1, v.pos.x);
@@ -172,6 +177,28 @@ TEST_F(UiPainterTest, TheButtonAControllerPointsAtGetsARingAroundIt) {
     EXPECT_LT(ringed.x0, plain.x0 - 3);
     EXPECT_GT(ringed.x1, plain.x1 + 3);
     EXPECT_LT(ringed.y0, plain.y0 - 3);
+}
+
+TEST_F(UiPainterTest, AHeldButtonLooksHeldWhetherAFingerOrABoundKeyHoldsIt) {
+    auto& run = item.AddComponent<input::TouchButton>("Run");
+    run.rect = kRect;
+    in.AddBinding({"Run", "LeftShift", -1});
+    Paint({1280, 720});
+    const ImU32 idle = firstColour;
+    run.Press();
+    Paint({1280, 720});
+    const ImU32 fingerHeld = firstColour;
+    ASSERT_NE(fingerHeld, idle);
+    run.Release();
+    Paint({1280, 720});
+    EXPECT_EQ(firstColour, idle);
+    in.QueueKeyDown("LeftShift");
+    Paint({1280, 720});
+    EXPECT_EQ(firstColour, fingerHeld) << "Shift lights the run button";
+    in.QueueKeyUp("LeftShift");
+    Paint({1280, 720});
+    Paint({1280, 720});
+    EXPECT_EQ(firstColour, idle);
 }
 
 TEST_F(UiPainterTest, HiddenWidgetsPaintNothing) {

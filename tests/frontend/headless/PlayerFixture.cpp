@@ -61,7 +61,11 @@ frontend::headless::PlayOutcome PlayerFixture::Play(std::string_view script) {
         ADD_FAILURE() << frontend::headless::FormatError("t.script", parsed.errors.front());
         return {false, 0, {}, "the script did not parse"};
     }
-    frontend::headless::ScriptPlayer player(engine_, {60, firstScene_, {1280, 720}});
+    frontend::headless::ScriptPlayer player(engine_, {.fps = 60,
+                                                      .firstScene = firstScene_,
+                                                      .screenSize = {1280, 720},
+                                                      .runFrame = runFrame_,
+                                                      .screenshot = screenshot_});
     return player.Play(parsed.script);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ protected:
     void ExpectFails(std::string_view script, int line, std::string_view seen);
 
     void TearDown() override;
+
+    // A front end that runs its own frames and takes pictures (the window), when set.
+    std::function<void(float)> runFrame_;
+    std::function<std::string(const std::string&)> screenshot_;
 
     TempFile save_{".sqlite3"};
     engine::Engine engine_;

@@ -1,6 +1,9 @@
 // The player on the Tiny test scene: widgets, waits, the save and restarts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "ui/Toggle.h"
 
@@ -38,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"expect interactable OkButton\nexpect not-interactable LockedButton\n"
                "expect interactable Sound\nexpect fill Bar 0.25\nexpect sprite Bar lock"},
         Script{"expect material Saddle Leather\nexpect texture Saddle saddle_red"},
+        // no window, no picture: the step says so and the script goes on
+        Script{"screenshot shot.png\n"
+               "expect log \"script: no window, so no screenshot shot.png is taken\""},
         Script{
             "expect active OkButton\nexpect active Canvas/OkButton\nexpect inactive HiddenPanel\n"
             "expect inactive SecretText"},
@@ -151,6 +157,32 @@ TEST_F(TinyTest, ClickOnAnImmediateButtonOfTheSceneJustLeftFails) {
     engine_.Frame(1.0f / 60);
     ExpectFails("expect scene Field\nclick Retry", 2,
                 R"(the immediate-mode button "Retry" was not drawn)");
+}
+
+// A front end that runs its own frames (the window): every frame of the script is its frame,
+// and the screenshot step asks it for the picture.
+TEST_F(TinyTest, AFrontEndRunsTheFramesAndTakesThePictures) {
+    int frames = 0;
+    runFrame_ = [&](float seconds) {
+        ++frames;
+        engine_.Frame(seconds);
+    };
+    std::vector<std::string> pictures;
+    screenshot_ = [&](const std::string& path) {
+        pictures.push_back(path);
+        return std::string();
+    };
+    ExpectPasses("wait 0.5\nclick OkButton\nscreenshot \"after ok.png\"");
+    EXPECT_EQ(frames, 31);
+    EXPECT_EQ(engine_.time().frameCount(), 31u);
+    EXPECT_EQ(pictures, std::vector<std::string>{"after ok.png"});
+    EXPECT_FALSE(engine_.log().Contains("no window"));
+}
+
+TEST_F(TinyTest, AScreenshotThatCannotBeWrittenFailsItsStep) {
+    screenshot_ = [](const std::string& path) { return "cannot write the screenshot to " + path; };
+    ExpectFails("wait 0.1\nscreenshot /no/such/folder/x.png", 2,
+                "cannot write the screenshot to /no/such/folder/x.png");
 }
 
 TEST_F(TinyTest, StopsAtTheFirstFailingStep) {

@@ -24,13 +24,15 @@ TEST_P(WindowSizeText, ParsesOnlyTwoPositiveSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowSizeText,
-    ::testing::Values(SizeCase{"1280x720", WindowSize{1280, 720}},
-                      SizeCase{"800X600", WindowSize{800, 600}},
-                      SizeCase{"1x16384", WindowSize{1, 16384}}, SizeCase{"640", std::nullopt},
-                      SizeCase{"0x480", std::nullopt}, SizeCase{"-640x480", std::nullopt},
-                      SizeCase{"640x", std::nullopt}, SizeCase{"x480", std::nullopt},
-                      SizeCase{"640x480x2", std::nullopt}, SizeCase{" 640x480", std::nullopt},
-                      SizeCase{"16385x100", std::nullopt}, SizeCase{"", std::nullopt}));
+    ::testing::Values(
+        SizeCase{"1280x720", WindowSize{1280, 720}}, SizeCase{"800X600", WindowSize{800, 600}},
+        SizeCase{"1x7680", WindowSize{1, 7680}}, SizeCase{"7680x4320", WindowSize{7680, 4320}},
+        SizeCase{"4320x7680", WindowSize{4320, 7680}}, SizeCase{"7680x4321", std::nullopt},
+        SizeCase{"7681x100", std::nullopt}, SizeCase{"16384x16384", std::nullopt},
+        SizeCase{"640", std::nullopt}, SizeCase{"0x480", std::nullopt},
+        SizeCase{"-640x480", std::nullopt}, SizeCase{"640x", std::nullopt},
+        SizeCase{"x480", std::nullopt}, SizeCase{"640x480x2", std::nullopt},
+        SizeCase{" 640x480", std::nullopt}, SizeCase{"", std::nullopt}));
 
 }  // namespace
 }  // namespace app

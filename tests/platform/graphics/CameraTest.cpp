@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "graphics/Camera.h"
 #include "graphics/Cameras.h"
+#include "graphics/RenderSettings.h"
 #include "support/VecNear.h"
 
 namespace {
@@ -97,6 +98,20 @@ TEST_F(CameraView, ViewAndProjectionMatricesAgreeWithTheScreenMapping) {
     EXPECT_NEAR((ndc.x + 1) / 2 * kScreen.x, screen.x, 0.05f);
     EXPECT_NEAR((1 - ndc.y) / 2 * kScreen.y, screen.y, 0.05f);
     EXPECT_TRUE(VecNear(cam->ViewMatrix().MultiplyPoint3x4(cam->transform().position()), {}));
+}
+
+// A device that chose a shorter view draws no farther than it, whatever the camera asks.
+TEST_F(CameraView, TheDevicesViewDistanceCutsTheFarPlane) {
+    cam->farClipPlane = 1000;
+    const graphics::Mat4 before = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
+    const Vec3 at240 = cam->transform().position() + cam->transform().forward() * 240;
+    const Vec3 at260 = cam->transform().position() + cam->transform().forward() * 260;
+    EXPECT_LT(before.MultiplyPoint(at260).z, 1);
+    e.AddSubsystem<graphics::RenderSettings>().SetDeviceQuality(
+        {.fog = false, .viewDistance = 250});
+    const graphics::Mat4 after = cam->ProjectionMatrix(kScreen.x / kScreen.y) * cam->ViewMatrix();
+    EXPECT_LT(after.MultiplyPoint(at240).z, 1) << "inside the view";
+    EXPECT_GT(after.MultiplyPoint(at260).z, 1) << "beyond it";
 }
 
 // Unusable lens and screen values are logged once and replaced; results stay finite.

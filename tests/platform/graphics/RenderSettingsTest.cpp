@@ -127,6 +127,44 @@ TEST_F(SceneLoads, RestartGoesBackToTheDefaults) {
     EXPECT_EQ(rs.ambientLight(), RenderSettings::Values{}.ambientLight);
 }
 
+// The device's quality choice, made in one scene, holds in the scenes loaded after it: fog
+// off takes away a scene's fog, fog on ends it where the view ends; a restart forgets it.
+struct DeviceCase {
+    const char* what;
+    RenderSettings::DeviceQuality device;
+    bool fog;        // in the foggy scene loaded afterwards
+    float fogEnd;    // when on
+    float farPlane;  // of a camera asking for 1000
+    friend void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class DeviceChoice : public SceneLoads, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(DeviceChoice, HoldsInTheScenesAfterItUntilARestart) {
+    const DeviceCase& c = GetParam();
+    e.StartIn("Plain");
+    RunFrames(1);
+    rs.SetDeviceQuality(c.device);
+    Load("Foggy");
+    EXPECT_EQ(rs.fogEnabled(), c.fog);
+    if (c.fog) {
+        EXPECT_FLOAT_EQ(rs.fog().end, c.fogEnd);
+    }
+    EXPECT_FLOAT_EQ(rs.ViewDistance(1000), c.farPlane);
+    EXPECT_FLOAT_EQ(rs.ViewDistance(80), 80) << "a camera that sees less keeps its own";
+    e.RestartApplication("Foggy");
+    EXPECT_TRUE(rs.fogEnabled());
+    EXPECT_FLOAT_EQ(rs.fog().end, 150);
+    EXPECT_FLOAT_EQ(rs.ViewDistance(1000), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceChoice,
+    ::testing::Values(
+        DeviceCase{"FogOffFarView", {.fog = false, .viewDistance = 250}, false, 0, 250},
+        DeviceCase{"FogOnShortView", {.fog = true, .viewDistance = 120}, true, 120, 120},
+        DeviceCase{"FogOnViewBeyondTheFog", {.fog = true, .viewDistance = 200}, true, 150, 200}));
+
 struct FogCase {
     const char* name;
     Fog fog;

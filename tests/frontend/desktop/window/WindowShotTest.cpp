@@ -270,5 +270,43 @@ TEST_F(WindowShot, F12SavesAPictureInThePicturesFolderAndSaysWhere) {
         << said.str();
 }
 
+// A playthrough script played in the window, as a player would click through it: its
+// screenshot steps save what the window shows at the main menu, in the shop and in a level.
+TEST_F(WindowShot, AScriptPlaysInTheWindowAndPicturesItsStops) {
+    const std::string log = (folder / "script.log").string();
+    const std::string command =
+        "cd '" + folder.string() + "' && DISPLAY=" + x->display() +
+        " ASAN_OPTIONS=detect_leaks=0 '" + MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+        (folder / "save.sqlite3").string() + "' --script '" + MEADOW_SOURCE_DIR +
+        "/scripts/window/menu_shop_level_pictures.script' >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::stringstream said;
+    said << in.rdbuf();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
+
+    const std::optional<Picture> menu = ReadPng((folder / "main_menu.png").string());
+    const std::optional<Picture> shop = ReadPng((folder / "shop.png").string());
+    const std::optional<Picture> level = ReadPng((folder / "level.png").string());
+    ASSERT_TRUE(menu && shop && level) << said.str();
+    for (const Picture* picture : {&*menu, &*shop, &*level}) {
+        EXPECT_EQ(picture->width, 1280);
+        EXPECT_EQ(picture->height, 720);
+    }
+    // The main menu: its Play button {520, 300, 240, 60} over the meadow, the privacy panel
+    // accepted and gone.
+    EXPECT_GT(menu->Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
+    const auto meadow = menu->At(640, 220);
+    EXPECT_GT(meadow.g, meadow.r + 30);
+    // The shop: its blue backdrop beside the horse, its Play button {1040, 640, 220, 60}.
+    const auto backdrop = shop->At(300, 620);
+    EXPECT_GT(backdrop.b, backdrop.r + 30);
+    EXPECT_GT(shop->Count(1055, 685, 190, 8, Orange), 190 * 8 * 9 / 10);
+    // The level: grass around the horse and the HUD's attack button {1140, 560, 110, 110}.
+    const auto grass = level->At(400, 400);
+    EXPECT_GT(grass.g, grass.r + 30);
+    EXPECT_GT(level->Count(1150, 640, 90, 8, Orange), 90 * 8 * 9 / 10);
+}
+
 }  // namespace
 }  // namespace frontend::desktop::testing

@@ -2,11 +2,13 @@
 // every task that wins it, the time-out and the horse's death stop the clock first. The clock
 // runs only between the start of play and that moment, so an open outcome also means the level
 // is being played. Without a level clock (free mode) nothing is ever decided this way.
+// Every goal, count, attack and damage rule asks this one question before it acts, so once a
+// level is decided it stays decided.
 #pragma once
 
-namespace combat {
+namespace flow {
 
-// The level is decided by flow::Timer::StopLevelClock: no time-out and no other outcome follows.
+// The level is decided by Timer::StopLevelClock or the time-out: no other outcome follows.
 bool OutcomeOpen();
 
-}  // namespace combat
+}  // namespace flow
