@@ -34,9 +34,12 @@ std::string StartRun(engine::Engine& engine, const RunStart& start) {
     const std::size_t first = log.Lines().size();
     if (start.seed)
         engine.random().Seed(*start.seed);
-    if (!engine.prefs().Open(start.prefsPath))
+    if (!engine.prefs().Open(start.prefsPath)) {
+        if (engine.prefs().HeldByAnotherGame())
+            return fmt::format("Meadow is already running with this save ({})", start.prefsPath);
         return fmt::format("--prefs {}: {}; the game stops", start.prefsPath,
                            WhyTheSaveCannotBeUsed(log));
+    }
     if (start.prefsPath.empty())
         log.Info(
             "save: no save file (neither XDG_DATA_HOME nor HOME is set, and --prefs names "

@@ -6,8 +6,8 @@
 
 namespace save::testing {
 
-pid_t StartGame(const std::vector<std::string>& args, const std::string& errorsPath,
-                bool asNobody) {
+pid_t StartGame(const std::vector<std::string>& args, const std::string& errorsPath, bool asNobody,
+                const std::string& outputPath) {
     std::vector<std::string> command;
     if (asNobody && geteuid() == 0) {
         command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -22,11 +22,11 @@ pid_t StartGame(const std::vector<std::string>& args, const std::string& errorsP
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        const int errors = errorsPath.empty()
-                               ? null
-                               : open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(errors, STDERR_FILENO);
+        const auto into = [null](const std::string& path) {
+            return path.empty() ? null : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        };
+        dup2(into(outputPath), STDOUT_FILENO);
+        dup2(into(errorsPath), STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }

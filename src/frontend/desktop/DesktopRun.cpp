@@ -16,6 +16,7 @@
 #include "PicturesFolder.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
+#include "StartMessage.h"
 #include "UiPainter.h"
 #include "Window.h"
 #include "app/Application.h"
@@ -307,6 +308,8 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     engine::Engine engine;
     if (const std::string why = SetUpEngine(engine, options); !why.empty()) {
         errors << "meadow: " << why << '\n';
+        if (engine.prefs().HeldByAnotherGame() && paced)
+            ShowStartMessage(window, imgui, why);
         return kCannotStart;
     }
     const app::WindowSize display = window.displaySize();

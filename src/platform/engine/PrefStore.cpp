@@ -2,12 +2,15 @@
 // save file (SaveFile.h), keeping what the file refuses until it takes it.
 #include "PrefStore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "SaveFile.h"
+#include "SaveLock.h"
 
 namespace engine {
 
@@ -25,12 +28,15 @@ bool PrefStore::Open(const std::string& path) {
     Close();
     values_.clear();
     path_ = path;
+    heldByAnotherGame_ = false;
     if (path_.empty())
         return true;
     SaveFile::Opened opened = SaveFile::Open(path_, log_);
     for (auto& [key, value] : opened.rows)
         values_.insert_or_assign(std::move(key), std::move(value));
     file_ = std::move(opened.file);
+    lock_ = std::move(opened.lock);
+    heldByAnotherGame_ = opened.heldByAnotherGame;
     // The values kept from a damaged save go into the new file at once, so the next start
     // finds them there.
     if (file_ && opened.rowsOnlyInMemory && !values_.empty()) {
@@ -41,13 +47,16 @@ bool PrefStore::Open(const std::string& path) {
 }
 
 void PrefStore::Close() {
-    if (file_ && !Flush()) {
+    if (lock_)
+        lock_->MarkClosing();
+    if (file_ && !FlushBeforeClose()) {
         log_.Error(
             fmt::format("PrefStore: {} still refuses {} unsaved change(s) ({}); closing "
                         "without them",
                         path_, unsaved_.size() + (unsavedAll_ ? 1 : 0), file_->error()));
     }
     file_.reset();
+    lock_.reset();  // after the file is closed, so the next game finds it whole
     unsaved_.clear();
     unsavedAll_ = false;
     failing_ = false;
@@ -57,13 +66,36 @@ bool PrefStore::Flush() {
     return WriteUnsaved("save the changes kept in memory");
 }
 
+// The lock may end just after the busy wait gave up, or SQLite may answer busy without waiting
+// (a lock it cannot wait on), so the close tries again until its deadline.
+bool PrefStore::FlushBeforeClose() {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kRetryPause{50};
+    const Clock::time_point deadline = Clock::now() + kCloseLockWait;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (WriteUnsaved("save the changes kept in memory",
+                         std::max(left, std::chrono::milliseconds{0})))
+            return true;
+        if (!file_->Locked() || left <= kRetryPause)
+            return false;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+bool PrefStore::WriteUnsaved(std::string_view action) {
+    return WriteUnsaved(action, failing_ ? std::chrono::milliseconds{0} : kWriteLockWait);
+}
+
 // Every unsaved change goes in one transaction: the file moves from one state the game had to
 // a later one, never to a mix.
-bool PrefStore::WriteUnsaved(std::string_view action) {
+bool PrefStore::WriteUnsaved(std::string_view action, std::chrono::milliseconds lockWait) {
     if (unsaved_.empty() && !unsavedAll_)
         return true;
     if (!file_)
         return false;
+    file_->SetLockWait(lockWait);
     const auto savable = [](const Value& v) {
         const auto* f = std::get_if<float>(&v);
         return !f || !std::isnan(*f);

@@ -10,10 +10,14 @@
 // starts empty, or with the rows of a cut-short file that could be read back whole.
 // A write the file refuses (full disk, I/O error, a lock) stays in memory; the error is logged
 // once, and every unsaved change is retried with the next write, on Flush (application pause)
-// and on Close, until the file takes them. docs/save.md lists what the save promises; the
-// file's side (schema, reading, recovery, SQLite) is in SaveFile.h and the headers it names.
+// and on Close, until the file takes them. A write waits a moment for another program's lock
+// on the file, and Close waits longer: a short lock loses nothing. One game at a time opens a
+// save (SaveLock.h): a second one finds it held and stays in memory only. docs/save.md lists what
+// the save promises; the file's side (schema, reading, recovery, SQLite) is in SaveFile.h and the
+// headers it names.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -27,6 +31,7 @@
 namespace engine {
 
 class SaveFile;
+class SaveLock;
 
 class PrefStore {
 public:
@@ -46,6 +51,15 @@ public:
     // Flushes, stops writing through and closes the file; the values stay readable in memory.
     void Close();
     const std::string& Path() const { return path_; }
+    // The last Open found the save held by another game that is still running.
+    bool HeldByAnotherGame() const { return heldByAnotherGame_; }
+
+    // How long a write waits for another program's lock on the file before keeping the change
+    // in memory; once the file refuses, later writes try without waiting until one works,
+    // so the game stalls once, not at every tap.
+    static constexpr std::chrono::milliseconds kWriteLockWait{2000};
+    // Quitting waits longer: what the file does not take then is lost.
+    static constexpr std::chrono::milliseconds kCloseLockWait{5000};
 
     std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
     std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
@@ -79,11 +93,16 @@ private:
     void WriteThrough(std::string_view key, bool all, std::string_view action);
     // Writes every unsaved change in one transaction; logs the first failure only.
     bool WriteUnsaved(std::string_view action);
+    bool WriteUnsaved(std::string_view action, std::chrono::milliseconds lockWait);
+    // Keeps trying while another program holds the file, up to kCloseLockWait.
+    bool FlushBeforeClose();
 
     Log& log_;
     std::string path_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     std::unique_ptr<SaveFile> file_;  // the save; nullptr: memory only
+    std::unique_ptr<SaveLock> lock_;  // held as long as file_, released after it closes
+    bool heldByAnotherGame_ = false;
     // Changes not in the file yet: keys to write from memory (or delete when absent there), and
     // whether the file must be emptied first (a DeleteAll it refused).
     std::set<std::string, std::less<>> unsaved_;

@@ -100,6 +100,15 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
         return opened;
     }
 
+    // Before anything touches the file: a second game on it would overwrite the first one's
+    // progress with its own.
+    SaveLock::Taken lock = SaveLock::Take(path);
+    if (lock.outcome == SaveLock::Outcome::Held) {
+        opened.heldByAnotherGame = true;
+        LogUnusable(log, path, "Meadow is already running with this save");
+        return opened;
+    }
+
     std::string why;
     Sqlite::Connection connection = Sqlite::Open(path, why);
     if (!connection) {
@@ -131,6 +140,8 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
         take(recovered);
         opened.rowsOnlyInMemory = true;
         opened.file = Replace(path, loaded.problem, DistinctKeys(opened.rows), log);
+        if (opened.file)
+            opened.lock = std::move(lock.lock);
         return opened;
     }
     if (loaded.outcome == SaveRows::Outcome::Failed) {
@@ -147,6 +158,8 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
     opened.file = Create(std::move(connection), why);
     if (!opened.file)
         LogUnusable(log, path, why);
+    else
+        opened.lock = std::move(lock.lock);
     return opened;
 }
 
@@ -266,9 +279,18 @@ bool SaveFile::Run(sqlite3_stmt* s) {
         return Fail(s, "the file was moved or removed");
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE)
-        return Fail(s, sqlite3_errmsg(connection_.get()));
+        return Fail(s, sqlite3_errmsg(connection_.get()), rc);
     sqlite3_reset(s);
     return true;
+}
+
+void SaveFile::SetLockWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(connection_.get(), static_cast<int>(wait.count()));
+}
+
+bool SaveFile::Locked() const {
+    const int primary = errorCode_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 void SaveFile::Rollback() {
@@ -276,8 +298,9 @@ void SaveFile::Rollback() {
         Sqlite::Execute(connection_.get(), "ROLLBACK");
 }
 
-bool SaveFile::Fail(sqlite3_stmt* s, std::string why) {
+bool SaveFile::Fail(sqlite3_stmt* s, std::string why, int code) {
     error_ = std::move(why);
+    errorCode_ = code;
     sqlite3_reset(s);
     return false;
 }

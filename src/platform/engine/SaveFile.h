@@ -4,6 +4,7 @@
 // save promises.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "Log.h"
 #include "PrefStore.h"
+#include "SaveLock.h"
 #include "SaveRows.h"
 #include "Sqlite.h"
 
@@ -22,10 +24,16 @@ public:
         std::unique_ptr<SaveFile> file;   // nullptr: the save cannot be written; memory only
         std::vector<SaveRows::Row> rows;  // the values the store starts with
         bool rowsOnlyInMemory = false;    // kept from a damaged save; the new file lacks them
+        std::unique_ptr<SaveLock> lock;   // this game's hold on the save, while it has a file
+        bool heldByAnotherGame = false;   // another live game has the save; nothing was read
     };
     // Opens `path`, creating it and its folder when missing, and reads it. Every trouble is
-    // logged here, once: a save that cannot be used, or an unreadable one moved aside.
+    // logged here, once: a save that cannot be used, or an unreadable one moved aside. Waits
+    // a few seconds for a game still closing on the same save (SaveLock.h).
     static Opened Open(const std::string& path, Log& log);
+
+    // How long the next writes wait for another program's lock on the file before they fail.
+    void SetLockWait(std::chrono::milliseconds wait);
 
     bool Upsert(std::string_view key, const PrefStore::Value& value);
     bool Erase(std::string_view key);
@@ -36,6 +44,8 @@ public:
     void Rollback();
     // Why the last write failed.
     const std::string& error() const { return error_; }
+    // Whether it failed because another connection held the file: worth trying again soon.
+    bool Locked() const;
 
 private:
     // Sets the journal, makes the table and prepares the statements; nullptr with `why` set.
@@ -46,7 +56,7 @@ private:
                                              std::size_t keptRows, Log& log);
 
     bool Run(sqlite3_stmt* s);
-    bool Fail(sqlite3_stmt* s, std::string why);
+    bool Fail(sqlite3_stmt* s, std::string why, int code = SQLITE_ERROR);
 
     // Declared first so it is closed last, after the statements are finalised.
     Sqlite::Connection connection_;
@@ -56,6 +66,7 @@ private:
     Sqlite::Statement begin_;
     Sqlite::Statement commit_;
     std::string error_;
+    int errorCode_ = SQLITE_OK;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ Sqlite::Connection Sqlite::Open(const std::string& path, std::string& why) {
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kLockWaitMs);
     return connection;
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct Sqlite {
+    static constexpr int kLockWaitMs = 5000;
     struct CloseConnection {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
@@ -21,7 +22,8 @@ struct Sqlite {
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
     // Opens (or creates) a read-write database with extended result codes; nullptr with `why`
-    // set when it cannot.
+    // set when it cannot. Its statements wait up to kLockWaitMs for another program's lock (the
+    // sqlite3 tool, a backup) before they fail as busy.
     static Connection Open(const std::string& path, std::string& why);
 
     static std::string ColumnText(sqlite3_stmt* s, int column);
