@@ -34,10 +34,12 @@ void ShowStartMessage(Window& window, ImGuiLayer& imgui, const std::string& text
         ImDrawList& draw = *ImGui::GetForegroundDrawList();
         ImFont* font = imgui.font();
         const float size = font->FontSize;
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
         const engine::Vec2 area = window.size();
+        // A long save path would run off a small window: the line wraps inside a margin.
+        const float wrap = area.x * 0.85f;
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
         draw.AddText(font, size, ImVec2((area.x - extent.x) / 2, (area.y - extent.y) / 2),
-                     IM_COL32(240, 240, 230, 255), text.c_str());
+                     IM_COL32(240, 240, 230, 255), text.c_str(), nullptr, wrap);
         imgui.EndFrame();
         window.Swap();
         SDL_Delay(kFrameMs);
