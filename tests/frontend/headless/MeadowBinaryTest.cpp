@@ -62,13 +62,16 @@ int UnusedDisplay() {
 }
 
 // DISPLAY naming no server is no display at all: the game says so at once rather than running
-// unseen in SDL's offscreen driver (the timeout turns a run that never ends into 124).
+// unseen in SDL's offscreen driver (the timeout turns a run that never ends into 124). SDL's
+// video start leaves a buffer of the system's message bus behind, which the sanitizer build's
+// leak check would count against the game, as the window tests know.
 TEST(MeadowBinary, DisplayWithNoServerExitsTwo) {
     const TempFile save(".sqlite3");
     const std::string display = ":" + std::to_string(UnusedDisplay());
-    const Outcome run =
-        Meadow("--quiet --prefs '" + save.path() + "'",
-               "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display + " timeout 10");
+    const Outcome run = Meadow(
+        "--quiet --prefs '" + save.path() + "'",
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display +
+            " timeout 10");
     EXPECT_EQ(run.code, 2) << run.err;
     EXPECT_NE(run.err.find("cannot open the display " + display), std::string::npos) << run.err;
 }
