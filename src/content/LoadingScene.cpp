@@ -17,7 +17,7 @@ void BuildLoadingScene(engine::Engine& engine) {
     engine::GameObject& root = engine.CreateObject("loadingscene");
     engine::GameObject& loadobj = AddChild(root, "loadobj");
     loadobj.AddComponent<ui::Canvas>();
-    AddImage(loadobj, "background", "loading", {.x = 0, .y = 0, .width = 1280, .height = 720});
+    AddImage(loadobj, "background", "loading", kWholeScreen);
     AddText(loadobj, "LoadingText", "Loading...", {.x = 440, .y = 420, .width = 400, .height = 60});
     AddImage(loadobj, "loadingBar", "barframe", kBarRect);
     AddChild(loadobj, "loadingBarFiller")

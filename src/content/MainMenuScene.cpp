@@ -62,7 +62,6 @@ using engine::GameObject;
 using engine::Rect;
 using flow::mainmenu;
 
-constexpr Rect kScreen{.x = 0, .y = 0, .width = 1280, .height = 720};
 constexpr Rect kLoadingBar{.x = 340, .y = 560, .width = 600, .height = 30};
 constexpr Rect kConfirmPanel{.x = 390, .y = 210, .width = 500, .height = 300};
 constexpr Rect kConfirmYes{.x = 430, .y = 400, .width = 180, .height = 60};
@@ -151,9 +150,11 @@ void AddDevice(SceneBuild& build) {
 
 void AddSplash(SceneBuild& build) {
     GameObject& splash = AddCanvas(build.engine(), "splash");
-    GameObject& loadobj = AddPanel(
-        build.engine(), &splash,
-        {.name = "loadobj", .rect = kScreen, .sprite = "splash", .color = MenuColors::kBackdrop});
+    GameObject& loadobj = AddPanel(build.engine(), &splash,
+                                   {.name = "loadobj",
+                                    .rect = kWholeScreen,
+                                    .sprite = "splash",
+                                    .color = MenuColors::kBackdrop});
     AddText(loadobj, "title", "Meadow", {.x = 440, .y = 200, .width = 400, .height = 80});
     AddPicture(loadobj, "loadingBarFiller", "bar", kLoadingBar);
     splash.AddComponentWith<flow::LogoPresetation>([&](flow::LogoPresetation& logo) {
@@ -222,7 +223,7 @@ void AddMenuObject(SceneBuild& build) {
 void AddMenuLoading(SceneBuild& build, GameObject& mainCanvas) {
     GameObject& loading = AddPanel(build.engine(), &mainCanvas,
                                    {.name = "menuLoading",
-                                    .rect = kScreen,
+                                    .rect = kWholeScreen,
                                     .sprite = "loading",
                                     .color = MenuColors::kBackdrop});
     AddPicture(loading, "loadingBarFiller", "bar", kLoadingBar);
@@ -252,7 +253,7 @@ constexpr MenuButton kMenuButtons[] = {
 GameObject& AddMenu(SceneBuild& build, GameObject& mainCanvas) {
     GameObject& menu = AddPanel(build.engine(), &mainCanvas,
                                 {.name = "menu",
-                                 .rect = kScreen,
+                                 .rect = kWholeScreen,
                                  .active = false,
                                  .sprite = "menu",
                                  .color = MenuColors::kBackdrop});
@@ -421,7 +422,7 @@ void AddMenuTutorialOffer(SceneBuild& build, GameObject& menu) {
 void AddModePanel(SceneBuild& build, GameObject& menu) {
     GameObject& panel = AddPanel(build.engine(), &menu,
                                  {.name = "modePanel",
-                                  .rect = kScreen,
+                                  .rect = kWholeScreen,
                                   .active = false,
                                   .sprite = "panel",
                                   .color = MenuColors::kBackdrop});

@@ -70,11 +70,9 @@ void AddVideoOffer(SceneBuild& build, GameObject& screen) {
 
 void BuildModesScene(engine::Engine& engine) {
     SceneBuild build(engine, game::Scenes::kModes);
-    GameObject& screen = AddPanel(engine, nullptr,
-                                  {.name = "Modes",
-                                   .rect = {.x = 0, .y = 0, .width = 1280, .height = 720},
-                                   .sprite = "menu",
-                                   .color = MenuColors::kBackdrop});
+    GameObject& screen = AddPanel(
+        engine, nullptr,
+        {.name = "Modes", .rect = kWholeScreen, .sprite = "menu", .color = MenuColors::kBackdrop});
     screen.AddComponent<ui::Canvas>();
     AddText(screen, "SceneName", std::string(game::Scenes::kModes),
             {.x = 440, .y = 60, .width = 400, .height = 60});
