@@ -14,7 +14,7 @@ StepTable CoreSteps();
 
 // expect CONDITION ..., wait-until CONDITION ... [TIMEOUT]
 void AddConditionSteps(StepTable& table);
-// wait, advance-clock
+// wait, frame, advance-clock
 void AddTimeSteps(StepTable& table);
 // set-pref, delete-pref, restart
 void AddSaveSteps(StepTable& table);

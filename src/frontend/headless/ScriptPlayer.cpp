@@ -40,11 +40,11 @@ std::int64_t ScriptPlayer::FramesFor(double seconds) const {
     return static_cast<std::int64_t>(std::min(frames, kMostFrames));
 }
 
-void ScriptPlayer::RunFrame() {
+void ScriptPlayer::RunFrame(float seconds) {
     if (options_.runFrame) {
-        options_.runFrame(frameSeconds());
+        options_.runFrame(seconds);
     } else {
-        engine_.Frame(frameSeconds());
+        engine_.Frame(seconds);
     }
 }
 

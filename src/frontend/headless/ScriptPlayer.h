@@ -52,7 +52,9 @@ public:
     // How many frames cover `seconds` of time (0 for 0).
     std::int64_t FramesFor(double seconds) const;
 
-    void RunFrame();
+    void RunFrame() { RunFrame(frameSeconds()); }
+    // Runs one frame of `seconds` real time instead of the run's frame rate.
+    void RunFrame(float seconds);
     void RunFrames(std::int64_t count);
     // Runs frames covering `seconds` of unscaled time.
     void RunFor(double seconds) { RunFrames(FramesFor(seconds)); }

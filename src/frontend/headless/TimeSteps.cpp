@@ -1,4 +1,4 @@
-// wait SECONDS, advance-clock SECONDS
+// wait SECONDS, frame SECONDS, advance-clock SECONDS
 #include <fmt/format.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 
 #include "CoreSteps.h"
 #include "ScriptPlayer.h"
+#include "engine/Time.h"
 
 namespace frontend::headless {
 
@@ -15,6 +16,22 @@ namespace {
 StepResult Wait(ScriptPlayer& player, const StepArgs& args) {
     player.RunFor(args.Number(0));
     return StepResult::Pass();
+}
+
+StepResult Frame(ScriptPlayer& player, const StepArgs& args) {
+    player.RunFrame(static_cast<float>(args.Number(0)));
+    return StepResult::Pass();
+}
+
+// One frame must be one engine step: a longer one would be cut to the engine's longest step,
+// and an empty one is no frame a window runs.
+std::string CheckFrameStep(const StepArgs& args) {
+    const auto seconds = static_cast<float>(args.Number(0));
+    if (seconds > 0 && seconds <= engine::Time::kDefaultMaxFrame)
+        return {};
+    return fmt::format(
+        "SECONDS must be more than 0 and at most {:.6g} (the engine's longest step): \"{}\"",
+        engine::Time::kDefaultMaxFrame, args.Text(0));
 }
 
 // Moves the date and time the game sees; whole seconds are all the clock keeps.
@@ -37,6 +54,7 @@ std::string CheckClockStep(const StepArgs& args) {
 
 void AddTimeSteps(StepTable& table) {
     table.Add({"wait", {Arg::Seconds("SECONDS")}, Wait, {}});
+    table.Add({"frame", {Arg::Seconds("SECONDS")}, Frame, CheckFrameStep});
     table.Add({"advance-clock", {Arg::Seconds("SECONDS")}, AdvanceClock, CheckClockStep});
 }
 

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, GoodLineTest,
     ::testing::Values(
         GoodLine{"wait 1.5", "wait", {"1.5"}}, GoodLine{"wait 0", "wait", {"0"}},
+        GoodLine{"frame 0.05", "frame", {"0.05"}}, GoodLine{"frame 1e-3", "frame", {"1e-3"}},
+        GoodLine{"frame 0.3333333", "frame", {"0.3333333"}},
         GoodLine{"wait-until scene Modes", "wait-until scene", {"Modes"}},
         GoodLine{"wait-until log \"Scene loaded\" 5", "wait-until log", {"Scene loaded", "5"}},
         GoodLine{"wait-until active Late 0.5", "wait-until active", {"Late", "0.5"}},
@@ -103,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", R"(wait: SECONDS must not be negative: "-1")"},
         BadLine{"wait-until scene Modes -3",
                 R"(wait-until scene: TIMEOUT must not be negative: "-3")"},
+        BadLine{"frame", "frame takes SECONDS, got 0 arguments"},
+        BadLine{"frame -0.1", R"(frame: SECONDS must not be negative: "-0.1")"},
+        BadLine{"frame 0", R"(frame: SECONDS must be more than 0 and at most 0.333333 (the )"
+                           R"(engine's longest step): "0")"},
+        BadLine{"frame 1e-50", R"(frame: SECONDS must be more than 0 and at most 0.333333 (the )"
+                               R"(engine's longest step): "1e-50")"},
+        BadLine{"frame 0.34", R"(frame: SECONDS must be more than 0 and at most 0.333333 (the )"
+                              R"(engine's longest step): "0.34")"},
         BadLine{"advance-clock -60", R"(advance-clock: SECONDS must not be negative: "-60")"},
         BadLine{"advance-clock 1e12",
                 R"(advance-clock: SECONDS must be at most 3153600000 (a century): "1e12")"},

@@ -198,6 +198,23 @@ TEST_F(TinyTest, WaitRunsFramesOfUnscaledTime) {
     EXPECT_EQ(engine_.time().time(), 0.0);
 }
 
+// A recorded frame keeps its own length, not the run's frame rate, even in a window.
+TEST_F(TinyTest, FrameRunsOneFrameOfItsOwnLength) {
+    std::vector<float> frames;
+    runFrame_ = [&](float seconds) {
+        frames.push_back(seconds);
+        engine_.Frame(seconds);
+    };
+    ExpectPasses("wait 0.5");
+    const double before = engine_.time().unscaledTime();
+    ExpectPasses("frame 0.05");
+    EXPECT_EQ(engine_.time().frameCount(), 31u);
+    EXPECT_EQ(engine_.time().unscaledDeltaTime(), 0.05f);
+    EXPECT_NEAR(engine_.time().unscaledTime() - before, 0.05, 1e-6);
+    ASSERT_EQ(frames.size(), 31u);
+    EXPECT_EQ(frames.back(), 0.05f);
+}
+
 TEST_F(TinyTest, WaitUntilStopsAsSoonAsTheConditionHolds) {
     ExpectPasses("wait-until active Late 5");
     // The sequence waits 1 s of scaled time, resuming on the frame that reaches it.
