@@ -11,7 +11,7 @@
 
 namespace content {
 
-// A box collider's settings, written as a spec:
+// A box collider's settings, written as a row:
 //   AddBox(spot, {.size = {4, 2, 4}, .center = {0, 1, 0}, .trigger = true});
 struct Box {
     engine::Vec3 size;
