@@ -3,29 +3,11 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <string_view>
+#include <string>
 
 #include "engine/Engine.h"
 
 namespace content {
-
-namespace {
-
-// What the store does after a file it cannot use: go on in memory. The run stops instead, so
-// its reason is told without that part.
-constexpr std::string_view kStoreGoesOn = "; preferences stay in memory only";
-
-std::string WhyTheSaveCannotBeUsed(const engine::Log& log) {
-    const auto& lines = log.Lines();
-    if (lines.empty())
-        return "cannot use the save";
-    std::string why = lines.back().text;
-    if (why.ends_with(kStoreGoesOn))
-        why.erase(why.size() - kStoreGoesOn.size());
-    return why;
-}
-
-}  // namespace
 
 std::string StartRun(engine::Engine& engine, const RunStart& start) {
     engine::Log& log = engine.log();
@@ -37,8 +19,9 @@ std::string StartRun(engine::Engine& engine, const RunStart& start) {
     if (!engine.prefs().Open(start.prefsPath)) {
         if (engine.prefs().HeldByAnotherGame())
             return fmt::format("Meadow is already running with this save ({})", start.prefsPath);
+        const std::string& why = engine.prefs().OpenProblem();
         return fmt::format("--prefs {}: {}; the game stops", start.prefsPath,
-                           WhyTheSaveCannotBeUsed(log));
+                           why.empty() ? std::string("cannot use the save") : why);
     }
     if (start.prefsPath.empty())
         log.Info(

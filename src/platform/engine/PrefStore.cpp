@@ -29,6 +29,7 @@ bool PrefStore::Open(const std::string& path) {
     values_.clear();
     path_ = path;
     heldByAnotherGame_ = false;
+    openProblem_.clear();
     if (path_.empty())
         return true;
     SaveFile::Opened opened = SaveFile::Open(path_, log_);
@@ -37,6 +38,7 @@ bool PrefStore::Open(const std::string& path) {
     file_ = std::move(opened.file);
     lock_ = std::move(opened.lock);
     heldByAnotherGame_ = opened.heldByAnotherGame;
+    openProblem_ = std::move(opened.problem);
     // The values kept from a damaged save go into the new file at once, so the next start
     // finds them there.
     if (file_ && opened.rowsOnlyInMemory && !values_.empty()) {

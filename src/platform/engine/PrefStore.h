@@ -53,6 +53,9 @@ public:
     const std::string& Path() const { return path_; }
     // The last Open found the save held by another game that is still running.
     bool HeldByAnotherGame() const { return heldByAnotherGame_; }
+    // Why the last Open left the save unwritten (empty when it has a file), without the words
+    // on going on in memory, for a caller that stops instead.
+    const std::string& OpenProblem() const { return openProblem_; }
 
     // How long a write waits for another program's lock on the file before keeping the change
     // in memory; once the file refuses, later writes try without waiting until one works,
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<SaveFile> file_;  // the save; nullptr: memory only
     std::unique_ptr<SaveLock> lock_;  // held as long as file_, released after it closes
     bool heldByAnotherGame_ = false;
+    std::string openProblem_;
     // Changes not in the file yet: keys to write from memory (or delete when absent there), and
     // whether the file must be emptied first (a DeleteAll it refused).
     std::set<std::string, std::less<>> unsaved_;

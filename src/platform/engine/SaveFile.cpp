@@ -68,9 +68,15 @@ std::string MakeParentFolder(const std::string& path) {
               : std::string();
 }
 
-void LogUnusable(Log& log, const std::string& path, std::string_view why) {
-    log.Error(
-        fmt::format("PrefStore: cannot use {} ({}); preferences stay in memory only", path, why));
+// A save the store cannot write: the line says so and that the store goes on in memory;
+// `problem` keeps the first part for a caller that stops instead.
+void LogUnwritable(Log& log, std::string& problem, std::string what) {
+    problem = std::move(what);
+    log.Error(problem + "; preferences stay in memory only");
+}
+
+void LogUnusable(Log& log, std::string& problem, const std::string& path, std::string_view why) {
+    LogUnwritable(log, problem, fmt::format("PrefStore: cannot use {} ({})", path, why));
 }
 
 // The values the rows leave in the store: a later row of a key replaces an earlier one.
@@ -92,11 +98,11 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
     std::error_code ec;
     const fs::file_type kind = fs::status(path, ec).type();
     if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
-        LogUnusable(log, path, "not a regular file");
+        LogUnusable(log, opened.problem, path, "not a regular file");
         return opened;
     }
     if (std::string why = MakeParentFolder(path); !why.empty()) {
-        LogUnusable(log, path, why);
+        LogUnusable(log, opened.problem, path, why);
         return opened;
     }
 
@@ -105,14 +111,14 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
     SaveLock::Taken lock = SaveLock::Take(path);
     if (lock.outcome == SaveLock::Outcome::Held) {
         opened.heldByAnotherGame = true;
-        LogUnusable(log, path, "Meadow is already running with this save");
+        LogUnusable(log, opened.problem, path, "Meadow is already running with this save");
         return opened;
     }
 
     std::string why;
     Sqlite::Connection connection = Sqlite::Open(path, why);
     if (!connection) {
-        LogUnusable(log, path, why);
+        LogUnusable(log, opened.problem, path, why);
         return opened;
     }
     // Reading a broken save must leave its bytes as they were for whoever repairs it.
@@ -139,7 +145,7 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
                                  : SaveRecovery::RecoverWholePages(path, shape.pageSize);
         take(recovered);
         opened.rowsOnlyInMemory = true;
-        opened.file = Replace(path, loaded.problem, DistinctKeys(opened.rows), log);
+        opened.file = Replace(path, loaded.problem, DistinctKeys(opened.rows), log, opened.problem);
         if (opened.file)
             opened.lock = std::move(lock.lock);
         return opened;
@@ -149,7 +155,7 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
         connection.reset();
         SaveRows readable = LoadReadOnly(path);
         take(readable);
-        LogUnusable(log, path, loaded.problem);
+        LogUnusable(log, opened.problem, path, loaded.problem);
         return opened;
     }
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -157,29 +163,29 @@ SaveFile::Opened SaveFile::Open(const std::string& path, Log& log) {
     take(loaded);
     opened.file = Create(std::move(connection), why);
     if (!opened.file)
-        LogUnusable(log, path, why);
+        LogUnusable(log, opened.problem, path, why);
     else
         opened.lock = std::move(lock.lock);
     return opened;
 }
 
 std::unique_ptr<SaveFile> SaveFile::Replace(const std::string& path, const std::string& why,
-                                            std::size_t keptRows, Log& log) {
+                                            std::size_t keptRows, Log& log, std::string& problem) {
     const SaveRecovery::Moved moved = SaveRecovery::MoveAside(path);
     if (!moved.error.empty()) {
-        log.Error(
-            fmt::format("PrefStore: {} is unreadable ({}) and could not be moved aside ({}); "
-                        "preferences stay in memory only",
-                        path, why, moved.error));
+        LogUnwritable(log, problem,
+                      fmt::format("PrefStore: {} is unreadable ({}) and could not be moved aside "
+                                  "({})",
+                                  path, why, moved.error));
         return nullptr;
     }
     std::string connectWhy;
     std::unique_ptr<SaveFile> file = Connect(path, connectWhy);
     if (!file) {
-        log.Error(fmt::format(
-            "PrefStore: {} is unreadable ({}); moved it aside to {} but cannot start a new file "
-            "({}); preferences stay in memory only",
-            path, why, moved.name, connectWhy));
+        LogUnwritable(log, problem,
+                      fmt::format("PrefStore: {} is unreadable ({}); moved it aside to {} but "
+                                  "cannot start a new file ({})",
+                                  path, why, moved.name, connectWhy));
         return nullptr;
     }
     const std::string kept =

@@ -26,6 +26,7 @@ public:
         bool rowsOnlyInMemory = false;    // kept from a damaged save; the new file lacks them
         std::unique_ptr<SaveLock> lock;   // this game's hold on the save, while it has a file
         bool heldByAnotherGame = false;   // another live game has the save; nothing was read
+        std::string problem;  // without a file: why, in words that say nothing of what follows
     };
     // Opens `path`, creating it and its folder when missing, and reads it. Every trouble is
     // logged here, once: a save that cannot be used, or an unreadable one moved aside. Waits
@@ -53,7 +54,7 @@ private:
     static std::unique_ptr<SaveFile> Connect(const std::string& path, std::string& why);
     // Moves an unreadable save aside and starts a new file in its place; nullptr when it cannot.
     static std::unique_ptr<SaveFile> Replace(const std::string& path, const std::string& why,
-                                             std::size_t keptRows, Log& log);
+                                             std::size_t keptRows, Log& log, std::string& problem);
 
     bool Run(sqlite3_stmt* s);
     bool Fail(sqlite3_stmt* s, std::string why, int code = SQLITE_ERROR);
