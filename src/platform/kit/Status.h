@@ -32,6 +32,7 @@ public:
     int exp = 0, maxExp = 100;
     int maxHealth = 100, totalMaxHealth = 100, health = 100;
     int maxMana = 0, totalMaxMana = 0, mana = 0;
+    int addMaxHealth = 0, addMaxMana = 0;  // from equipment
     int statusPoint = 0, skillPoint = 0;
     // Percent of magic damage taken, by element (100 = normal).
     std::vector<int> elementEffective = std::vector<int>(kElements, 100);
@@ -57,6 +58,13 @@ public:
 
     // Recomputes the totals after base values changed; health and mana stay within them.
     void CalculateStatus();
+    // Adds health and mana, up to the totals; a dead character is not healed.
+    void Heal(int hp, int mp);
+    // Starts a timed buff of `amount` for `duration` seconds: 1 barrier (defence), 2 magic
+    // barrier (magic defence), 3 brave (attack), 4 faith (magic attack).
+    void ApplyBuff(int buff, float duration, int amount);
+    // Adds experience; each time it reaches `maxExp` the character goes up a level.
+    void gainEXP(int amount);
     int totalAtk() const { return totalAtk_; }
     int totalDef() const { return totalDef_; }
     int totalMatk() const { return totalMatk_; }
@@ -66,6 +74,9 @@ public:
     int Effective(int element) const;
 
 private:
+    engine::Routine EndBuffAfter(int buff, float duration, int amount);
+    void LevelUp();
+
     int totalAtk_ = 0, totalDef_ = 0, totalMatk_ = 0, totalMdef_ = 0;
 };
 
