@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Countryside.h"
+#include "FreeWorld.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
 #include "HorseFigure.h"
@@ -313,6 +314,7 @@ void BuildMainScene(engine::Engine& engine) {
         BuildBall(engine, look);
         BuildFoal(engine, look, figure);
         BuildPickUp(engine, look);
+        BuildFreeWorld(build, look);
         BuildFreeModeHud(build, sprint);
     }
     // Phase two: every reference named by path, now that all it names exists.
