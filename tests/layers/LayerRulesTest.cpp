@@ -75,6 +75,8 @@ const std::map<std::string, Layers>& Rules() {
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
         // Kills and the horse's death end the level through the outcome controller and clock.
         r["combat"].insert("flow");
+        // Free mode's pause takes the banners down, so that none covers its panel.
+        r["freemode"].insert("ads");
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
