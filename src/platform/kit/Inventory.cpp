@@ -1,6 +1,7 @@
 #include "Inventory.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "Status.h"
@@ -13,6 +14,12 @@ namespace {
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
+
+// The worn field of each kind of equipment, in the order of EqType.
+constexpr std::array<int Inventory::*, 6> kWornBy = {
+    &Inventory::weaponEquip,   &Inventory::armorEquip,  &Inventory::accessoryEquip,
+    &Inventory::headgearEquip, &Inventory::glovesEquip, &Inventory::bootsEquip,
+};
 
 int FirstEmpty(const std::vector<int>& slots, int count) {
     for (int i = 0; i < count; ++i) {
@@ -35,6 +42,15 @@ int Inventory::BagSize() const {
     return static_cast<int>(std::min(itemSlot.size(), itemQuantity.size()));
 }
 
+int Inventory::SlotOf(int id) const {
+    const int size = BagSize();
+    for (int i = 0; i < size; ++i) {
+        if (itemSlot[Index(i)] == id)
+            return i;
+    }
+    return -1;
+}
+
 bool Inventory::AddItem(int id, int quantity) {
     const ItemDataC* table = Table();
     if (!table || !table->FindUsable(id))
@@ -44,14 +60,11 @@ bool Inventory::AddItem(int id, int quantity) {
                     std::to_string(id));
         return false;
     }
-    const int size = BagSize();
-    for (int i = 0; i < size; ++i) {
-        if (itemSlot[Index(i)] == id) {
-            itemQuantity[Index(i)] += quantity;
-            return true;
-        }
+    if (const int held = SlotOf(id); held >= 0) {
+        itemQuantity[Index(held)] += quantity;
+        return true;
     }
-    const int free = FirstEmpty(itemSlot, size);
+    const int free = FirstEmpty(itemSlot, BagSize());
     if (free < 0)
         return false;
     itemSlot[Index(free)] = id;
@@ -123,33 +136,17 @@ int Inventory::RemoveItem(int id, int quantity) {
                     " of item " + std::to_string(id));
         return 0;
     }
-    const int size = BagSize();
-    for (int i = 0; i < size; ++i) {
-        if (itemSlot[Index(i)] == id) {
-            const int taken = std::min(quantity, itemQuantity[Index(i)]);
-            TakeFromSlot(i, quantity);
-            return taken;
-        }
-    }
-    return 0;
+    const int held = SlotOf(id);
+    if (held < 0)
+        return 0;
+    const int taken = std::min(quantity, itemQuantity[Index(held)]);
+    TakeFromSlot(held, quantity);
+    return taken;
 }
 
 int& Inventory::Worn(EqType kind) {
-    switch (kind) {
-        case EqType::Weapon:
-            return weaponEquip;
-        case EqType::Armor:
-            return armorEquip;
-        case EqType::Accessory:
-            return accessoryEquip;
-        case EqType::Headgear:
-            return headgearEquip;
-        case EqType::Gloves:
-            return glovesEquip;
-        case EqType::Boots:
-            return bootsEquip;
-    }
-    return weaponEquip;
+    const auto i = static_cast<std::size_t>(kind);
+    return this->*(i < kWornBy.size() ? kWornBy[i] : kWornBy[0]);
 }
 
 bool Inventory::EquipItem(int id, int slot) {
@@ -194,8 +191,10 @@ void Inventory::ApplyBonuses(const ItemDataC& table) {
     }
     status->addAtk = status->addDef = status->addMatk = status->addMdef = 0;
     status->addMaxHealth = status->addMaxMana = 0;
-    for (const int id : {weaponEquip, subWeaponEquip, armorEquip, accessoryEquip, headgearEquip,
-                         glovesEquip, bootsEquip}) {
+    std::vector<int> worn = {subWeaponEquip};
+    for (int Inventory::*field : kWornBy)
+        worn.push_back(this->*field);
+    for (const int id : worn) {
         const Equip* piece = id == 0 ? nullptr : table.FindEquip(id);
         if (!piece)
             continue;

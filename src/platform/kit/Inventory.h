@@ -66,6 +66,7 @@ private:
 
     const ItemDataC* Table() const;
     int BagSize() const;
+    int SlotOf(int id) const;  // the bag slot holding usable item `id`, or -1
     void TakeFromSlot(int slot, int quantity);
     void ApplyBonuses(const ItemDataC& table);
     void ShowModel(EqType kind, const Equip& piece);
