@@ -176,10 +176,31 @@ bool Inventory::EquipItem(int id, int slot) {
     }
     worn = id;
     ApplyBonuses(*table);
-    ShowModel(piece->EquipmentType, *piece);
-    if (piece->EquipmentType == EqType::Weapon)
-        gameObject().SendMessage("SetWeaponType", piece->weaponType, false);
+    PutOn(*piece);
     return true;
+}
+
+void Inventory::Start() {
+    const bool wearing = std::any_of(kWornBy.begin(), kWornBy.end(),
+                                     [this](int Inventory::*field) { return this->*field != 0; });
+    if (!wearing && subWeaponEquip == 0)
+        return;
+    const ItemDataC* table = Table();
+    if (!table)
+        return;
+    for (int Inventory::*field : kWornBy) {
+        if (this->*field == 0)
+            continue;
+        if (const Equip* piece = table->FindEquip(this->*field))
+            PutOn(*piece);
+    }
+    ApplyBonuses(*table);
+}
+
+void Inventory::PutOn(const Equip& piece) {
+    ShowModel(piece.EquipmentType, piece);
+    if (piece.EquipmentType == EqType::Weapon)
+        gameObject().SendMessage("SetWeaponType", piece.weaponType, false);
 }
 
 void Inventory::ApplyBonuses(const ItemDataC& table) {

@@ -61,6 +61,11 @@ public:
     // The object showing a worn piece's model, if any.
     engine::GameObject* ShownModel(EqType kind) const;
 
+protected:
+    // What the character starts wearing (set in the scene, or restored from a save before its
+    // first frame) gets its bonuses and its models here.
+    void Start() override;
+
 private:
     static constexpr std::size_t kKinds = 6;
 
@@ -69,6 +74,7 @@ private:
     int SlotOf(int id) const;  // the bag slot holding usable item `id`, or -1
     void TakeFromSlot(int slot, int quantity);
     void ApplyBonuses(const ItemDataC& table);
+    void PutOn(const Equip& piece);  // its model, and the animator's weapon pose
     void ShowModel(EqType kind, const Equip& piece);
     void HideModel(EqType kind);
     engine::GameObject& Holder(EqType kind) const;

@@ -233,6 +233,7 @@ TEST_F(InventoryTest, AWeaponShowsItsModelOnTheHolderAndTellsTheAnimator) {
     engine::GameObject& hoof = e.CreateObject("RightHoof");
     hoof.transform().SetParent(&horse.transform());
     bag.weaponHolder = hoof;
+    RunFrames(1);  // the horse has started, wearing nothing
 
     ASSERT_TRUE(bag.EquipItem(HorseGear::kKickingShoes, 40));
     engine::GameObject* shown = bag.ShownModel(EqType::Weapon);
@@ -249,6 +250,28 @@ TEST_F(InventoryTest, AWeaponShowsItsModelOnTheHolderAndTellsTheAnimator) {
     EXPECT_EQ(bag.ShownModel(EqType::Weapon), nullptr);
     EXPECT_EQ(bag.weaponEquip, HorseGear::kKickingShoes) << "the weapon stays worn";
     EXPECT_EQ(status.totalAtk(), 11);
+}
+
+TEST_F(InventoryTest, WhatTheHorseStartsWearingCountsFromItsFirstFrame) {
+    auto& listener = horse.AddComponent<Listener>();
+    bag.armorEquip = HorseGear::kBarding;  // as a restored save leaves it, before any frame
+    bag.weaponEquip = HorseGear::kKickingShoes;
+    EXPECT_EQ(status.totalDef(), 0);
+
+    RunFrames(1);
+    EXPECT_EQ(status.addDef, 4);
+    EXPECT_EQ(status.totalMaxHealth, 120);
+    EXPECT_EQ(status.totalAtk(), 11);
+    EXPECT_NE(bag.ShownModel(EqType::Weapon), nullptr);
+    EXPECT_EQ(listener.weaponTypes, std::vector<int>{2});
+}
+
+TEST_F(InventoryTest, AWornIdOutsideTheTableIsLoggedAtTheStartAndAddsNothing) {
+    bag.bootsEquip = 12;
+    RunFrames(1);
+    EXPECT_EQ(ErrorLogCount("Database: no equipment 12 in the item table"), 2)
+        << "once putting it on, once adding its bonuses";
+    EXPECT_EQ(status.addDef, 0);
 }
 
 TEST_F(InventoryTest, WithoutAStatusThePieceIsWornAndTheLogSaysTheBonusesAreMissing) {
