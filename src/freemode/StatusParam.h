@@ -10,6 +10,8 @@ struct StatusParam {
     int mdef = 5;
     int maxHealth = 100;
     int maxMana = 100;
+
+    constexpr bool operator==(const StatusParam&) const = default;
 };
 
 }  // namespace freemode

@@ -2,11 +2,24 @@
 // maximum level that leaves nothing to spread over.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "freemode/LevelScaledStats.h"
 #include "support/NamedCase.h"
 
-namespace freemode::testing {
+namespace freemode {
+
+void PrintTo(const StatusParam& p, std::ostream* os) {
+    *os << "{atk " << p.atk << ", def " << p.def << ", matk " << p.matk << ", mdef " << p.mdef
+        << ", maxHealth " << p.maxHealth << ", maxMana " << p.maxMana << "}";
+}
+
+namespace testing {
 namespace {
+
+constexpr StatusParam kLow{.atk = 1, .def = 2, .matk = 3, .mdef = 4, .maxHealth = 50, .maxMana = 6};
+constexpr StatusParam kHigh{
+    .atk = 10, .def = 20, .matk = 30, .mdef = 40, .maxHealth = 500, .maxMana = 60};
 
 struct ValueCase {
     const char* name;
@@ -89,16 +102,8 @@ struct MaxLevelCase {
 class TooFewLevels : public ::testing::TestWithParam<MaxLevelCase> {};
 
 TEST_P(TooFewLevels, GiveTheFirstLevelsStats) {
-    const StatusParam low{.atk = 1, .def = 2, .matk = 3, .mdef = 4, .maxHealth = 50, .maxMana = 6};
-    const StatusParam high{
-        .atk = 10, .def = 20, .matk = 30, .mdef = 40, .maxHealth = 500, .maxMana = 60};
-    const StatusParam got = LevelScaledStats(low, high, 1, GetParam().maxLevel);
-    EXPECT_EQ(got.atk, 1);
-    EXPECT_EQ(got.def, 2);
-    EXPECT_EQ(got.matk, 3);
-    EXPECT_EQ(got.mdef, 4);
-    EXPECT_EQ(got.maxHealth, 50);
-    EXPECT_EQ(got.maxMana, 6);
+    const StatusParam got = LevelScaledStats(kLow, kHigh, 1, GetParam().maxLevel);
+    EXPECT_EQ(got, kLow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TooFewLevels,
@@ -108,17 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TooFewLevels,
                          CaseName<MaxLevelCase>);
 
 TEST(LevelScaledStats, EveryStatTakesItsOwnEnds) {
-    const StatusParam low{.atk = 1, .def = 2, .matk = 3, .mdef = 4, .maxHealth = 50, .maxMana = 6};
-    const StatusParam high{
-        .atk = 10, .def = 20, .matk = 30, .mdef = 40, .maxHealth = 500, .maxMana = 60};
-    const StatusParam got = LevelScaledStats(low, high, 10, 10);
-    EXPECT_EQ(got.atk, 10);
-    EXPECT_EQ(got.def, 20);
-    EXPECT_EQ(got.matk, 30);
-    EXPECT_EQ(got.mdef, 40);
-    EXPECT_EQ(got.maxHealth, 500);
-    EXPECT_EQ(got.maxMana, 60);
+    const StatusParam got = LevelScaledStats(kLow, kHigh, 10, 10);
+    EXPECT_EQ(got, kHigh);
 }
 
 }  // namespace
-}  // namespace freemode::testing
+}  // namespace testing
+}  // namespace freemode

@@ -227,7 +227,7 @@ TEST(KitStatus, AHiddenCharacterGetsNoBuffThatCouldNeverEnd) {
     status.SilenceFor(5);
     EXPECT_EQ(status.buffAtk, 0);
     EXPECT_FALSE(status.silence);
-    EXPECT_EQ(s.ErrorLogCount("Character is not active"), 2);
+    EXPECT_EQ(s.ErrorLogCount("Character is hidden or switched off"), 2);
 }
 
 // [SECTION] stuns -----------------------------------------------------------------------------
