@@ -76,7 +76,8 @@ bool Status::BuffRunning(int buff) const {
 bool Status::CanStartTimer(std::string_view what) {
     if (isActiveAndEnabled())
         return true;
-    log().Error(gameObject().name() + " is hidden or switched off: " + std::string(what) + " not started");
+    log().Error(gameObject().name() + " is hidden or switched off: " + std::string(what) +
+                " not started");
     return false;
 }
 
