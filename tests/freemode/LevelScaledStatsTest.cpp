@@ -14,7 +14,9 @@ void PrintTo(const StatusParam& p, std::ostream* os) {
         << ", maxHealth " << p.maxHealth << ", maxMana " << p.maxMana << "}";
 }
 
-namespace testing {
+}  // namespace freemode
+
+namespace freemode::testing {
 namespace {
 
 constexpr StatusParam kLow{.atk = 1, .def = 2, .matk = 3, .mdef = 4, .maxHealth = 50, .maxMana = 6};
@@ -118,5 +120,4 @@ TEST(LevelScaledStats, EveryStatTakesItsOwnEnds) {
 }
 
 }  // namespace
-}  // namespace testing
-}  // namespace freemode
+}  // namespace freemode::testing
