@@ -171,6 +171,14 @@ TEST_F(HealingSkillCTest, ATargetWithoutAStatusIsLogged) {
     EXPECT_TRUE(Popups().empty());
 }
 
+TEST_F(HealingSkillCTest, APopupTemplateWithoutADamagePopupIsLoggedAndTheHealStillLands) {
+    Status& target = caster();
+    popup_ = engine::MakeTemplate("Blank", [](engine::GameObject&) {});
+    Cast(&target.gameObject(), [](HealingSkillC& h) { h.hpRestore = 100; });
+    EXPECT_GT(target.health, kLow);
+    EXPECT_EQ(ErrorLogCount("Heal: the Popup template has no damage popup"), 1);
+}
+
 // [SECTION] area --------------------------------------------------------------------------------
 
 struct SideCase {
