@@ -28,6 +28,11 @@ void AllyAi::Update() {
         Warn("has no NavMeshAgent to walk with");
         return;
     }
+    // A frozen character cannot act: it stands where it is until the freeze ends.
+    if (const auto* status = gameObject().GetComponent<Status>(); status && status->freeze) {
+        agent->ResetPath();
+        return;
+    }
     engine::GameObject* enemy = NearestEnemy();
     target_ =
         enemy ? engine::Handle<engine::GameObject>(*enemy) : engine::Handle<engine::GameObject>{};

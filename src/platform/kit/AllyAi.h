@@ -2,7 +2,8 @@
 // navigation mesh, keeping a little behind it, and fights for it: the nearest enemy within
 // `detectRange` draws it off, it closes to `attackRange` and fires its attack projectile at it
 // every `attackCooldown` seconds. The projectile is armed as a shot of the "Ally" side, so it
-// hurts enemies and never its own side. It needs a NavMeshAgent and a Status on its object.
+// hurts enemies and never its own side. It needs a NavMeshAgent and a Status on its object;
+// while its status is frozen it neither walks nor fires.
 #pragma once
 
 #include "engine/Component.h"

@@ -143,6 +143,19 @@ TEST_F(AllyAiTest, GoesForTheNearestEnemyAndFiresOncePerCoolDown) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
+TEST_F(AllyAiTest, AFrozenAllyNeitherWalksNorFires) {
+    AllyAi& ally = Ally({0, 0, -2});
+    Enemy({5, 0, -2});
+    ally.gameObject().GetComponent<Status>()->freeze = true;
+    master.transform().SetPosition({20, 0, 20});
+    RunFor(3);
+    EXPECT_TRUE(Shots().empty());
+    EXPECT_LT(Ground(ally.transform().position(), {0, 0, -2}), 0.1f);
+    ally.gameObject().GetComponent<Status>()->freeze = false;
+    RunFor(0.5f);
+    EXPECT_EQ(Shots().size(), 1u) << "it fights again once the freeze ends";
+}
+
 TEST_F(AllyAiTest, WithoutAnAgentOrAProjectileItLogsOnceAndDoesNotCrash) {
     Ally({0, 0, -2}, false);
     RunFor(1);
