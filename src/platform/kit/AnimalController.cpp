@@ -1,9 +1,7 @@
 #include "AnimalController.h"
 
+#include "MoveInput.h"
 #include "engine/Engine.h"
-#include "graphics/Camera.h"
-#include "graphics/GroundAxes.h"
-#include "input/Input.h"
 
 namespace kit {
 
@@ -13,8 +11,6 @@ using engine::Vec3;
 
 // Slower than this on the ground, the horse stands (a wall holds it, or the stick rests).
 constexpr float kMovingSpeed = 0.5f;
-// Standing on the ground, a small downward speed keeps the controller touching it.
-constexpr float kGroundHold = 1.0f;
 
 }  // namespace
 
@@ -31,16 +27,13 @@ bool AnimalController::grounded() const {
 }
 
 float AnimalController::CurrentSpeed() const {
-    if (sprinting_)
-        return sprintSpeed;
-    return engine().Get<input::Input>().GetButton(runButton) ? runSpeed : walkSpeed;
+    return SpeedFor(MoveInput::Read(engine(), runButton, jumpButton).run);
 }
 
-Vec3 AnimalController::WantedDirection() const {
-    const auto& input = engine().Get<input::Input>();
-    const Vec3 wanted = graphics::GroundAxes::OfCamera(graphics::Camera::Current(engine()))
-                            .Direction({input.GetAxis("Horizontal"), input.GetAxis("Vertical")});
-    return wanted.SqrLength() > 1 ? wanted.Normalized() : wanted;
+float AnimalController::SpeedFor(bool runHeld) const {
+    if (sprinting_)
+        return sprintSpeed;
+    return runHeld ? runSpeed : walkSpeed;
 }
 
 void AnimalController::Update() {
@@ -49,37 +42,20 @@ void AnimalController::Update() {
     // A held world (no time passing) holds the horse too, and keeps its gait.
     if (!controller || dt <= 0)
         return;
-    const Vec3 direction = WantedDirection();
-    if (controller->isGrounded()) {
-        fallSpeed_ = -kGroundHold;
-        if (engine().Get<input::Input>().GetButtonDown(jumpButton)) {
-            fallSpeed_ = jumpSpeed;
-            log().Info(std::string(kJumpLine));
-        }
-    } else {
-        fallSpeed_ -= gravity * dt;
-    }
+    const MoveInput input = MoveInput::Read(engine(), runButton, jumpButton);
     const Vec3 before = transform().position();
-    controller->Move(direction * (CurrentSpeed() * dt) + Vec3::Up() * (fallSpeed_ * dt));
-    // A jump that meets a ceiling comes straight back down.
-    if (fallSpeed_ > 0 &&
-        physics::HasFlag(controller->collisionFlags(), physics::CollisionFlags::Above))
-        fallSpeed_ = 0;
+    const bool tookOff =
+        motion_.Move(*controller, {.ground = input.direction * (SpeedFor(input.run) * dt),
+                                   .jump = input.jump,
+                                   .jumpSpeed = jumpSpeed,
+                                   .gravity = gravity,
+                                   .dt = dt});
+    if (tookOff)
+        log().Info(std::string(kJumpLine));
     const float step = engine::GroundDistance(transform().position(), before);
     walked_ += step;
-    TurnTowards(direction);
+    GroundMotion::TurnTowards(transform(), input.direction, turnSpeed * dt);
     Animate(step, dt);
-}
-
-void AnimalController::TurnTowards(Vec3 direction) {
-    if (direction.SqrLength() < 1e-4f)
-        return;
-    const engine::Quat now = transform().rotation();
-    const engine::Quat wanted = engine::Quat::LookRotation(direction);
-    const float angle = engine::Angle(now, wanted);
-    const float maxTurn = turnSpeed * time().deltaTime();
-    transform().SetRotation(angle <= maxTurn ? wanted
-                                             : engine::Slerp(now, wanted, maxTurn / angle));
 }
 
 void AnimalController::Animate(float groundStep, float dt) {

@@ -10,6 +10,7 @@
 
 #include "AnimalAnim.h"
 #include "BoolEvent.h"
+#include "GroundMotion.h"
 #include "animation/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -44,15 +45,13 @@ public:
     void Update() override;
 
 private:
-    // The stick as a ground direction, at most one long.
-    engine::Vec3 WantedDirection() const;
-    void TurnTowards(engine::Vec3 direction);
+    float SpeedFor(bool runHeld) const;
     void Animate(float groundStep, float dt);
 
     engine::Handle<physics::CharacterController> controller_;
     engine::Handle<animation::Animator> animator_;
+    GroundMotion motion_;
     float walked_ = 0;
-    float fallSpeed_ = 0;  // upward positive
     bool sprinting_ = false;
 };
 
