@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "MoveInput.h"
 #include "Status.h"
 #include "engine/Engine.h"
 
@@ -10,16 +9,14 @@ namespace kit {
 
 namespace {
 
-using engine::Vec3;
-
 // A stick pushed less than this far is at rest: no sprint is spent on it.
 constexpr float kGoingStick = 0.1f;
 
 }  // namespace
 
 void PlayerInputController::Awake() {
-    controller_ = gameObject().GetComponent<physics::CharacterController>();
-    if (!controller_)
+    Walker::Awake();
+    if (!characterController())
         log().Error("PlayerInputController on '" + gameObject().name() +
                     "': no character controller; it cannot move");
     status_ = gameObject().GetComponent<Status>();
@@ -27,13 +24,6 @@ void PlayerInputController::Awake() {
         animator = gameObject().GetComponent<animation::Animator>();
     if (!animator && status_ && status_->mainModel)
         animator = status_->mainModel->GetComponent<animation::Animator>();
-    if (sprintEvent)
-        sprintEvent->AddListener(*this, [this](bool on) { sprintOn_ = on; });
-}
-
-bool PlayerInputController::grounded() const {
-    const physics::CharacterController* controller = controller_.get();
-    return controller && controller->isGrounded();
 }
 
 bool PlayerInputController::held() const {
@@ -41,34 +31,19 @@ bool PlayerInputController::held() const {
     return (status && status->freeze) || (frozen && frozen());
 }
 
-float PlayerInputController::SpeedFor(bool runHeld) const {
-    if (sprinting_)
-        return sprintSpeed;
-    return runHeld ? runSpeed : walkSpeed;
-}
-
 void PlayerInputController::Update() {
     const float dt = time().deltaTime();
     // A held world (no time passing) holds the character and its stamina too.
     if (dt <= 0)
         return;
-    MoveInput input = MoveInput::Read(engine(), runButton, jumpButton);
+    MoveInput input = ReadControls();
     if (held())
         input = {};
     const bool going = input.direction.Length() >= kGoingStick;
     SpendStamina(going, dt);
     ShowStamina();
-    if (physics::CharacterController* controller = controller_.get()) {
-        const bool tookOff =
-            motion_.Move(*controller, {.ground = input.direction * (SpeedFor(input.run) * dt),
-                                       .jump = input.jump,
-                                       .jumpSpeed = jumpSpeed,
-                                       .gravity = gravity,
-                                       .dt = dt});
-        if (tookOff)
-            log().Info(std::string(kJumpLine));
-        GroundMotion::TurnTowards(transform(), input.direction, turnSpeed * dt);
-    }
+    if (Stride(input, SpeedFor(sprinting_, input.run), dt))
+        log().Info(std::string(kJumpLine));
     Animate(input.stick);
 }
 
@@ -78,7 +53,7 @@ void PlayerInputController::SpendStamina(bool going, float dt) {
         exhausted_ = true;
     else if (exhausted_ && stamina >= sprintThreshold)
         exhausted_ = false;
-    sprinting_ = sprintOn_ && going && !exhausted_;
+    sprinting_ = sprintSwitchedOn() && going && !exhausted_;
     if (sprinting_) {
         stamina = std::max(0.0f, stamina - staminaDrain * dt);
         if (stamina <= 0) {

@@ -1,8 +1,7 @@
-// Moves the free-mode character from the HUD, with the controls of the career levels: the
-// joystick (held by the keys and the game controller too) walks it in the current camera's
-// ground axes and turns it to face where it goes, the run button held makes it run, the shared
-// sprint event switches a sprint on and off, the jump button lifts it, and gravity pulls it
-// down through its character controller.
+// Moves the free-mode character from the HUD with the controls of the career levels, as every
+// walker does (Walker.h): the joystick (held by the keys and the game controller too) walks it
+// in the current camera's ground axes, the run button held makes it run, the shared sprint
+// event switches a sprint on and off, the jump button lifts it.
 //
 // The sprint spends stamina; stamina comes back while not sprinting. A sprint that runs out
 // falls back to the run or the walk and stays off until stamina is back to `sprintThreshold`.
@@ -21,33 +20,19 @@
 #include <string>
 #include <string_view>
 
-#include "BoolEvent.h"
-#include "GroundMotion.h"
+#include "Walker.h"
 #include "animation/Animator.h"
-#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "physics/CharacterController.h"
 #include "ui/Image.h"
 
 namespace kit {
 
 class Status;
 
-class PlayerInputController final : public engine::Component {
+class PlayerInputController final : public Walker {
 public:
     static constexpr std::string_view kJumpLine = "Player: jump";
     static constexpr std::string_view kOutOfStaminaLine = "Player: out of stamina";
-
-    float walkSpeed = 6;     // metres per second at full stick
-    float runSpeed = 10;     // while the run button is held
-    float sprintSpeed = 14;  // while the sprint is on and stamina lasts
-    float turnSpeed = 720;   // degrees per second
-    float jumpSpeed = 7;     // upward metres per second at take-off
-    float gravity = 20;      // metres per second squared
-    std::string runButton = "Run";
-    std::string jumpButton = "Jump";
-    // The shared sprint switch of the HUD's sprint button; optional.
-    BoolEventRef sprintEvent;
 
     float stamina = 100;
     float maxStamina = 100;
@@ -75,7 +60,6 @@ public:
     bool sprinting() const { return sprinting_; }
     // Out of stamina and not yet back to `sprintThreshold`.
     bool exhausted() const { return exhausted_; }
-    bool grounded() const;
     // Held by its status component or by the story.
     bool held() const;
 
@@ -83,15 +67,11 @@ public:
     void Update() override;
 
 private:
-    float SpeedFor(bool runHeld) const;
     void SpendStamina(bool going, float dt);
     void ShowStamina();
     void Animate(engine::Vec2 stick);
 
-    engine::Handle<physics::CharacterController> controller_;
     engine::Handle<Status> status_;
-    GroundMotion motion_;
-    bool sprintOn_ = false;  // as the sprint event last said
     bool sprinting_ = false;
     bool exhausted_ = false;
 };
