@@ -34,6 +34,7 @@ public:
     bool grounded() const;
 
 protected:
+    Walker() = default;  // only as a controller's part
     void Awake() override;
 
     // As the sprint event last said.

@@ -332,6 +332,18 @@ TEST_F(PlayerScene, TheAnimatorHearsTheStick) {
     EXPECT_FLOAT_EQ(animator->GetFloat("vertical"), 0);
 }
 
+TEST_F(PlayerScene, WithoutAnAnimatorOfItsOwnItDrivesTheModels) {
+    engine::GameObject& rider = s.e.CreateObject("Rider");
+    rider.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
+    engine::GameObject& model = s.e.CreateObject("Model", &rider.transform());
+    auto& modelAnimator = model.AddComponent<animation::Animator>(PlayerAnimations());
+    rider.AddComponentWith<RecordingStatus>([&](RecordingStatus& r) { r.mainModel = model; });
+    rider.AddComponent<PlayerInputController>();
+    stick->Hold(-1, 0);
+    s.RunFrames(2);
+    EXPECT_FLOAT_EQ(modelAnimator.GetFloat("horizontal"), -1);
+}
+
 TEST_F(PlayerScene, AHeldWorldHoldsThePlayerAndItsStamina) {
     sprint->Invoke(true);
     s.e.time().SetTimeScale(0);
