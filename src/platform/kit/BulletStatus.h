@@ -64,8 +64,6 @@ public:
     static bool Hurts(std::string_view shooterTag, std::string_view targetTag);
     // The popup texts of the hits so far, in the order they landed.
     const std::vector<std::string>& hits() const { return hits_; }
-    // The projectile hit a character and is on its way out.
-    bool spent() const { return spent_; }
 
     void OnTriggerEnter(physics::Collider& other) override;
 

@@ -87,6 +87,7 @@ TEST_P(BulletStatusDamage, GoesToTheOperationOfItsAttackTypeWithItsElement) {
         b.AttackType = c.type;
         b.element = c.element;
         b.damage = c.bonus;
+        b.penetrate = true;  // kept, to read its hits
     });
     EXPECT_EQ(bullet.totalDamage, c.amount);
     const Character enemy = Place("Enemy", {});
@@ -126,12 +127,12 @@ class BulletStatusSides : public BulletStatusTest,
 TEST_P(BulletStatusSides, AShotHurtsOnlyTheOtherSide) {
     const SideCase& c = GetParam();
     EXPECT_EQ(BulletStatus::Hurts(c.shooter, c.target), c.hurt);
-    BulletStatus& bullet = Shot({}, c.shooter);
+    const engine::Handle<BulletStatus> bullet(Shot({}, c.shooter));
     const Character target = Place(c.target, {});
     s.RunFrames(2);
     EXPECT_EQ(target.status->physical.size(), c.hurt ? 1u : 0u);
     EXPECT_EQ(target.flinches->directions.size(), c.hurt ? 1u : 0u);
-    EXPECT_EQ(bullet.spent(), c.hurt) << "a character it may not hurt does not stop it";
+    EXPECT_EQ(bullet.get() == nullptr, c.hurt) << "a character it may not hurt does not stop it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,12 +158,11 @@ TEST_F(BulletStatusTest, AShooterTagOfNoSideIsOneErrorLine) {
 }
 
 TEST_F(BulletStatusTest, ACriticalHitDoublesTheDamage) {
-    BulletStatus& sure = Shot({}, "Player", [](BulletStatus& b) { b.criticalChance = 100; });
+    Shot({}, "Player", [](BulletStatus& b) { b.criticalChance = 100; });
     const Character first = Place("Enemy", {});
     s.RunFrames(2);
     ASSERT_EQ(first.status->physical.size(), 1u);
     EXPECT_EQ(first.status->physical[0].amount, 24);
-    EXPECT_TRUE(sure.spent());
 
     Shot({10, 0, 0}, "Player", [](BulletStatus& b) { b.criticalChance = 0; });
     const Character second = Place("Enemy", {10, 0, 0});
@@ -224,19 +224,17 @@ TEST_F(BulletStatusTest, TheHitCharacterFlinchesAwayFromTheShot) {
 }
 
 TEST_F(BulletStatusTest, AShotIsSpentOnTheFirstCharacterItHits) {
-    BulletStatus& bullet = Shot({});
+    Shot({});
     const Character a = Place("Enemy", {0.2f, 0, 0});
     const Character b = Place("Enemy", {-0.2f, 0, 0});
-    ASSERT_TRUE(s.RunUntil([&] { return bullet.spent(); }, 0.1f));
-    EXPECT_EQ(a.status->physical.size() + b.status->physical.size(), 1u)
-        << "two in reach in one step: one is hurt";
-    s.RunFrames(1);
+    const auto hits = [&] { return a.status->physical.size() + b.status->physical.size(); };
+    ASSERT_TRUE(s.RunUntil([&] { return hits() > 0; }, 0.1f));
+    EXPECT_EQ(hits(), 1u) << "two in reach in one step: one is hurt";
     EXPECT_FALSE(s.Active("Shot")) << "removed at the end of the frame it hit";
-    EXPECT_EQ(a.status->physical.size() + b.status->physical.size(), 1u);
 }
 
 TEST_F(BulletStatusTest, APenetratingShotHurtsEachCharacterOnceAndGoesOn) {
-    BulletStatus& bullet = Shot({}, "Player", [](BulletStatus& b) { b.penetrate = true; });
+    Shot({}, "Player", [](BulletStatus& b) { b.penetrate = true; });
     const Character a = Place("Enemy", {0.2f, 0, 0});
     engine::GameObject& hitBox = s.e.CreateObject("hitBox", &a.object->transform());
     hitBox.SetTag("Enemy");
@@ -245,18 +243,17 @@ TEST_F(BulletStatusTest, APenetratingShotHurtsEachCharacterOnceAndGoesOn) {
     s.RunFrames(3);
     EXPECT_EQ(a.status->physical.size(), 1u) << "two colliders of one character: one hit";
     EXPECT_EQ(b.status->physical.size(), 1u);
-    EXPECT_FALSE(bullet.spent());
     EXPECT_TRUE(s.Active("Shot"));
 }
 
 TEST_F(BulletStatusTest, ADeadCharacterIsNeitherHurtNorSpendsTheShot) {
-    BulletStatus& bullet = Shot({});
+    Shot({});
     const Character corpse = Place("Enemy", {});
     corpse.status->dead = true;
     s.RunFrames(2);
     EXPECT_TRUE(corpse.status->physical.empty());
     EXPECT_TRUE(corpse.flinches->directions.empty());
-    EXPECT_FALSE(bullet.spent());
+    EXPECT_TRUE(s.Active("Shot"));
 }
 
 TEST_F(BulletStatusTest, TheExplosionHurtsTheOtherSideWithinTheRadiusOnceAndShowsTheBomb) {
