@@ -60,8 +60,7 @@ TEST_F(BulletSetParentCTest, AWallEndsItWithTheHitEffectButNoBomb) {
     Fire(Held({},
               [&](kit::BulletStatus& b) {
                   b.hitEffect = spark;
-                  b.bombHitSetting.enable = true;
-                  b.bombHitSetting.bombEffect = blast;
+                  ArmBomb(b, 20);
               }),
          {}, "Player", &hero);
     RunFor(0.1f);
@@ -76,9 +75,7 @@ TEST_F(BulletSetParentCTest, APenetratingOneIgnoresWallsAndNeverExplodes) {
     Fire(Held([](BulletSetParentC& m) { m.penetrate = true; },
               [&](kit::BulletStatus& b) {
                   b.hitEffect = spark;
-                  b.bombHitSetting.enable = true;
-                  b.bombHitSetting.bombEffect = blast;
-                  b.bombHitSetting.bombRadius = 3;
+                  ArmBomb(b, 3);
               }),
          {}, "Player", &hero);
     RunFor(0.5f);

@@ -59,12 +59,7 @@ TEST_F(BulletShotCTest, ABombExplodesAtTheWallAndHurtsTheOtherSideWithinItsRadiu
     Status& near = Body("Enemy", {2.5f, 0, 4});
     Status& far = Body("Enemy", {6, 0, 4});
     Status& ally = Body("Ally", {-2.5f, 0, 4});
-    Fire(Straight([&](kit::BulletStatus& b) {
-             b.bombHitSetting.enable = true;
-             b.bombHitSetting.bombEffect = blast;
-             b.bombHitSetting.bombRadius = 3;
-         }),
-         {0, 0, 0});
+    Fire(Straight([&](kit::BulletStatus& b) { ArmBomb(b, 3); }), {0, 0, 0});
     RunFor(0.5f);
     EXPECT_FALSE(Active("Shot"));
     EXPECT_TRUE(Active("Blast"));

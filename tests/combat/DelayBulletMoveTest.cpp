@@ -37,8 +37,7 @@ TEST_F(DelayBulletMoveTest, AWallEndsItWhileItStillWaits) {
     Status& near = Body("Enemy", {2.5f, 0, 0});
     Fire(Delayed([&](kit::BulletStatus& b) {
              b.hitEffect = spark;
-             b.bombHitSetting.enable = true;
-             b.bombHitSetting.bombRadius = 3;
+             ArmBomb(b, 3);
          }),
          {0, 0, 0});
     RunFor(0.1f);

@@ -51,6 +51,12 @@ engine::TemplateRef ProjectileScene::ShotTemplate(
     });
 }
 
+void ProjectileScene::ArmBomb(kit::BulletStatus& bullet, float radius) const {
+    bullet.bombHitSetting.enable = true;
+    bullet.bombHitSetting.bombEffect = blast;
+    bullet.bombHitSetting.bombRadius = radius;
+}
+
 engine::GameObject& ProjectileScene::Fire(const engine::TemplateRef& tmpl, engine::Vec3 at,
                                           const std::string& side, engine::GameObject* shooter) {
     engine::GameObject& shot = e.Instantiate(tmpl, at, engine::Quat{});

@@ -31,6 +31,9 @@ protected:
                              const std::string& side = "Player",
                              engine::GameObject* shooter = nullptr);
 
+    // Gives the shot a bomb of `radius` that shows the "Blast".
+    void ArmBomb(kit::BulletStatus& bullet, float radius) const;
+
     // The hit effect and bomb effect the shots carry (named "Spark" and "Blast").
     const engine::TemplateRef spark;
     const engine::TemplateRef blast;
