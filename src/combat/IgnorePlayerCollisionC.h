@@ -1,6 +1,6 @@
-// Keeps a projectile from colliding with the free-mode player: a moment after its start (so the
-// player is in place), physics ignores contacts between the player's collider and the
-// projectile's.
+// Keeps a projectile from colliding with the free-mode player (`GlobalConditionC::mainPlayer`):
+// 0.2 s after its start, physics ignores contacts between the player's collider and the
+// projectile's. Without a main player then, nothing changes.
 #pragma once
 
 #include "engine/Component.h"
