@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "DamagePopup.h"
 #include "Status.h"
 #include "engine/Engine.h"
 #include "physics/Collider.h"
@@ -73,11 +74,26 @@ void BulletStatus::Strike(Status& target, engine::Vec3 direction, StatusList& st
     struck.push_back(handle);
     const int amount = RollCritical() ? totalDamage * kCriticalFactor : totalDamage;
     const int elementId = static_cast<int>(element);
+    const engine::Vec3 at = target.transform().position();
     hits_.push_back(AttackType == AtkType::Magic ? target.OnMagicDamage(amount, elementId)
                                                  : target.OnDamage(amount, elementId));
+    ShowPopup(at, hits_.back());
     // A hit that ended the character leaves nothing to flinch.
     if (const Status* hurt = handle.get(); hurt && !hurt->dead)
         hurt->gameObject().SendMessage("Flinch", direction, false);
+}
+
+void BulletStatus::ShowPopup(engine::Vec3 at, const std::string& text) {
+    if (!popup)
+        return;
+    engine::GameObject& shown = engine().Instantiate(popup, at, transform().rotation());
+    auto* label = shown.GetComponentInChildren<DamagePopup>();
+    if (!label) {
+        log().Error(fmt::format("{}: the popup template \"{}\" has no damage popup",
+                                gameObject().name(), popup->name));
+        return;
+    }
+    label->damage = text;
 }
 
 engine::Vec3 BulletStatus::AwayFrom(engine::Vec3 point, const engine::GameObject& body) const {

@@ -5,7 +5,8 @@
 // Sides: the player's side ("Player", "Ally", "Animal") hurts "Enemy"; the enemies' shots hurt
 // the whole player's side, the free-mode character ("Player") included. A hit goes to the
 // character's status component (physical or magic damage by the attack type, with the element),
-// then the character gets "Flinch" with the direction away from the projectile. A projectile is
+// then the character gets "Flinch" with the direction away from the projectile, and the popup
+// shows what the hit did (the damage, "Guard", "Evaded"). A projectile is
 // spent on the first character it hits unless it penetrates; it hurts each character once.
 #pragma once
 
@@ -53,6 +54,7 @@ public:
     int criticalChance = 0;  // percent
     bool penetrate = false;  // goes on through the characters it hits
     BombHit bombHitSetting;
+    engine::TemplateRef popup;  // shown at each character hit, with what the hit did
 
     // Records the shooter and its side and takes the attack value that matches the attack type.
     void Setting(int atk, int matk, std::string tag, engine::Handle<engine::GameObject> from);
@@ -80,6 +82,7 @@ private:
     void Strike(Status& target, engine::Vec3 direction, StatusList& struck);
     bool RollCritical();
     engine::Vec3 AwayFrom(engine::Vec3 point, const engine::GameObject& body) const;
+    void ShowPopup(engine::Vec3 at, const std::string& text);
     void ReportUnknownSide();
 
     StatusList struck_;

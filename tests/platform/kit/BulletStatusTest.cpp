@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KitScene.h"
+#include "kit/DamagePopup.h"
 #include "physics/CharacterController.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
@@ -209,6 +210,35 @@ TEST(BulletStatusCritical, TheChanceIsAPercentOfSeededDraws) {
     EXPECT_LT(crits, 50);
     EXPECT_EQ(BlastWithSeed(7), first);
     EXPECT_NE(BlastWithSeed(8), first);
+}
+
+TEST_F(BulletStatusTest, ThePopupShowsWhatEachHitDidAtTheCharacter) {
+    const engine::TemplateRef number = engine::MakeTemplate("Number", [](engine::GameObject& root) {
+        root.engine().CreateObject("label", &root.transform()).AddComponent<DamagePopup>();
+    });
+    Shot({}, "Player", [&](BulletStatus& b) {
+        b.popup = number;
+        b.penetrate = true;
+        b.criticalChance = 100;
+    });
+    Place("Enemy", {0.3f, 0, 0});
+    s.RunFrames(2);
+    const engine::GameObject* shown = s.Find("Number");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(VecNear(shown->transform().position(), {0.3f, 0, 0}));
+    const DamagePopup* label = shown->GetComponentInChildren<DamagePopup>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->damage, "hit 24") << "the status's own text of the critical hit";
+}
+
+TEST_F(BulletStatusTest, APopupTemplateWithoutADamagePopupIsOneErrorLineAndTheHitStillLands) {
+    Shot({}, "Player", [](BulletStatus& b) {
+        b.popup = engine::MakeTemplate("Bare", [](engine::GameObject&) {});
+    });
+    const Character enemy = Place("Enemy", {});
+    s.RunFrames(2);
+    EXPECT_EQ(enemy.status->physical.size(), 1u);
+    EXPECT_EQ(s.ErrorLogCount("Shot: the popup template \"Bare\" has no damage popup"), 1);
 }
 
 TEST_F(BulletStatusTest, TheHitCharacterFlinchesAwayFromTheShot) {
