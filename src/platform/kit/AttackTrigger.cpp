@@ -33,11 +33,8 @@ void AttackTrigger::Awake() {
     if (own && own->isTrigger())
         volume_ = own;
     attacker_ = gameObject().GetComponentInParent<Status>();
-    if (!volume_) {
-        if (!mainCam.get())
-            mainCam = engine::Handle<engine::GameObject>(engine().FindWithTag("MainCamera"));
+    if (!volume_)
         return;
-    }
     // The attacker's own body is never struck by its own volume.
     physics::Collider* volume = volume_.get();
     auto* world = engine().TryGet<physics::PhysicsWorld>();
@@ -49,6 +46,12 @@ void AttackTrigger::Awake() {
         }
     }
     SetVolume(false);
+}
+
+void AttackTrigger::Start() {
+    // At the start every object of the scene exists, the camera included.
+    if (!volume_ && !mainCam->get())
+        mainCam = engine::Handle<engine::GameObject>(engine().FindWithTag("MainCamera"));
 }
 
 void AttackTrigger::OnDisable() {

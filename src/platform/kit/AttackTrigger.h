@@ -56,7 +56,7 @@ class Status;
 
 class AttackTrigger final : public engine::Component, public physics::TriggerReceiver {
 public:
-    // The main camera, found by its tag "MainCamera" when a character's trigger wakes.
+    // The main camera, found by its tag "MainCamera" when a character's trigger starts.
     static inline engine::Static<engine::Handle<engine::GameObject>> mainCam;
 
     // [SECTION] volume -------------------------------------------------------------------------
@@ -111,6 +111,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void Update() override;
     void OnGUI() override;

@@ -1,0 +1,132 @@
+// The character's shortcut skills: what a cast costs and fires and when, what refuses one
+// (no mana, silence, freeze, cool-down, a missing projectile), and the extra hits of a
+// multi-hit skill.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "CharacterScene.h"
+#include "support/NamedCase.h"
+
+namespace kit::testing {
+namespace {
+
+class SkillCastTest : public ::testing::Test {
+protected:
+    SkillCastTest() {
+        // The stamp: a shock wave around the hooves.
+        s.trigger->skill[0] = SkillSetting{.skillName = "Stamp",
+                                           .skillPrefab = s.Shot("ShockWave"),
+                                           .skillAnimation = "stamp",
+                                           .manaCost = 20,
+                                           .castTime = 0.5f,
+                                           .skillDelay = 0.3f,
+                                           .coolDown = 2};
+        s.RunFrames(1);
+    }
+    CharacterScene s;
+};
+
+TEST_F(SkillCastTest, ACastPaysManaAndFiresAfterTheCastTime) {
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_EQ(s.status->mana, 30);
+    EXPECT_TRUE(s.trigger->attacking());
+    EXPECT_EQ(s.trigger->currentWhileAttack(), whileAtk::Immobile);
+    EXPECT_EQ(s.bridge->played, std::vector<std::string>{"PlayAnim stamp"});
+    s.RunFor(0.45f);
+    EXPECT_TRUE(s.shots.empty());
+    s.RunFor(0.1f);
+    ASSERT_EQ(s.shots.size(), 1u);
+    EXPECT_EQ(s.shots[0].bullet->shooterTag, "Player");
+    EXPECT_EQ(s.shots[0].bullet->totalDamage, 7);
+    s.RunFor(0.35f);
+    EXPECT_FALSE(s.trigger->attacking()) << "free again after the skill delay";
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(CharacterScene&)> arrange;
+};
+
+class SkillRefusals : public SkillCastTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SkillRefusals, NothingIsCastOrPaid) {
+    GetParam().arrange(s);
+    const int mana = s.status->mana;
+    EXPECT_FALSE(s.trigger->UseSkill(0));
+    s.RunFor(1.0f);
+    EXPECT_TRUE(s.shots.empty());
+    EXPECT_EQ(s.status->mana, mana);
+    EXPECT_TRUE(s.bridge->played.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkillRefusals,
+    ::testing::Values(
+        RefusalCase{"ShortOfMana", [](CharacterScene& c) { c.status->mana = 19; }},
+        RefusalCase{"Silenced", [](CharacterScene& c) { c.status->silence = true; }},
+        RefusalCase{"Frozen", [](CharacterScene& c) { c.status->freeze = true; }},
+        RefusalCase{"Dead", [](CharacterScene& c) { c.status->dead = true; }},
+        RefusalCase{"NoProjectile",
+                    [](CharacterScene& c) { c.trigger->skill[0].skillPrefab = nullptr; }}),
+    CaseName<RefusalCase>);
+
+TEST_F(SkillCastTest, ExactlyTheManaCostIsEnough) {
+    s.status->mana = 20;
+    EXPECT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_EQ(s.status->mana, 0);
+}
+
+TEST_F(SkillCastTest, TheSkillRestsItsCoolDownInSecondsFromTheCast) {
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    s.RunFor(1.0f);
+    EXPECT_FALSE(s.trigger->UseSkill(0)) << "one second into a two-second cool-down";
+    EXPECT_EQ(s.status->mana, 30);
+    EXPECT_NEAR(s.trigger->coolDownLeft(0), 1.0f, 0.02f);
+    s.RunFor(1.05f);
+    EXPECT_FLOAT_EQ(s.trigger->coolDownLeft(0), 0);
+    EXPECT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_EQ(s.status->mana, 10);
+}
+
+TEST_F(SkillCastTest, ASkillCannotStartWhileAHitIsPlaying) {
+    s.trigger->Attack();
+    EXPECT_FALSE(s.trigger->UseSkill(0));
+    s.RunFor(0.4f);
+    EXPECT_TRUE(s.trigger->UseSkill(0));
+}
+
+TEST_F(SkillCastTest, ItsKeyCastsTheShortcut) {
+    s.in.QueueKeyPress("1");
+    s.RunFrames(1);
+    EXPECT_EQ(s.status->mana, 30);
+}
+
+TEST_F(SkillCastTest, AnUnknownShortcutIsLogged) {
+    EXPECT_FALSE(s.trigger->UseSkill(5));
+    EXPECT_EQ(s.LogLineCount("AttackTrigger: no skill shortcut 5 (of 3)"), 1);
+}
+
+TEST_F(SkillCastTest, TheExtraHitsFollowEachWithItsOwnTimes) {
+    s.trigger->skill[0].multipleHit = {
+        {.skillPrefab = s.Shot("Echo1"), .skillAnimation = "stamp2", .castTime = 0.2f,
+         .skillDelay = 0.4f},
+        {.skillPrefab = s.Shot("Echo2"), .castTime = 0.1f, .skillDelay = 0.2f},
+    };
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_TRUE(s.RunUntil([&] { return s.shots.size() == 3; }, 3.0f));
+    ASSERT_EQ(s.shots.size(), 3u);
+    // First shot at its cast time; each extra hit after the previous delay and its cast time.
+    const double start = s.shots[0].at - 0.5;
+    EXPECT_NEAR(s.shots[1].at - start, 0.5 + 0.3 + 0.2, 0.05);
+    EXPECT_NEAR(s.shots[2].at - start, 0.5 + 0.3 + 0.2 + 0.4 + 0.1, 0.05);
+    EXPECT_EQ(s.shots[1].object->name(), "Echo1");
+    EXPECT_EQ(s.bridge->played, (std::vector<std::string>{"PlayAnim stamp", "PlayAnim stamp2"}));
+    EXPECT_TRUE(s.trigger->attacking());
+    s.RunFor(0.25f);
+    EXPECT_FALSE(s.trigger->attacking()) << "the last hit's delay ends the cast";
+}
+
+}  // namespace
+}  // namespace kit::testing
