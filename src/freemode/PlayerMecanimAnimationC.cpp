@@ -49,8 +49,7 @@ void PlayerMecanimAnimationC::TakeModel() {
     if (!animator)
         animator = mainModel_->GetComponent<animation::Animator>();
     if (!animator)
-        engine().log().Info("PlayerMecanimAnimationC: " + mainModel_->name() +
-                            " has no Animator");
+        engine().log().Info("PlayerMecanimAnimationC: " + mainModel_->name() + " has no Animator");
 }
 
 void PlayerMecanimAnimationC::AttackAnimation(const std::string& anim) {

@@ -19,7 +19,7 @@ class PlayerMecanimAnimationC final : public engine::Component {
 public:
     PlayerMecanimAnimationC();
 
-    engine::Handle<engine::GameObject> player;  // its own object when unset
+    engine::Handle<engine::GameObject> player;     // its own object when unset
     engine::Handle<animation::Animator> animator;  // the animator of the main model when unset
     std::string moveHorizontalState = "horizontal";
     std::string moveVerticalState = "vertical";

@@ -37,8 +37,9 @@ protected:
         horse.SetTag("Player");
         model.transform().SetParent(&horse.transform());
         animator = &model.AddComponent<animation::Animator>(HorseController());
-        trigger = &horse.AddComponentWith<kit::AttackTrigger>(
-            [&](kit::AttackTrigger& t) { t.mainModel = engine::Handle<engine::GameObject>(model); });
+        trigger = &horse.AddComponentWith<kit::AttackTrigger>([&](kit::AttackTrigger& t) {
+            t.mainModel = engine::Handle<engine::GameObject>(model);
+        });
         bridge = &horse.AddComponent<PlayerMecanimAnimationC>();
         RunFrames(1);
     }

@@ -88,7 +88,8 @@ TEST(UpperBodyAnimationMixCAlone, WithoutAModelItLogs) {
     SceneRunner s;
     s.e.CreateObject("Horse").AddComponent<UpperBodyAnimationMixC>();
     s.RunFrames(1);
-    EXPECT_EQ(s.LogLineCount("UpperBodyAnimationMixC: Horse has no main model with an Animation"), 1);
+    EXPECT_EQ(s.LogLineCount("UpperBodyAnimationMixC: Horse has no main model with an Animation"),
+              1);
 }
 
 }  // namespace

@@ -196,8 +196,8 @@ void AttackTrigger::PlayClip(const std::string& clip, const std::string& mecanim
 
 void AttackTrigger::Fire(const engine::TemplateRef& shot, std::string_view what) {
     if (!shot) {
-        engine().log().Info(fmt::format("AttackTrigger: {} has no {} projectile",
-                                        gameObject().name(), what));
+        engine().log().Info(
+            fmt::format("AttackTrigger: {} has no {} projectile", gameObject().name(), what));
         return;
     }
     const engine::Transform& from = attackPoint ? attackPoint->transform() : transform();
@@ -217,8 +217,8 @@ void AttackTrigger::Fire(const engine::TemplateRef& shot, std::string_view what)
 
 bool AttackTrigger::UseSkill(int slot) {
     if (slot < 0 || slot >= static_cast<int>(skill.size())) {
-        engine().log().Info(fmt::format("AttackTrigger: no skill shortcut {} (of {})", slot,
-                                        skill.size()));
+        engine().log().Info(
+            fmt::format("AttackTrigger: no skill shortcut {} (of {})", slot, skill.size()));
         return false;
     }
     const SkillSetting& chosen = skill[slot];

@@ -70,15 +70,15 @@ public:
     engine::Handle<engine::GameObject> attackPoint;  // where shots start; the character when unset
     engine::TemplateRef attackPrefab;                // the equipped attack's projectile
     std::vector<std::string> attackCombo{"", "", ""};  // one clip per hit
-    float attackSpeed = 0.18f;  // seconds from a hit's start to its shot
-    float attackDelay = 0.12f;  // seconds after the shot before the next hit
-    float comboPause = 0.5f;    // a longer pause after a hit starts the combo again
+    float attackSpeed = 0.18f;                         // seconds from a hit's start to its shot
+    float attackDelay = 0.12f;                         // seconds after the shot before the next hit
+    float comboPause = 0.5f;  // a longer pause after a hit starts the combo again
     whileAtk whileAttack = whileAtk::MeleeFwd;
     engine::Handle<engine::GameObject> pet;  // the current pet
 
     // [SECTION] skills -------------------------------------------------------------------------
     std::vector<SkillSetting> skill = std::vector<SkillSetting>(3);  // the shortcuts
-    std::vector<std::string> skillKeys{"1", "2", "3"};              // one key per shortcut
+    std::vector<std::string> skillKeys{"1", "2", "3"};               // one key per shortcut
     std::vector<SkillShortCutUI> skillShortCut;                      // optional, per shortcut
 
     // [SECTION] activator ----------------------------------------------------------------------

@@ -28,10 +28,11 @@ protected:
         text = &s.e.CreateObject("activatorText").AddComponent<ui::Text>();
         aim = &s.e.CreateObject("aimIcon");
         aim->SetActive(false);
-        s.trigger->canvas = {.activatorButton = engine::Handle<engine::GameObject>(button->gameObject()),
-                             .activatorText = engine::Handle<ui::Text>(text),
-                             .aimIcon = engine::Handle<engine::GameObject>(aim),
-                             .useCanvas = true};
+        s.trigger->canvas = {
+            .activatorButton = engine::Handle<engine::GameObject>(button->gameObject()),
+            .activatorText = engine::Handle<ui::Text>(text),
+            .aimIcon = engine::Handle<engine::GameObject>(aim),
+            .useCanvas = true};
         s.RunFrames(1);
     }
     bool ButtonShown() const { return button->gameObject().activeSelf(); }

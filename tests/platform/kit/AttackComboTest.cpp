@@ -6,8 +6,8 @@
 
 #include "CharacterScene.h"
 #include "animation/Animation.h"
-#include "support/VecNear.h"
 #include "support/NamedCase.h"
+#include "support/VecNear.h"
 
 namespace kit::testing {
 namespace {
@@ -62,8 +62,7 @@ struct ComboCase {
     std::vector<std::string> clips;
 };
 
-class AttackComboTable : public AttackComboTest,
-                         public ::testing::WithParamInterface<ComboCase> {};
+class AttackComboTable : public AttackComboTest, public ::testing::WithParamInterface<ComboCase> {};
 
 TEST_P(AttackComboTable, ClipsFollowThePresses) {
     const ComboCase& c = GetParam();
@@ -84,8 +83,8 @@ TEST_P(AttackComboTable, ClipsFollowThePresses) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AttackComboTable,
     ::testing::Values(
-        ComboCase{"EachHitSoonAfterTheLast", {0, 0.4f, 0.8f, 1.2f},
-                  {"kick1", "kick2", "bite", "kick1"}},
+        ComboCase{
+            "EachHitSoonAfterTheLast", {0, 0.4f, 0.8f, 1.2f}, {"kick1", "kick2", "bite", "kick1"}},
         ComboCase{"APauseStartsOver", {0, 1.0f, 2.0f}, {"kick1", "kick1", "kick1"}},
         ComboCase{"APauseInTheMiddle", {0, 0.4f, 1.5f, 1.9f}, {"kick1", "kick2", "kick1", "kick2"}},
         ComboCase{"APressDuringAHitIsLost", {0, 0.1f, 0.2f}, {"kick1"}},
@@ -98,8 +97,9 @@ TEST_F(AttackComboTest, HoldingTheAttackButtonChainsTheCombo) {
     s.RunFor(1.0f);
     s.in.QueueButtonUp("Fire1");
     s.RunFor(0.5f);
-    EXPECT_EQ(Played(), (std::vector<std::string>{"AttackAnimation kick1", "AttackAnimation kick2",
-                                                  "AttackAnimation bite", "AttackAnimation kick1"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"AttackAnimation kick1", "AttackAnimation kick2",
+                                        "AttackAnimation bite", "AttackAnimation kick1"}));
 }
 
 TEST_F(AttackComboTest, AFrozenCharacterDoesNotAttack) {
@@ -131,9 +131,8 @@ TEST(AttackComboWithoutBullet, AShotWithoutABulletStatusIsLogged) {
 TEST(AttackComboLegacy, WithoutTheAnimatorBridgeTheClipPlaysOnTheMainModel) {
     CharacterScene s;
     engine::GameObject& model = s.e.CreateObject("model", &s.horse.transform());
-    auto& anim = model.AddComponent<animation::Animation>(
-        std::vector<animation::AnimationClip>{{.name = "kick1", .length = 1},
-                                              {.name = "kick2", .length = 1}});
+    auto& anim = model.AddComponent<animation::Animation>(std::vector<animation::AnimationClip>{
+        {.name = "kick1", .length = 1}, {.name = "kick2", .length = 1}});
     s.trigger->useMecanim = false;
     s.trigger->mainModel = engine::Handle<engine::GameObject>(model);
     s.trigger->attackCombo = {"kick1", "kick2"};

@@ -63,13 +63,13 @@ TEST_P(SkillRefusals, NothingIsCastOrPaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SkillRefusals,
-    ::testing::Values(
-        RefusalCase{"ShortOfMana", [](CharacterScene& c) { c.status->mana = 19; }},
-        RefusalCase{"Silenced", [](CharacterScene& c) { c.status->silence = true; }},
-        RefusalCase{"Frozen", [](CharacterScene& c) { c.status->freeze = true; }},
-        RefusalCase{"Dead", [](CharacterScene& c) { c.status->dead = true; }},
-        RefusalCase{"NoProjectile",
-                    [](CharacterScene& c) { c.trigger->skill[0].skillPrefab = nullptr; }}),
+    ::testing::Values(RefusalCase{"ShortOfMana", [](CharacterScene& c) { c.status->mana = 19; }},
+                      RefusalCase{"Silenced", [](CharacterScene& c) { c.status->silence = true; }},
+                      RefusalCase{"Frozen", [](CharacterScene& c) { c.status->freeze = true; }},
+                      RefusalCase{"Dead", [](CharacterScene& c) { c.status->dead = true; }},
+                      RefusalCase{
+                          "NoProjectile",
+                          [](CharacterScene& c) { c.trigger->skill[0].skillPrefab = nullptr; }}),
     CaseName<RefusalCase>);
 
 TEST_F(SkillCastTest, ExactlyTheManaCostIsEnough) {
@@ -110,7 +110,9 @@ TEST_F(SkillCastTest, AnUnknownShortcutIsLogged) {
 
 TEST_F(SkillCastTest, TheExtraHitsFollowEachWithItsOwnTimes) {
     s.trigger->skill[0].multipleHit = {
-        {.skillPrefab = s.Shot("Echo1"), .skillAnimation = "stamp2", .castTime = 0.2f,
+        {.skillPrefab = s.Shot("Echo1"),
+         .skillAnimation = "stamp2",
+         .castTime = 0.2f,
          .skillDelay = 0.4f},
         {.skillPrefab = s.Shot("Echo2"), .castTime = 0.1f, .skillDelay = 0.2f},
     };

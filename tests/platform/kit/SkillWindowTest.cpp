@@ -14,7 +14,8 @@ protected:
     SkillWindowTest() {
         engine::GameObject& database = s.e.CreateObject("Database");
         database.AddComponentWith<SkillDataC>([](SkillDataC& d) {
-            d.skill = {{}, {.skillName = "Stamp", .manaCost = 20},
+            d.skill = {{},
+                       {.skillName = "Stamp", .manaCost = 20},
                        {.skillName = "Whinny", .manaCost = 30},
                        {.skillName = "Call the foal", .manaCost = 40}};
         });
