@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "CharacterScene.h"
+#include "animation/Animator.h"
+#include "animation/AnimatorController.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 #include "support/NamedCase.h"
+#include "support/VecNear.h"
 
 namespace kit::testing {
 namespace {
@@ -128,6 +133,60 @@ TEST_F(SkillCastTest, TheExtraHitsFollowEachWithItsOwnTimes) {
     EXPECT_TRUE(s.trigger->attacking());
     s.RunFor(0.25f);
     EXPECT_FALSE(s.trigger->attacking()) << "the last hit's delay ends the cast";
+}
+
+// Hears what a cast tells its caster.
+class CastListener final : public engine::Component {
+public:
+    CastListener() {
+        Answer("Whinny", [this] { ++heard; });
+    }
+    int heard = 0;
+};
+
+TEST_F(SkillCastTest, TheCastTellsTheCasterAndShowsItsEffectAtOnce) {
+    auto& listener = s.horse.AddComponent<CastListener>();
+    s.horse.transform().SetPosition({4, 0, 2});
+    s.trigger->skill[0].sendMsg = "Whinny";
+    s.trigger->skill[0].castEffect = s.Shot("Dust");
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_EQ(listener.heard, 1);
+    ASSERT_EQ(s.shots.size(), 1u) << "the effect comes before the cast time";
+    EXPECT_EQ(s.shots[0].object->name(), "Dust");
+    EXPECT_TRUE(VecNear(s.shots[0].object->transform().position(), {4, 0, 2}));
+}
+
+TEST_F(SkillCastTest, WithTheAnimatorAMecanimTriggerFires) {
+    auto controller = std::make_shared<animation::AnimatorController>();
+    controller->AddState("idle", 1).AddParameter("stamp", animation::ParameterType::Trigger);
+    auto& animator = s.horse.AddComponent<animation::Animator>(controller);
+    s.trigger->skill[0].mecanimTriggerName = "stamp";
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    EXPECT_TRUE(animator.GetBool("stamp"));
+    EXPECT_TRUE(s.bridge->played.empty()) << "the trigger replaces the played state";
+}
+
+TEST_F(SkillCastTest, TheShortcutShowsItsIconAndCountsTheCoolDownDown) {
+    engine::GameObject& cover = s.e.CreateObject("coolDownBackground");
+    cover.SetActive(false);
+    auto& seconds = s.e.CreateObject("coolDownText").AddComponent<ui::Text>();
+    auto& icon = s.e.CreateObject("skillIcon").AddComponent<ui::Image>();
+    s.trigger->skill[0].iconSprite = "stamp_icon";
+    s.trigger->skillShortCut = {{.skillIcon = engine::Handle<ui::Image>(icon),
+                                 .coolDownBackground = engine::Handle<engine::GameObject>(cover),
+                                 .coolDownText = engine::Handle<ui::Text>(seconds)}};
+    s.RunFrames(1);
+    EXPECT_EQ(icon.sprite, "stamp_icon");
+    EXPECT_FALSE(cover.activeSelf());
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    s.RunFor(0.5f);
+    EXPECT_TRUE(cover.activeSelf());
+    EXPECT_EQ(seconds.text, "2");
+    s.RunFor(1.0f);
+    EXPECT_EQ(seconds.text, "1");
+    s.RunFor(0.6f);
+    EXPECT_FALSE(cover.activeSelf());
+    EXPECT_EQ(seconds.text, "");
 }
 
 }  // namespace
