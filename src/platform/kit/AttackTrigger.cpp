@@ -9,8 +9,10 @@
 #include "Status.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
+#include "app/Application.h"
 #include "audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "graphics/Camera.h"
 #include "input/Input.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
@@ -201,7 +203,40 @@ void AttackTrigger::Fire(const engine::TemplateRef& shot, std::string_view what)
         return;
     }
     const engine::Transform& from = attackPoint ? attackPoint->transform() : transform();
-    engine::GameObject& copy = engine().Instantiate(shot, from.position(), from.rotation());
+    Arm(engine().Instantiate(shot, from.position(), from.rotation()));
+}
+
+void AttackTrigger::FireAt(const engine::TemplateRef& shot, std::optional<engine::Vec3> point) {
+    if (!point) {
+        engine().log().Info("AttackTrigger: nothing under the pointer, the skill leaves from " +
+                            gameObject().name());
+        Fire(shot, "skill");
+        return;
+    }
+    Arm(engine().Instantiate(shot, *point, transform().rotation()));
+}
+
+std::optional<engine::Vec3> AttackTrigger::PointerTarget() const {
+    const engine::GameObject* camera = mainCam->get();
+    const auto* lens = camera ? camera->GetComponent<graphics::Camera>() : nullptr;
+    const auto* input = engine().TryGet<input::Input>();
+    const auto* world = engine().TryGet<physics::PhysicsWorld>();
+    if (!lens || !input || !world)
+        return std::nullopt;
+    const auto* application = engine().TryGet<app::Application>();
+    const app::Resolution screen =
+        application ? application->screen() : app::Application::kDefaultScreen;
+    const engine::Ray ray = lens->ScreenPointToRay(
+        input->mousePosition(),
+        {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    const auto hit =
+        world->Raycast(ray, physics::PhysicsWorld::kInfinity, physics::QueryTriggers::Ignore);
+    if (!hit)
+        return std::nullopt;
+    return hit->point;
+}
+
+void AttackTrigger::Arm(engine::GameObject& copy) {
     auto* bullet = copy.GetComponent<BulletStatus>();
     if (!bullet) {
         engine().log().Info(
@@ -251,16 +286,15 @@ engine::Routine AttackTrigger::CastSkill(SkillSetting cast) {
         engine().Instantiate(cast.castEffect, transform().position(), transform().rotation());
     if (!cast.sendMsg.empty())
         gameObject().SendMessage(cast.sendMsg, {}, false);
-    if (cast.skillSpawn == BSpawnType::AtMouse)
-        engine().log().Info("AttackTrigger: " + cast.skillName +
-                            " is cast from the attack point: aiming at the pointer is not "
-                            "supported");
     auto* voice = gameObject().GetComponent<audio::AudioSource>();
     PlayClip(cast.skillAnimation, cast.mecanimTriggerName, "PlayAnim");
     if (voice && cast.soundEffect)
         voice->PlayOneShot(cast.soundEffect);
     co_await engine::WaitForSeconds{cast.castTime};
-    Fire(cast.skillPrefab, "skill");
+    if (cast.skillSpawn == BSpawnType::AtMouse)
+        FireAt(cast.skillPrefab, PointerTarget());
+    else
+        Fire(cast.skillPrefab, "skill");
     for (const SkillAdditionHit& hit : cast.multipleHit) {
         co_await engine::WaitForSeconds{cast.skillDelay};
         PlayClip(hit.skillAnimation, hit.mecanimTriggerName, "PlayAnim");

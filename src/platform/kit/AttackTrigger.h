@@ -27,6 +27,7 @@
 // [SECTION] activator    the activation slot and its canvas
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "SkillShortCutUI.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Statics.h"
 #include "engine/Template.h"
 #include "physics/TriggerReceiver.h"
@@ -126,7 +128,13 @@ private:
     bool CanAct() const;
     void PlayClip(const std::string& clip, const std::string& mecanimTrigger,
                   std::string_view bridgeMessage);
+    // A copy of `shot` from the attack point, armed with the character's totals.
     void Fire(const engine::TemplateRef& shot, std::string_view what);
+    // A copy at `point`; from the attack point, with a log line, when there is no point.
+    void FireAt(const engine::TemplateRef& shot, std::optional<engine::Vec3> point);
+    void Arm(engine::GameObject& copy);
+    // Where the main camera's ray through the pointer meets the world.
+    std::optional<engine::Vec3> PointerTarget() const;
     void TickCoolDowns(float dt);
     void ShowShortCuts();
     void ReadInput();

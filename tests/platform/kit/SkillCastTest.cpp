@@ -9,10 +9,12 @@
 #include "CharacterScene.h"
 #include "animation/Animator.h"
 #include "animation/AnimatorController.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
+#include "graphics/Camera.h"
+#include "physics/BoxCollider.h"
 #include "support/NamedCase.h"
 #include "support/VecNear.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace kit::testing {
 namespace {
@@ -133,6 +135,45 @@ TEST_F(SkillCastTest, TheExtraHitsFollowEachWithItsOwnTimes) {
     EXPECT_TRUE(s.trigger->attacking());
     s.RunFor(0.25f);
     EXPECT_FALSE(s.trigger->attacking()) << "the last hit's delay ends the cast";
+}
+
+// A skill aimed at the pointer lands where the main camera's ray through it meets the ground.
+class AimedSkillTest : public ::testing::Test {
+protected:
+    AimedSkillTest() {
+        engine::GameObject& camera = s.e.CreateObject("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.transform().SetPosition({3, 10, 5});
+        camera.transform().SetRotation(engine::Quat::Euler(90, 0, 0));  // straight down
+        camera.AddComponent<graphics::Camera>();
+        s.trigger->skill[0] = SkillSetting{.skillPrefab = s.Shot("CallTheFoal"),
+                                           .castTime = 0.2f,
+                                           .skillSpawn = BSpawnType::AtMouse};
+        s.in.SetPointer({640, 360});  // the middle of the screen
+    }
+    CharacterScene s;
+};
+
+TEST_F(AimedSkillTest, ItLandsUnderThePointer) {
+    engine::GameObject& ground = s.e.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<physics::BoxCollider>().SetSize({100, 1, 100});
+    s.RunFrames(1);
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    s.RunFor(0.25f);
+    ASSERT_EQ(s.shots.size(), 1u);
+    EXPECT_TRUE(VecNear(s.shots[0].object->transform().position(), {3, 0, 5}, 1e-3f));
+    EXPECT_EQ(s.shots[0].bullet->shooterTag, "Player");
+}
+
+TEST_F(AimedSkillTest, WithNothingUnderThePointerItLeavesFromTheAttackPoint) {
+    s.RunFrames(1);
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    s.RunFor(0.25f);
+    ASSERT_EQ(s.shots.size(), 1u);
+    EXPECT_TRUE(VecNear(s.shots[0].object->transform().position(), {0, 1.5f, 1}));
+    EXPECT_EQ(
+        s.LogLineCount("AttackTrigger: nothing under the pointer, the skill leaves from Horse"), 1);
 }
 
 // Hears what a cast tells its caster.
