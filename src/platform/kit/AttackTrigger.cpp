@@ -1,6 +1,7 @@
 #include "AttackTrigger.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -27,6 +28,13 @@ constexpr std::string_view kAttackButton = "Fire1";
 constexpr std::string_view kActionKey = "e";
 
 }  // namespace
+
+AttackTrigger::AttackTrigger() {
+    Answer("SetWeaponType", [this](const std::any& arg) {
+        if (const auto* type = std::any_cast<int>(&arg))
+            weaponType = *type;
+    });
+}
 
 void AttackTrigger::Awake() {
     // A trigger collider on the trigger's own object makes it a volume; a character's body
@@ -268,6 +276,8 @@ bool AttackTrigger::UseSkill(int slot) {
         return false;
     }
     if (coolDownLeft(slot) > 0)
+        return false;
+    if (chosen.requireWeapon && weaponType != chosen.requireWeaponType)
         return false;
     if (status && status->mana < chosen.manaCost)
         return false;

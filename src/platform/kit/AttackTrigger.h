@@ -14,7 +14,8 @@
 //   - Skills: the keys of `skillKeys` or UseSkill(slot) cast the shortcut skills in `skill`,
 //     paying mana, waiting the cast time, firing the skill's projectile and its extra hits, then
 //     resting the skill delay; a skill cools down for its `coolDown` seconds from the cast.
-//     A frozen or silenced character, one short of mana, or a cooling skill casts nothing.
+//     A frozen or silenced character, one short of mana, one without the weapon a skill
+//     requires, or a cooling skill casts nothing.
 //   - The activation slot: GetActivator / RemoveActivator; the action key ("e") or the hooked
 //     activator button sends the slot's message to its object.
 //   - The clips play on `mainModel` (the character's own object when unset): through the
@@ -58,6 +59,8 @@ class Status;
 
 class AttackTrigger final : public engine::Component, public physics::TriggerReceiver {
 public:
+    AttackTrigger();
+
     // The main camera, found by its tag "MainCamera" when a character's trigger starts.
     static inline engine::Static<engine::Handle<engine::GameObject>> mainCam;
 
@@ -77,6 +80,8 @@ public:
     float comboPause = 0.5f;  // a longer pause after a hit starts the combo again
     whileAtk whileAttack = whileAtk::MeleeFwd;
     engine::Handle<engine::GameObject> pet;  // the current pet
+    // The equipped weapon's type; the "SetWeaponType" message of a weapon change sets it.
+    int weaponType = 0;
 
     // [SECTION] skills -------------------------------------------------------------------------
     std::vector<SkillSetting> skill = std::vector<SkillSetting>(3);  // the shortcuts

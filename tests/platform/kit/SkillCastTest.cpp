@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Silenced", [](CharacterScene& c) { c.status->silence = true; }},
                       RefusalCase{"Frozen", [](CharacterScene& c) { c.status->freeze = true; }},
                       RefusalCase{"Dead", [](CharacterScene& c) { c.status->dead = true; }},
+                      RefusalCase{"WithoutTheRequiredWeapon",
+                                  [](CharacterScene& c) {
+                                      c.trigger->skill[0].requireWeapon = true;
+                                      c.trigger->skill[0].requireWeaponType = 2;
+                                      c.horse.SendMessage("SetWeaponType", 1, false);
+                                  }},
                       RefusalCase{
                           "NoProjectile",
                           [](CharacterScene& c) { c.trigger->skill[0].skillPrefab = nullptr; }}),
@@ -83,6 +89,13 @@ TEST_F(SkillCastTest, ExactlyTheManaCostIsEnough) {
     s.status->mana = 20;
     EXPECT_TRUE(s.trigger->UseSkill(0));
     EXPECT_EQ(s.status->mana, 0);
+}
+
+TEST_F(SkillCastTest, TheRequiredWeaponAllowsTheCast) {
+    s.trigger->skill[0].requireWeapon = true;
+    s.trigger->skill[0].requireWeaponType = 2;
+    s.horse.SendMessage("SetWeaponType", 2, false);
+    EXPECT_TRUE(s.trigger->UseSkill(0));
 }
 
 TEST_F(SkillCastTest, TheSkillRestsItsCoolDownInSecondsFromTheCast) {
