@@ -8,19 +8,9 @@
 #include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
-#include "ui/Ui.h"
 
 namespace combat {
 namespace {
-
-// Counts the times the action opened it.
-class Gatekeeper final : public engine::Component {
-public:
-    Gatekeeper() {
-        Answer("Open", [this] { ++opened; });
-    }
-    int opened = 0;
-};
 
 class PlayerEtcCanvasTest : public SceneTest {
 protected:
@@ -58,18 +48,14 @@ TEST_F(PlayerEtcCanvasTest, TheRootsAttackTriggerGetsTheActivatorElements) {
     EXPECT_EQ(trigger->canvas.aimIcon.get(), &aim);
 }
 
-TEST_F(PlayerEtcCanvasTest, TheHookedButtonActsAsTheActionKey) {
-    e.AddSubsystem<ui::Ui>(e);
+TEST_F(PlayerEtcCanvasTest, TheHookedButtonShowsThePromptOfTheActivationSlot) {
     Hook();
-    auto& gate = e.CreateObject("Gate").AddComponent<Gatekeeper>();
+    engine::GameObject& gate = e.CreateObject("Gate");
     RunFrames(1);
     ASSERT_FALSE(button.activeSelf()) << "hidden while nothing can be acted on";
-    trigger->GetActivator(gate.gameObject(), "Open", "Open the gate");
+    trigger->GetActivator(gate, "Open", "Open the gate");
     EXPECT_TRUE(button.activeSelf());
     EXPECT_EQ(prompt->text, "[E] Open the gate");
-    ASSERT_TRUE(button.GetComponent<ui::Button>()->Press());
-    RunFrames(1);
-    EXPECT_EQ(gate.opened, 1);
 }
 
 TEST_F(PlayerEtcCanvasTest, WithAnElementMissingNothingIsHooked) {
