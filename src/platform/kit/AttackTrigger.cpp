@@ -214,14 +214,26 @@ void AttackTrigger::Fire(const engine::TemplateRef& shot, std::string_view what)
     Arm(engine().Instantiate(shot, from.position(), from.rotation()));
 }
 
-void AttackTrigger::FireAt(const engine::TemplateRef& shot, std::optional<engine::Vec3> point) {
+void AttackTrigger::FireSkill(const engine::TemplateRef& shot, BSpawnType spawn,
+                              std::string_view what) {
+    if (spawn != BSpawnType::AtMouse || !shot) {
+        Fire(shot, what);
+        return;
+    }
+    const std::optional<engine::Vec3> point = PointerTarget();
     if (!point) {
         engine().log().Info("AttackTrigger: nothing under the pointer, the skill leaves from " +
                             gameObject().name());
-        Fire(shot, "skill");
+        Fire(shot, what);
         return;
     }
     Arm(engine().Instantiate(shot, *point, transform().rotation()));
+}
+
+void AttackTrigger::PlaySound(const audio::ClipRef& clip) {
+    auto* voice = gameObject().GetComponent<audio::AudioSource>();
+    if (voice && clip)
+        voice->PlayOneShot(clip);
 }
 
 std::optional<engine::Vec3> AttackTrigger::PointerTarget() const {
@@ -296,23 +308,16 @@ engine::Routine AttackTrigger::CastSkill(SkillSetting cast) {
         engine().Instantiate(cast.castEffect, transform().position(), transform().rotation());
     if (!cast.sendMsg.empty())
         gameObject().SendMessage(cast.sendMsg, {}, false);
-    auto* voice = gameObject().GetComponent<audio::AudioSource>();
     PlayClip(cast.skillAnimation, cast.mecanimTriggerName, "PlayAnim");
-    if (voice && cast.soundEffect)
-        voice->PlayOneShot(cast.soundEffect);
+    PlaySound(cast.soundEffect);
     co_await engine::WaitForSeconds{cast.castTime};
-    if (cast.skillSpawn == BSpawnType::AtMouse)
-        FireAt(cast.skillPrefab, PointerTarget());
-    else
-        Fire(cast.skillPrefab, "skill");
+    FireSkill(cast.skillPrefab, cast.skillSpawn, "skill");
     for (const SkillAdditionHit& hit : cast.multipleHit) {
         co_await engine::WaitForSeconds{cast.skillDelay};
         PlayClip(hit.skillAnimation, hit.mecanimTriggerName, "PlayAnim");
-        if (auto* source = gameObject().GetComponent<audio::AudioSource>();
-            source && hit.soundEffect)
-            source->PlayOneShot(hit.soundEffect);
+        PlaySound(hit.soundEffect);
         co_await engine::WaitForSeconds{hit.castTime};
-        Fire(hit.skillPrefab, "extra hit");
+        FireSkill(hit.skillPrefab, cast.skillSpawn, "extra hit");
         cast.skillDelay = hit.skillDelay;
     }
     co_await engine::WaitForSeconds{cast.skillDelay};

@@ -135,8 +135,10 @@ private:
                   std::string_view bridgeMessage);
     // A copy of `shot` from the attack point, armed with the character's totals.
     void Fire(const engine::TemplateRef& shot, std::string_view what);
-    // A copy at `point`; from the attack point, with a log line, when there is no point.
-    void FireAt(const engine::TemplateRef& shot, std::optional<engine::Vec3> point);
+    // A skill's shot: aimed at the pointer's point in the world for AtMouse (from the attack
+    // point, with a log line, when the pointer meets nothing), else as Fire.
+    void FireSkill(const engine::TemplateRef& shot, BSpawnType spawn, std::string_view what);
+    void PlaySound(const audio::ClipRef& clip);
     void Arm(engine::GameObject& copy);
     // Where the main camera's ray through the pointer meets the world.
     std::optional<engine::Vec3> PointerTarget() const;

@@ -150,6 +150,15 @@ TEST_F(SkillCastTest, TheExtraHitsFollowEachWithItsOwnTimes) {
     EXPECT_FALSE(s.trigger->attacking()) << "the last hit's delay ends the cast";
 }
 
+TEST_F(SkillCastTest, AnExtraHitWithoutAProjectileIsLoggedAndTheCastEnds) {
+    s.trigger->skill[0].multipleHit = {{.castTime = 0.1f, .skillDelay = 0.1f}};
+    ASSERT_TRUE(s.trigger->UseSkill(0));
+    s.RunFor(1.2f);
+    EXPECT_EQ(s.shots.size(), 1u);
+    EXPECT_EQ(s.LogLineCount("AttackTrigger: Horse has no extra hit projectile"), 1);
+    EXPECT_FALSE(s.trigger->attacking());
+}
+
 // A skill aimed at the pointer lands where the main camera's ray through it meets the ground.
 class AimedSkillTest : public ::testing::Test {
 protected:
