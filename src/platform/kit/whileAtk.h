@@ -1,4 +1,6 @@
-// How a character may move while an attack or a skill plays; weapons and skills both carry one.
+// What a character may do while one of its attacks or skills plays out: step forward with the
+// blow, stand still, or walk freely. Weapons and skills both carry one; the character's
+// controller reads it from the attack trigger.
 #pragma once
 
 namespace kit {
