@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "input/Input.h"
 #include "kit/AttackTrigger.h"
+#include "kit/EnemyHealthDisplay.h"
+#include "kit/PlayerInputController.h"
+#include "physics/CharacterController.h"
 #include "support/SceneRunner.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace combat {
@@ -22,12 +29,15 @@ protected:
         prompt = &e.CreateObject("activatorText", &canvas.transform()).AddComponent<ui::Text>();
         aim.transform().SetParent(&canvas.transform());
     }
-    PlayerEtcCanvas& Hook(bool withAim = true) {
+    PlayerEtcCanvas& Hook(bool withAim = true,
+                          const std::function<void(PlayerEtcCanvas&)>& more = {}) {
         return canvas.AddComponentWith<PlayerEtcCanvas>([&](PlayerEtcCanvas& c) {
             c.activatorButton = engine::Handle<engine::GameObject>(button);
             c.activatorText = engine::Handle<ui::Text>(prompt);
             if (withAim)
                 c.aimIcon = engine::Handle<engine::GameObject>(aim);
+            if (more)
+                more(c);
         });
     }
     engine::GameObject& horse = e.CreateObject("Horse");
@@ -63,6 +73,58 @@ TEST_F(PlayerEtcCanvasTest, WithAnElementMissingNothingIsHooked) {
     RunFrames(1);
     EXPECT_FALSE(trigger->canvas.useCanvas);
     EXPECT_FALSE(trigger->canvas.activatorButton);
+}
+
+// The stamina bar goes to the input controller and the enemy's bar to the enemy health display,
+// each only when all its elements are there; a canvas without the stamina elements still hooks
+// the action button and the enemy's bar.
+TEST_F(PlayerEtcCanvasTest, TheStaminaAndEnemyBarsGoToTheirKitParts) {
+    e.AddSubsystem<input::Input>(e);
+    horse.AddComponent<physics::CharacterController>();
+    auto& input = horse.AddComponent<kit::PlayerInputController>();
+    auto& enemyBar = horse.AddComponent<kit::EnemyHealthDisplay>();
+    engine::GameObject& staminaBorder = e.CreateObject("staminaBorder", &canvas.transform());
+    auto& staminaBar =
+        e.CreateObject("staminaBar", &staminaBorder.transform()).AddComponent<ui::Image>();
+    engine::GameObject& monHpBorder = e.CreateObject("monHpBorder", &canvas.transform());
+    auto& monHpBar = e.CreateObject("monHpBar", &monHpBorder.transform()).AddComponent<ui::Image>();
+    auto& enemyName =
+        e.CreateObject("enemyName", &monHpBorder.transform()).AddComponent<ui::Text>();
+    Hook(true, [&](PlayerEtcCanvas& hook) {
+        hook.staminaBorder = engine::Handle<engine::GameObject>(staminaBorder);
+        hook.staminaBar = engine::Handle<ui::Image>(staminaBar);
+        hook.monHpBorder = engine::Handle<engine::GameObject>(monHpBorder);
+        hook.monHpBar = engine::Handle<ui::Image>(monHpBar);
+        hook.enemyName = engine::Handle<ui::Text>(enemyName);
+    });
+    RunFrames(1);
+    EXPECT_TRUE(input.useCanvas);
+    EXPECT_EQ(input.staminaBar.get(), &staminaBar);
+    EXPECT_EQ(input.staminaBorder.get(), &staminaBorder);
+    EXPECT_TRUE(enemyBar.useCanvas);
+    EXPECT_EQ(enemyBar.border.get(), &monHpBorder);
+    EXPECT_EQ(enemyBar.hpBar.get(), &monHpBar);
+    EXPECT_EQ(enemyBar.enemyName.get(), &enemyName);
+}
+
+TEST_F(PlayerEtcCanvasTest, WithoutTheStaminaElementsTheOthersAreStillHooked) {
+    e.AddSubsystem<input::Input>(e);
+    horse.AddComponent<physics::CharacterController>();
+    auto& input = horse.AddComponent<kit::PlayerInputController>();
+    auto& enemyBar = horse.AddComponent<kit::EnemyHealthDisplay>();
+    engine::GameObject& monHpBorder = e.CreateObject("monHpBorder", &canvas.transform());
+    auto& monHpBar = e.CreateObject("monHpBar", &monHpBorder.transform()).AddComponent<ui::Image>();
+    auto& enemyName =
+        e.CreateObject("enemyName", &monHpBorder.transform()).AddComponent<ui::Text>();
+    Hook(true, [&](PlayerEtcCanvas& hook) {
+        hook.monHpBorder = engine::Handle<engine::GameObject>(monHpBorder);
+        hook.monHpBar = engine::Handle<ui::Image>(monHpBar);
+        hook.enemyName = engine::Handle<ui::Text>(enemyName);
+    });
+    RunFrames(1);
+    EXPECT_FALSE(input.useCanvas);
+    EXPECT_TRUE(trigger->canvas.useCanvas);
+    EXPECT_TRUE(enemyBar.useCanvas);
 }
 
 TEST(PlayerEtcCanvasAlone, ARootWithoutAnAttackTriggerLeavesThePlayerUnset) {

@@ -5,14 +5,13 @@
 // seconds of game time after the last report, and as soon as that enemy dies or is gone.
 #pragma once
 
+#include "Status.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace kit {
-
-class Status;
 
 class EnemyHealthDisplay final : public engine::Component {
 public:
