@@ -1,5 +1,7 @@
-// The character's canvas hands its action button, prompt and aim mark to the character's attack
-// trigger when it first comes on, and only when all three are there.
+// The character's canvas hands its elements to the character's kit parts when it first comes on:
+// the action button, prompt and aim mark to the attack trigger, the stamina bar to the input
+// controller, the enemy's bar to the enemy health display; each only when all its elements are
+// there.
 #include "combat/PlayerEtcCanvas.h"
 
 #include <gtest/gtest.h>
