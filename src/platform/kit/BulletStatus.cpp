@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "DamagePopup.h"
+#include "EnemyHealthDisplay.h"
 #include "Status.h"
 #include "engine/Engine.h"
 #include "physics/Collider.h"
@@ -78,6 +79,11 @@ void BulletStatus::Strike(Status& target, engine::Vec3 direction, StatusList& st
     hits_.push_back(AttackType == AtkType::Magic ? target.OnMagicDamage(amount, elementId)
                                                  : target.OnDamage(amount, elementId));
     ShowPopup(at, hits_.back());
+    // The shooter's bar of the enemy it fights shows the one just hit.
+    if (engine::GameObject* from = shooter.get()) {
+        if (auto* bar = from->GetComponent<EnemyHealthDisplay>(); bar && handle.get())
+            bar->Show(target);
+    }
     // A hit that ended the character leaves nothing to flinch.
     if (const Status* hurt = handle.get(); hurt && !hurt->dead)
         hurt->gameObject().SendMessage("Flinch", direction, false);

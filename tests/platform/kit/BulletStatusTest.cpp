@@ -11,6 +11,7 @@
 
 #include "KitScene.h"
 #include "kit/DamagePopup.h"
+#include "kit/EnemyHealthDisplay.h"
 #include "physics/CharacterController.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
@@ -229,6 +230,14 @@ TEST_F(BulletStatusTest, ThePopupShowsWhatEachHitDidAtTheCharacter) {
     const DamagePopup* label = shown->GetComponentInChildren<DamagePopup>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->damage, "hit 24") << "the status's own text of the critical hit";
+}
+
+TEST_F(BulletStatusTest, TheShootersEnemyBarShowsTheCharacterItHit) {
+    auto& bar = shooter.AddComponent<EnemyHealthDisplay>();
+    Shot({});
+    const Character wolf = Place("Enemy", {0.3f, 0, 0});
+    s.RunFrames(2);
+    EXPECT_EQ(bar.shown(), wolf.status);
 }
 
 TEST_F(BulletStatusTest, APopupTemplateWithoutADamagePopupIsOneErrorLineAndTheHitStillLands) {
