@@ -5,9 +5,11 @@
 #include <string>
 
 #include "CreatureLooks.h"
+#include "FreeEnemies.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
+#include "combat/DamageAreaC.h"
 #include "graphics/Primitives.h"
 
 namespace content {
@@ -81,36 +83,18 @@ constexpr Hazard kHazards[] = {
 
 // [SECTION] the builders -----------------------------------------------------------------------
 
-const CreatureLook& LookOf(Kind kind) {
-    static const CreatureLook sheep = CreatureLook::Sheep();
-    static const CreatureLook boar = CreatureLook::Boar();
-    static const CreatureLook wolf = CreatureLook::Wolf();
-    static const CreatureLook fox = CreatureLook::Fox();
+// The sheep only graze; every other animal of the countryside is an enemy.
+EnemyKind EnemyOf(Kind kind) {
     switch (kind) {
-        case Kind::Sheep:
-            return sheep;
         case Kind::Boar:
-            return boar;
-        case Kind::Wolf:
-            return wolf;
+            return EnemyKind::Boar;
         case Kind::Fox:
-            return fox;
-    }
-    return sheep;
-}
-
-const char* NameOf(Kind kind) {
-    switch (kind) {
+            return EnemyKind::Fox;
+        case Kind::Wolf:
         case Kind::Sheep:
-            return "Sheep";
-        case Kind::Boar:
-            return "Boar";
-        case Kind::Wolf:
-            return "Wolf";
-        case Kind::Fox:
-            return "Fox";
+            break;
     }
-    return "Animal";
+    return EnemyKind::Wolf;
 }
 
 void BuildZones(engine::Engine& engine) {
@@ -123,11 +107,18 @@ void BuildZones(engine::Engine& engine) {
 }
 
 void PlaceAnimal(GameObject& group, const AnimalPlace& place) {
-    const CreatureLook& look = LookOf(place.kind);
-    GameObject& animal = AddChild(group, NameOf(place.kind));
+    const engine::Quat facing = engine::Quat::Euler(0, place.yaw, 0);
+    if (place.kind != Kind::Sheep) {
+        group.engine().Instantiate(
+            FreeEnemies::Template(EnemyOf(place.kind), FreeEnemies::LevelAt(place.at)), place.at,
+            facing, &group.transform());
+        return;
+    }
+    static const CreatureLook sheep = CreatureLook::Sheep();
+    GameObject& animal = AddChild(group, "Sheep");
     animal.transform().SetPosition(place.at);
-    animal.transform().SetEulerAngles({0, place.yaw, 0});
-    AddShapeChild(animal, "Figure", {}, look.figure, look.paint);
+    animal.transform().SetRotation(facing);
+    AddShapeChild(animal, "Figure", {}, sheep.figure, sheep.paint);
 }
 
 void BuildGroups(engine::Engine& engine) {
@@ -155,6 +146,7 @@ void BuildHazards(engine::Engine& engine) {
         GameObject& patch = engine.CreateObject(hazard.name);
         patch.transform().SetPosition(hazard.at);
         AddBox(patch, {.size = hazard.size, .center = {0, hazard.size.y / 2, 0}, .trigger = true});
+        patch.AddComponent<combat::DamageAreaC>();
         AddShapeChild(patch, "Scrub", {0, 0.25f, 0},
                       graphics::Primitives::Box({hazard.size.x, 0.5f, hazard.size.z}), thorns);
     }

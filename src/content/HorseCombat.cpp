@@ -36,12 +36,15 @@ engine::TemplateRef FallenHorseTemplate(const graphics::MaterialRef& coat) {
 
 }  // namespace
 
-void HorseCombat::AddStatus(engine::GameObject& horse, const WorldLook& look) {
+void HorseCombat::AddStatus(engine::GameObject& horse, const WorldLook& look,
+                            const std::function<void(combat::Status&)>& tune) {
     horse.AddComponentWith<combat::Status>([&](combat::Status& s) {
         s.maxHealth = kHealth;
         s.health = kHealth;
         s.atk = kKick;
         s.deathBody = FallenHorseTemplate(look.coat);
+        if (tune)
+            tune(s);
     });
 }
 

@@ -3,8 +3,14 @@
 // moment, hurting the enemies it touches.
 #pragma once
 
+#include <functional>
+
 #include "WorldLook.h"
 #include "engine/GameObject.h"
+
+namespace combat {
+class Status;
+}  // namespace combat
 
 namespace content {
 
@@ -12,8 +18,10 @@ struct HorseCombat {
     static constexpr int kHealth = 100;
     static constexpr int kKick = 10;  // physical damage of a kick
 
-    // The status component; its remains lie where it dies.
-    static void AddStatus(engine::GameObject& horse, const WorldLook& look);
+    // The status component; its remains lie where it dies. `tune` changes the levels' stats
+    // (free mode's horse has a level's).
+    static void AddStatus(engine::GameObject& horse, const WorldLook& look,
+                          const std::function<void(combat::Status&)>& tune = {});
     // The attack volume "attackVolume" in front of the horse (WorldPaths::kHorseKick), which
     // the HUD's attack_btn opens.
     static void AddKick(engine::GameObject& horse);

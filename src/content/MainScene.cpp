@@ -3,13 +3,15 @@
 // career and race mode the level frame stands on it (LevelFrame.h), and only the chosen level's
 // objects play beside that shared world. Free mode has props of its own: a feeding spot with a
 // spinning marker, a ball to tap-to-attack, a foal pacing around a rock, a bobbing pick-up that
-// chimes and vanishes when the horse touches it, and a small HUD with the walked distance, the
-// horse's controls and Home, back to the main menu.
+// chimes and vanishes when the horse touches it; there the horse is the character (FreeHorse.h)
+// in the open world (FreeWorld.h) under its HUD (FreeHud.h).
 // Built in two phases: every piece first, then the references between them by path
 // (WorldPaths.h), so no builder depends on which was built before it.
 #include <string>
 
 #include "Countryside.h"
+#include "FreeHorse.h"
+#include "FreeHud.h"
 #include "FreeWorld.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
@@ -18,7 +20,6 @@
 #include "LevelFrame.h"
 #include "MeshShape.h"
 #include "Obstacle.h"
-#include "PlaceholderScreen.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneMusic.h"
@@ -35,6 +36,7 @@
 #include "audio/Synth.h"
 #include "career/DestroyObjects.h"
 #include "career/playerTasks.h"
+#include "combat/Status.h"
 #include "engine/Engine.h"
 #include "extras/DestroyObjectC.h"
 #include "extras/DestroyOnPlayerTrigger.h"
@@ -44,6 +46,7 @@
 #include "extras/ShakeCameraC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
+#include "freemode/GlobalConditionC.h"
 #include "freemode/PauseMenu.h"
 #include "freemode/WalkedDistance.h"
 #include "game/Mode.h"
@@ -60,6 +63,7 @@
 #include "kit/AnimalAnim.h"
 #include "kit/AnimalController.h"
 #include "kit/FollowCamera.h"
+#include "kit/PlayerInputController.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavSurface.h"
 #include "physics/CharacterController.h"
@@ -99,11 +103,15 @@ constexpr RockPlace kRocks[] = {
     {"LongRock", {-6, 0, -12}, {6, 1.5f, 2}, -15},
 };
 
-void BuildGround(engine::Engine& engine, const WorldLook& look) {
+// Free mode's enemies and pets walk the whole flat inside the walls.
+constexpr Vec3 kFreeWalkable{200, 1, 200};
+
+void BuildGround(engine::Engine& engine, const WorldLook& look, bool inLevel) {
     engine::GameObject& ground = engine.CreateObject("Ground");
     ground.transform().SetPosition({0, -kGroundSize.y / 2, 0});
     AddBox(ground, {.size = kGroundSize});
-    ground.AddComponentWith<nav::NavSurface>([](nav::NavSurface& n) { n.size = kGroundSize; });
+    ground.AddComponentWith<nav::NavSurface>(
+        [&](nav::NavSurface& n) { n.size = inLevel ? kGroundSize : kFreeWalkable; });
     AddMeshShape(ground, graphics::Primitives::Box(kGroundSize), look.grass);
 }
 
@@ -131,15 +139,17 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
         [](extras::RotateObjectC& r) { r.rotateY = 90; });
 }
 
-// The horse: the animal controller's marker and controller on the HUD controls, its animator
+// The horse: the animal controller's marker and a controller on the HUD controls, its animator
 // handle, and the tap-to-attack with its action camera and the model it animates (children
 // "ActionCamera" and "Horse", which the attack looks up).
-// In a level it also carries the kick, and its prompts are the level HUD's.
+// In a level (tag "Animal") the animal controller walks it, it carries the kick, and its
+// prompts are the level HUD's. In free mode it is the character (tag "Player"): the kit's
+// input controller walks it, held by the story's freeze flags, and FreeHorse adds the rest.
 void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure,
                 const kit::BoolEventRef& sprint, bool inLevel) {
     engine::Engine& engine = build.engine();
     engine::GameObject& horse = engine.CreateObject("Horse");
-    horse.SetTag("Animal");
+    horse.SetTag(inLevel ? "Animal" : "Player");
     horse.transform().SetPosition(kHorseStart);
     horse.AddComponent<kit::Animal>();
     // Origin at the hooves: the capsule stands on it.
@@ -148,9 +158,20 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
         c.SetHeight(2.0f);
         c.SetCenter({0, 1, 0});
     });
-    auto& animator = horse.AddComponent<animation::Animator>(kit::AnimalAnim::MakeController());
-    horse.AddComponentWith<kit::AnimalController>(
-        [&](kit::AnimalController& c) { c.sprintEvent = sprint; });
+    auto& animator = horse.AddComponent<animation::Animator>(
+        inLevel ? kit::AnimalAnim::MakeController() : FreeHorse::Animator());
+    if (inLevel) {
+        horse.AddComponentWith<kit::AnimalController>(
+            [&](kit::AnimalController& c) { c.sprintEvent = sprint; });
+    } else {
+        horse.AddComponentWith<kit::PlayerInputController>([&](kit::PlayerInputController& c) {
+            c.sprintEvent = sprint;
+            c.frozen = [] {
+                return freemode::GlobalConditionC::freezePlayer.get() ||
+                       freemode::GlobalConditionC::freezeAll.get();
+            };
+        });
+    }
     horse.AddComponentWith<horse::horseAnimControl>([&](horse::horseAnimControl& c) {
         c.playerAnimator = engine::Handle<animation::Animator>(animator);
     });
@@ -184,11 +205,23 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
         build.Link(t, "water", t.water, WorldPaths::kDrinkPrompt);
     });
     horse.AddComponent<career::DestroyObjects>();
-    HorseCombat::AddStatus(horse, look);
+    if (inLevel) {
+        HorseCombat::AddStatus(horse, look);
+        HorseCombat::AddKick(horse);
+    } else {
+        HorseCombat::AddStatus(horse, look, [](combat::Status& s) {
+            s.maxHealth = FreeHorse::kHealth;
+            s.health = FreeHorse::kHealth;
+            s.maxMana = FreeHorse::kMana;
+            s.mana = FreeHorse::kMana;
+            s.atk = FreeHorse::kAttack;
+            s.def = FreeHorse::kDefence;
+            s.matk = FreeHorse::kAttack;
+        });
+        FreeHorse::Equip(build, horse, look, figure);
+    }
     // The looks the player bought and chose in the shop.
     DressWorldHorse(horse, look.coat);
-    if (inLevel)
-        HorseCombat::AddKick(horse);
 }
 
 void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& figure) {
@@ -199,6 +232,16 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
     engine::GameObject& foal = engine.CreateObject("Foal");
     foal.SetTag("Ally");
     foal.transform().SetPosition(kFoalStart);
+    // One of the herd: the whinny heals it, and the enemies go for it too.
+    foal.AddComponentWith<physics::CharacterController>([](physics::CharacterController& c) {
+        c.SetRadius(0.4f);
+        c.SetHeight(1.3f);
+        c.SetCenter({0, 0.65f, 0});
+    });
+    foal.AddComponentWith<combat::Status>([](combat::Status& s) {
+        s.maxHealth = 80;
+        s.health = 80;
+    });
     foal.AddComponentWith<nav::NavMeshAgent>([](nav::NavMeshAgent& agent) {
         agent.SetSpeed(2.5f);
         agent.SetRadius(0.4f);
@@ -268,65 +311,21 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(pickUp, graphics::Primitives::Box({0.6f, 0.6f, 0.6f}), look.hay);
 }
 
-// The pause button, and the panel it opens over the HUD: back to play, or to the main menu.
-void AddFreeModePause(SceneBuild& build, engine::GameObject& canvas) {
-    canvas.AddComponentWith<freemode::PauseMenu>([&](freemode::PauseMenu& p) {
-        build.Link(p, "pausePanel", p.pausePanel, "Canvas/pausePanel");
-    });
-    build.OnClick(
-        AddButton(canvas, "Pause", "Pause", {.x = 960, .y = 20, .width = 100, .height = 60}),
-        "/Canvas", &freemode::PauseMenu::Pause);
-    engine::GameObject& panel = AddPanel(build.engine(), &canvas,
-                                         {.name = "pausePanel",
-                                          .rect = {.x = 440, .y = 190, .width = 400, .height = 340},
-                                          .active = false,
-                                          .sprite = "panel",
-                                          .color = MenuColors::kBackdrop});
-    AddText(panel, "pauseTitle", "Paused", {.x = 540, .y = 210, .width = 200, .height = 60});
-    build.OnClick(
-        AddButton(panel, "Resume", "Resume", {.x = 520, .y = 300, .width = 240, .height = 70}),
-        "/Canvas", &freemode::PauseMenu::Resume);
-    build.OnClick(AddButton(panel, "pauseHome", "Main menu",
-                            {.x = 520, .y = 400, .width = 240, .height = 70}),
-                  "/Canvas", &freemode::PauseMenu::Home);
-}
-
-// Free mode's HUD: the placeholder title, the walked distance, the joystick, the horse's
-// controls and Home.
-void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(build.engine(), game::Scenes::kMainScene);
-    // The loading screen's native-style banner has no place over the free world.
-    canvas.AddComponent<ads::NoNativeBanner>();
-    ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
-                                   {.x = 20, .y = 20, .width = 320, .height = 40});
-    canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
-        build.Link(w, "horse", w.horse, WorldPaths::kHorse);
-        w.text = engine::Handle<ui::Text>(distance);
-    });
-    AddChild(canvas, "Joystick").AddComponentWith<input::VirtualJoystick>([](auto& stick) {
-        stick.rect = {.x = 60, .y = 460, .width = 200, .height = 200};
-    });
-    AddSceneButtonAt(canvas, "HomeButton", "Home", game::Scenes::kMainMenu,
-                     {.x = 1080, .y = 20, .width = 180, .height = 60});
-    AddHorseControls(build, canvas, canvas, sprint);
-    AddFreeModePause(build, canvas);
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
     SceneBuild build(engine, game::Scenes::kMainScene);
     const WorldLook look = WorldLook::Make();
     ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
-    BuildGround(engine, look);
+    // Career and race levels stand on the level frame; any other mode is free mode.
+    const game::Mode mode = game::ReadMode(engine.prefs());
+    const bool level = mode == game::Mode::Career || mode == game::Mode::Race;
+    BuildGround(engine, look, level);
     BuildCountryside(build, look);
     BuildRocks(engine, look);
     // The meadow's music: a soft hum.
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
-    // Career and race levels stand on the level frame; any other mode is free mode.
-    const game::Mode mode = game::ReadMode(engine.prefs());
-    const bool level = mode == game::Mode::Career || mode == game::Mode::Race;
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
     BuildHorse(build, look, figure, sprint, level);
@@ -340,6 +339,7 @@ void BuildMainScene(engine::Engine& engine) {
         BuildFoal(engine, look, figure);
         BuildPickUp(engine, look);
         BuildFreeWorld(build, look);
+        FreeHorse::BuildDatabase(build, look, figure);
         BuildFreeModeHud(build, sprint);
     }
     // Phase two: every reference named by path, now that all it names exists.

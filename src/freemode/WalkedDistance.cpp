@@ -11,7 +11,7 @@ std::string WalkedDistance::DistanceLine(float metres) {
 }
 
 void WalkedDistance::Update() {
-    const kit::AnimalController* mover = horse.get();
+    const kit::Walker* mover = horse.get();
     ui::Text* line = text.get();
     if (!mover || !line)
         return;

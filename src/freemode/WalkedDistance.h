@@ -5,14 +5,14 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "kit/AnimalController.h"
+#include "kit/Walker.h"
 #include "ui/Text.h"
 
 namespace freemode {
 
 class WalkedDistance final : public engine::Component {
 public:
-    engine::Handle<kit::AnimalController> horse;
+    engine::Handle<kit::Walker> horse;  // the horse's controller, of either kind
     engine::Handle<ui::Text> text;
 
     // What the HUD shows for `metres`: "Walked 12 m".

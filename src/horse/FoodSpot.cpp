@@ -10,7 +10,8 @@ namespace horse {
 
 void FoodSpot::OnTriggerEnter(physics::Collider& other) {
     engine::GameObject& visitor = other.gameObject();
-    if (!visitor.CompareTag("Animal"))
+    // The horse is tagged "Animal" in the levels and "Player" in free mode.
+    if (!visitor.CompareTag("Animal") && !visitor.CompareTag("Player"))
         return;
     log().Info(kEatingLine);
     extras::TempAudioSoundPlayer::PlayTempSound(*this, eatSound);

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(LevelTable, CountrysideOnALevel, ::testing::ValuesIn(Ev
 class CountrysideWalk : public WorldFixture {};
 
 TEST_F(CountrysideWalk, TheHorseIsStoppedOnTheFlatBeforeTheHills) {
-    GameObject& horse = *e.FindWithTag("Animal");
+    GameObject& horse = Get("Horse");
     EXPECT_FALSE(WalkHorseTo({0, 0, 160}, 1, 40)) << "the walls stop it short";
     const Vec3 at = horse.transform().position();
     EXPECT_GT(at.z, 80) << "through the gate and over the meadow";

@@ -29,6 +29,7 @@
 #include "kit/AnimalController.h"
 #include "kit/CameraInputMapper.h"
 #include "kit/FollowCamera.h"
+#include "kit/PlayerInputController.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavMeshCache.h"
 #include "nav/NavObstacle.h"
@@ -94,12 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
               [](const GameObject& o) {
                   return SolidBox(o) && Has<nav::NavObstacle>(o) && Drawn(o);
               }},
-        Piece{"Horse", "Animal",
+        // Free mode's character: the kit's input controller walks it.
+        Piece{"Horse", "Player",
               [](const GameObject& o) {
                   return Has<kit::Animal>(o) && Has<physics::CharacterController>(o) &&
-                         Has<animation::Animator>(o) && Has<kit::AnimalController>(o) &&
-                         Has<horse::horseAnimControl>(o) && Has<horse::FuriousAttack>(o) &&
-                         Drawn(o);
+                         Has<animation::Animator>(o) && Has<kit::PlayerInputController>(o) &&
+                         !Has<kit::AnimalController>(o) && Has<horse::horseAnimControl>(o) &&
+                         Has<horse::FuriousAttack>(o) && Drawn(o);
               }},
         Piece{"FoodSpot", "Food",
               [](const GameObject& o) {

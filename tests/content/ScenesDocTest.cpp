@@ -272,7 +272,8 @@ void KillAll(Game& game, const char* tag) {
 void HorseTo(Game& game, const char* name) {
     const engine::GameObject* target = game.engine().Find(name);
     ASSERT_NE(target, nullptr) << name;
-    game.engine().FindWithTag("Animal")->transform().SetPosition(target->transform().position());
+    // Tagged "Animal" in the levels and "Player" in free mode: found by its name.
+    game.engine().Find("/Horse")->transform().SetPosition(target->transform().position());
 }
 
 struct PlayCase {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/AnimalController.h"
+#include "kit/Walker.h"
 #include "support/WorldFixture.h"
 #include "ui/Text.h"
 
@@ -27,7 +27,7 @@ TEST_F(WalkedDistanceTest, TheHudCountsTheMetresWalked) {
     EXPECT_EQ(text->text, "Walked 12 m");
     RunFor(1);  // standing still adds nothing
     EXPECT_EQ(text->text, "Walked 12 m");
-    EXPECT_NEAR(Get("Horse").GetComponent<kit::AnimalController>()->distanceWalked(), 12.0f, 0.1f);
+    EXPECT_NEAR(Get("Horse").GetComponent<kit::Walker>()->distanceWalked(), 12.0f, 0.1f);
 }
 
 }  // namespace

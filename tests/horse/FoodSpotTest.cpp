@@ -70,8 +70,8 @@ TEST_P(FoodSpotVisitor, EatsOnlyWhenItIsTheHorse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, FoodSpotVisitor,
-                         ::testing::Values(std::pair{"Animal", 1}, std::pair{"Ally", 0},
-                                           std::pair{"Untagged", 0}));
+                         ::testing::Values(std::pair{"Animal", 1}, std::pair{"Player", 1},
+                                           std::pair{"Ally", 0}, std::pair{"Untagged", 0}));
 
 }  // namespace
 }  // namespace horse

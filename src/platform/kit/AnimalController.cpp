@@ -29,9 +29,7 @@ void AnimalController::Update() {
     const engine::Vec3 before = transform().position();
     if (Stride(input, SpeedFor(sprinting(), input.run), dt))
         log().Info(std::string(kJumpLine));
-    const float step = engine::GroundDistance(transform().position(), before);
-    walked_ += step;
-    Animate(step, dt);
+    Animate(engine::GroundDistance(transform().position(), before), dt);
 }
 
 void AnimalController::Animate(float groundStep, float dt) {

@@ -17,8 +17,6 @@ class AnimalController final : public Walker {
 public:
     static constexpr std::string_view kJumpLine = "Animal: jump";
 
-    // Metres walked on the ground since the scene started.
-    float distanceWalked() const { return walked_; }
     bool sprinting() const { return sprintSwitchedOn(); }
     // The ground speed the stick asks for now: walk, run or sprint.
     float CurrentSpeed() const;
@@ -30,7 +28,6 @@ private:
     void Animate(float groundStep, float dt);
 
     engine::Handle<animation::Animator> animator_;
-    float walked_ = 0;
 };
 
 }  // namespace kit

@@ -35,6 +35,7 @@ bool Walker::Stride(const MoveInput& input, float speed, float dt) {
     if (!controller)
         return false;
     bool tookOff = false;
+    const Vec3 before = transform().position();
     if (controller->isGrounded()) {
         fallSpeed_ = -kGroundHold;
         if (input.jump) {
@@ -48,6 +49,7 @@ bool Walker::Stride(const MoveInput& input, float speed, float dt) {
     if (fallSpeed_ > 0 &&
         physics::HasFlag(controller->collisionFlags(), physics::CollisionFlags::Above))
         fallSpeed_ = 0;
+    walked_ += engine::GroundDistance(transform().position(), before);
     TurnTowards(input.direction, dt);
     return tookOff;
 }

@@ -32,6 +32,8 @@ public:
     BoolEventRef sprintEvent;
 
     bool grounded() const;
+    // Metres walked on the ground since the scene started.
+    float distanceWalked() const { return walked_; }
 
 protected:
     Walker() = default;  // only as a controller's part
@@ -51,6 +53,7 @@ private:
 
     engine::Handle<physics::CharacterController> controller_;
     float fallSpeed_ = 0;  // upward positive
+    float walked_ = 0;
     bool sprintOn_ = false;
 };
 

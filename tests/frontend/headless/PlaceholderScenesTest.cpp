@@ -1,4 +1,5 @@
-// The game's scenes as they stand: each shows its name, and its buttons lead where they say.
+// The game's scenes as they stand: the stand-in screens show their name, the world shows none,
+// and their buttons lead where they say.
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
@@ -18,7 +19,14 @@ TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
                  "\nclick Home\nwait-until scene MainMenu 1\nexpect active mainmenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("MainScene", "Title"));
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("Title"));
+
+// Free mode's HUD is the game's: no scene name on it, and Home leads out.
+TEST_F(GameTest, TheWorldShowsNoSceneNameAndGoesHome) {
+    StartGame("MainScene");
+    ExpectFails("expect active Horse\nexpect text SceneName MainScene", 2, "SceneName");
+    ExpectPasses("click Home\nwait-until scene MainMenu 1\nexpect active mainmenu");
+}
 
 TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
     StartGame("Title");

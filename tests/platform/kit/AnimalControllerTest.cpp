@@ -1,6 +1,7 @@
-// The horse on the HUD controls in the world: the stick walks it relative to the view at 6 m/s,
-// the horse turns to where it goes, rocks stop it, the run button and the sprint make it
-// faster, and the jump button lifts it.
+// The horse on the HUD controls in the world, in a career level (free mode's horse is walked by
+// the free-mode character's controller): the stick walks it relative to the view at 6 m/s, the
+// horse turns to where it goes, rocks stop it, the run button and the sprint make it faster,
+// and the jump button lifts it.
 #include "kit/AnimalController.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 #include "animation/Animator.h"
+#include "content/LevelTable.h"
+#include "flow/GUIFunctions.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "kit/AnimalAnim.h"
@@ -20,6 +24,21 @@ namespace kit {
 namespace {
 
 using engine::Vec3;
+
+// Career level 1, past its cut-scene and its start panel: the horse is the player's.
+class LevelHorse : public WorldFixture {
+protected:
+    LevelHorse() {
+        e.prefs().SetInt("m", 1);
+        e.prefs().SetInt("T", 1);
+        e.prefs().SetInt("Quest", 1);
+        e.LoadScene(game::Scenes::kMainScene);
+        RunFrames(2);
+        RunFor(content::LevelTable::Career()[1].cutSceneSeconds + 0.2f);
+        flow::GUIFunctions::Instance->get()->startok();
+        RunFrames(1);
+    }
+};
 
 constexpr float kBehind = 0;        // the scene's view: looking along +z
 constexpr float kFromTheSide = 90;  // turned about the horse, so world axes would be wrong
@@ -35,7 +54,7 @@ void PrintTo(const StickCase& c, std::ostream* os) {
     *os << "stick " << c.x << "," << c.y << " camera turned " << c.cameraYaw;
 }
 
-class HorseStick : public WorldFixture, public ::testing::WithParamInterface<StickCase> {};
+class HorseStick : public LevelHorse, public ::testing::WithParamInterface<StickCase> {};
 
 TEST_P(HorseStick, WalksTheHorseInTheViewsGroundAxesAndTurnsItThatWay) {
     const StickCase& c = GetParam();
@@ -67,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, HorseStick,
                                            StickCase{0, 1, 0, 1, kFromTheSide},
                                            StickCase{1, 0, 1, 0, kFromTheSide}));
 
-class AnimalControllerTest : public WorldFixture {};
+class AnimalControllerTest : public LevelHorse {};
 
 TEST_F(AnimalControllerTest, WalkingShowsInTheAnimator) {
     const auto* animator = Get("Horse").GetComponent<animation::Animator>();
@@ -107,7 +126,7 @@ void PrintTo(const GaitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class AnimalGaits : public WorldFixture, public ::testing::WithParamInterface<GaitCase> {};
+class AnimalGaits : public LevelHorse, public ::testing::WithParamInterface<GaitCase> {};
 
 TEST_P(AnimalGaits, GoAtTheirSpeedAndShowInTheAnimator) {
     const GaitCase& c = GetParam();

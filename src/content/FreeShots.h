@@ -1,0 +1,35 @@
+// Free mode's projectiles: the short-lived objects every attack and skill fires, each with a
+// trigger sphere, a body the motion behaviour makes kinematic, the bullet status that carries
+// its damage, and its motion. The horse's combo, its three skills (the stamping shock
+// wave, the whinny that heals the herd, the call of its foal), the foal's own kick, and the
+// enemies' bites, tusks and the fox's fire. Also the floating number the hits and heals show
+// and the spark a kick throws off.
+#pragma once
+
+#include "engine/Template.h"
+#include "graphics/Material.h"
+
+namespace content {
+
+struct FreeShots {
+    // Each hit of the horse's combo (two kicks and a bite): a short thrust ahead of it.
+    static engine::TemplateRef Kick();
+    // Skills: a shock wave round the horse, an area heal of the herd, the foal called as a pet
+    // (`pet`: what comes).
+    static engine::TemplateRef StampWave();
+    static engine::TemplateRef Whinny();
+    static engine::TemplateRef CallFoal(engine::TemplateRef pet);
+    // A foal's kick, fired by the ally AI.
+    static engine::TemplateRef FoalKick();
+    // The enemies' melee: a short snap ahead (wolves' bites, boars' tusks).
+    static engine::TemplateRef Snap();
+    // The fox's skill: a ball of fire that flies a little way.
+    static engine::TemplateRef FoxFire();
+
+    // The number over a character that a hit or a heal shows.
+    static engine::TemplateRef Popup();
+    // A spark thrown off where a kick lands; it falls and goes.
+    static engine::TemplateRef Spark();
+};
+
+}  // namespace content

@@ -1,0 +1,197 @@
+// Free mode's world as a player meets it: the horse is the character with its stats, bag and
+// skills; the bag's buttons and the skills change what the bars show; enemies of every kind
+// stand in their regions with the stats of their level, and come back after they fall; the
+// hazard patches sting; the regions switch their animals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/AreaSpawner.h"
+#include "combat/RespawnMonsterC.h"
+#include "combat/Status.h"
+#include "content/FreeEnemies.h"
+#include "content/FreeHorse.h"
+#include "engine/Engine.h"
+#include "freemode/AutoCalculateStatus.h"
+#include "freemode/GlobalConditionC.h"
+#include "kit/AttackTrigger.h"
+#include "kit/Inventory.h"
+#include "kit/PlayerInputController.h"
+#include "nav/NavMeshAgent.h"
+#include "nav/NavWorld.h"
+#include "support/WorldFixture.h"
+#include "ui/Button.h"
+
+namespace content::testing {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+class FreeModeTest : public WorldFixture {
+protected:
+    FreeModeTest() { RunFrames(2); }
+    GameObject& Horse() { return Get("/Horse"); }
+    combat::Status& HorseStatus() { return *Horse().GetComponent<combat::Status>(); }
+    void Press(const char* name) {
+        Get(name).GetComponent<ui::Button>()->Press();
+        RunFrames(2);
+    }
+    // Puts the horse at `at` and lets the physics see it there.
+    void HorseTo(Vec3 at) {
+        Horse().transform().SetPosition(at);
+        RunFor(0.2f);
+    }
+    std::vector<GameObject*> Enemies() { return e.FindGameObjectsWithTag("Enemy"); }
+};
+
+TEST_F(FreeModeTest, TheHorseIsTheCharacterAtItsFirstLevel) {
+    GameObject& horse = Horse();
+    EXPECT_EQ(horse.tag(), "Player");
+    EXPECT_EQ(freemode::GlobalConditionC::mainPlayer->get(), &horse);
+    EXPECT_NE(horse.GetComponent<kit::PlayerInputController>(), nullptr);
+    const combat::Status& status = HorseStatus();
+    EXPECT_EQ(status.level, 1);
+    EXPECT_EQ(status.totalMaxHealth, FreeHorse::kHealth);
+    EXPECT_EQ(status.totalMaxMana, FreeHorse::kMana);
+    EXPECT_EQ(status.totalAtk(), FreeHorse::kAttack);
+    const auto* bag = horse.GetComponent<kit::Inventory>();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->database.get(), &Get("Database"));
+}
+
+TEST_F(FreeModeTest, TheStoryFlagsHoldTheHorse) {
+    const auto* controller = Horse().GetComponent<kit::PlayerInputController>();
+    EXPECT_FALSE(controller->held());
+    freemode::GlobalConditionC::freezeAll = true;
+    EXPECT_TRUE(controller->held());
+    freemode::GlobalConditionC::freezeAll = false;
+    freemode::GlobalConditionC::freezePlayer = true;
+    EXPECT_TRUE(controller->held());
+    freemode::GlobalConditionC::freezePlayer = false;
+}
+
+TEST_F(FreeModeTest, AnAppleHealsAndHorseshoesRaiseTheDefence) {
+    combat::Status& status = HorseStatus();
+    status.OnDamage(100, 0);
+    const int hurt = status.health;
+    Press("useApple");
+    EXPECT_EQ(status.health, hurt + 50);
+    const int defence = status.totalDef();
+    Press("wearHorseshoes");
+    EXPECT_EQ(status.totalDef(), defence + 3);
+    Press("wearBarding");
+    EXPECT_EQ(status.totalDef(), defence + 9);
+    EXPECT_EQ(status.totalMaxHealth, FreeHorse::kHealth + 40);
+}
+
+TEST_F(FreeModeTest, TheWhinnyHealsTheHorseAndTheFoal) {
+    combat::Status& horse = HorseStatus();
+    combat::Status& foal = *Get("Foal").GetComponent<combat::Status>();
+    HorseTo(Get("Foal").transform().position() + Vec3{2, 0, 0});
+    horse.OnDamage(80, 0);
+    foal.OnDamage(50, 0);
+    const int horseHurt = horse.health, foalHurt = foal.health;
+    Press("Whinny");
+    RunFor(1);
+    // 40 give or take 15 percent, each.
+    EXPECT_GE(horse.health, horseHurt + 34);
+    EXPECT_GE(foal.health, foalHurt + 29);
+    EXPECT_EQ(horse.mana, FreeHorse::kMana - 20);
+}
+
+TEST_F(FreeModeTest, CallingTheFoalTwiceKeepsOnePet) {
+    Press("CallFoal");
+    RunFor(1);
+    auto* trigger = Horse().GetComponent<kit::AttackTrigger>();
+    ASSERT_TRUE(trigger->pet) << "no pet came";
+    const engine::Handle<GameObject> first = trigger->pet;
+    EXPECT_EQ(first->tag(), "Ally");
+    RunFor(8);  // the call cools down
+    HorseStatus().Heal(0, 100);
+    Press("CallFoal");
+    RunFor(1);
+    EXPECT_FALSE(first) << "the first pet died";
+    ASSERT_TRUE(trigger->pet);
+}
+
+TEST_F(FreeModeTest, EveryEnemyHasTheStatsOfItsLevelAndWalksTheMesh) {
+    // Every region shown, so every enemy is awake.
+    for (const char* group :
+         {"farmAnimals", "jungleAnimals", "jungle2Animals", "hillAnimals", "waterAnimals"})
+        FindAny(group)->SetActive(true);
+    RunFrames(2);
+    const std::vector<GameObject*> enemies = Enemies();
+    ASSERT_EQ(enemies.size(), 10u);
+    for (const GameObject* enemy : enemies) {
+        const auto* status = enemy->GetComponent<combat::Status>();
+        ASSERT_NE(status, nullptr) << enemy->name();
+        EXPECT_EQ(status->level, FreeEnemies::LevelAt(enemy->transform().position()));
+        EXPECT_GT(status->level, 1) << enemy->name() << " stands out of the farm";
+        EXPECT_EQ(enemy->GetComponent<freemode::AutoCalculateStatus>()->currentLv, status->level);
+        EXPECT_EQ(status->health, status->totalMaxHealth);
+        const auto* agent = enemy->GetComponent<nav::NavMeshAgent>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_TRUE(agent->isOnNavMesh()) << enemy->name() << " is off the navigation mesh";
+    }
+}
+
+TEST_F(FreeModeTest, AFallenEnemyComesBackAtASpawnPoint) {
+    FindAny("hillAnimals")->SetActive(true);
+    RunFrames(2);
+    GameObject& wolf = Get("hillAnimals/Wolf");
+    const int level = wolf.GetComponent<combat::Status>()->level;
+    const std::size_t before = Enemies().size();
+    wolf.GetComponent<combat::Status>()->OnDamage(100000, 0);
+    RunFrames(2);
+    GameObject* remains = e.Find("EnemyRemains");
+    ASSERT_NE(remains, nullptr);
+    EXPECT_NE(remains->GetComponent<combat::RespawnMonsterC>(), nullptr);
+    EXPECT_EQ(Enemies().size(), before - 1);
+    RunFor(3.5f);
+    ASSERT_EQ(Enemies().size(), before);
+    GameObject* back = nullptr;
+    for (GameObject* enemy : Enemies()) {
+        if (!enemy->transform().parent())
+            back = enemy;
+    }
+    ASSERT_NE(back, nullptr) << "the new wolf stands at the root";
+    EXPECT_EQ(back->name(), "Wolf");
+    EXPECT_EQ(back->GetComponent<combat::Status>()->level, level);
+    bool nearAPoint = false;
+    for (const GameObject* point : e.FindGameObjectsWithTag("SpawnPoint")) {
+        const Vec3 off = back->transform().position() - point->transform().position();
+        nearAPoint = nearAPoint ||
+                     (off.x >= -0.01f && off.x <= 10.01f && off.z >= -0.01f && off.z <= 10.01f);
+    }
+    EXPECT_TRUE(nearAPoint);
+}
+
+TEST_F(FreeModeTest, AHazardPatchStingsOncePerStep) {
+    combat::Status& status = HorseStatus();
+    const int full = status.health;
+    HorseTo(Get("ThornPatch").transform().position());
+    EXPECT_EQ(status.health, full - (50 - FreeHorse::kDefence));
+    RunFor(1);
+    EXPECT_EQ(status.health, full - (50 - FreeHorse::kDefence));
+}
+
+TEST_F(FreeModeTest, TheRegionsSwitchTheirAnimals) {
+    EXPECT_TRUE(Active("farmAnimals")) << "the horse starts in the farm yard";
+    EXPECT_FALSE(Active("hillAnimals"));
+    HorseTo({-25, 0.05f, 80});
+    EXPECT_EQ(LogCount("spawn Hill animals"), 1);
+    EXPECT_TRUE(Active("hillAnimals"));
+    EXPECT_FALSE(Active("farmAnimals"));
+}
+
+TEST_F(FreeModeTest, TheNavigationMeshReachesTheWalls) {
+    const auto& nav = e.Get<nav::NavWorld>();
+    const std::vector<Vec3> path = nav.FindPath({0, 0, 0}, {-85, 0, -40});
+    ASSERT_FALSE(path.empty());
+    EXPECT_LT(engine::GroundDistance(path.back(), {-85, 0, -40}), 1.0f);
+}
+
+}  // namespace
+}  // namespace content::testing
