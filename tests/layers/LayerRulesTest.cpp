@@ -75,6 +75,8 @@ const std::map<std::string, Layers>& Rules() {
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
         // Kills and the horse's death end the level through the outcome controller and clock.
         r["combat"].insert("flow");
+        // Free mode's enemies stand idle while the story holds the world (freezeAll).
+        r["combat"].insert("freemode");
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
