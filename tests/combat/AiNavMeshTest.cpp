@@ -154,6 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
                           "BeyondTheWidenedSearch", {0, 0, 119}, true, "Player", State::Idle}),
     CaseName<NoticeCase>);
 
+struct SearchCase {
+    const char* name;
+    float away;  // the character's centre; its capsule reaches half a unit nearer
+    bool hurt;
+    bool found;
+};
+
+class Search : public AiNavMeshTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(Search, TheSearchRadiusWidensWhenHurt) {
+    AiNavMesh& ai = Enemy({-50, 0, 0}, [&](AiNavMesh&, Status& s) {
+        if (GetParam().hurt)
+            s.health = 50;
+    });
+    engine::GameObject& target = Character({-50 + GetParam().away, 0, 0});
+    RunFrames(1);
+    EXPECT_EQ(ai.followTarget.get() == &target, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(AiNavMesh, Search,
+                         ::testing::Values(SearchCase{"DetectRange", 15.3f, false, true},
+                                           SearchCase{"PastDetectRange", 16, false, false},
+                                           SearchCase{"WidenedWhenHurt", 117.5f, true, true},
+                                           SearchCase{"PastTheWidenedRadius", 119, true, false}),
+                         CaseName<SearchCase>);
+
 TEST_F(AiNavMeshTest, TheNearestCharacterIsChasedAndTheFirstOfEquallyNearOnesWins) {
     AiNavMesh& ai = Enemy({0, 0, 0});
     engine::GameObject& first = Character({0, 0, 8});
@@ -471,7 +497,7 @@ TEST_F(AiNavMeshTest, AWanderingEnemyAlternatesStandingAndWalking) {
 
 struct SkillCase {
     const char* name;
-    float dist;
+    float reach;  // the skill's range less the distance to the target
     bool silence;
     bool stunned;
     bool twice;
@@ -491,9 +517,10 @@ TEST_P(Skills, ASkillIsCastOnlyInRangeAndWhenFreeToCast) {
     status.silence = p.silence;
     status.freeze = p.stunned;
     const engine::TemplateRef skill = ShotTemplate("Fireball");
-    ai.ActivateSkill(skill, 0.3f, 0.5f, "hit2", p.dist);
+    const float dist = (Vec3{0, 0, 3} - ai.transform().position()).Length() + p.reach;
+    ai.ActivateSkill(skill, 0.3f, 0.5f, "hit2", dist);
     if (p.twice)
-        ai.ActivateSkill(skill, 0.3f, 0.5f, "hit2", p.dist);
+        ai.ActivateSkill(skill, 0.3f, 0.5f, "hit2", dist);
     EXPECT_EQ(ai.freeze, p.shots > 0);
     RunFor(0.4f);
     EXPECT_EQ(shots.size(), p.shots);
@@ -503,13 +530,13 @@ TEST_P(Skills, ASkillIsCastOnlyInRangeAndWhenFreeToCast) {
 
 INSTANTIATE_TEST_SUITE_P(
     AiNavMesh, Skills,
-    ::testing::Values(SkillCase{"InRange", 5, false, false, false, true, 1},
-                      SkillCase{"AtTheRangeExactly", 3, false, false, false, true, 0},
-                      SkillCase{"OutOfRange", 2, false, false, false, true, 0},
-                      SkillCase{"Silenced", 5, true, false, false, true, 0},
-                      SkillCase{"Stunned", 5, false, true, false, true, 0},
-                      SkillCase{"AlreadyCasting", 5, false, false, true, true, 1},
-                      SkillCase{"NoTarget", 5, false, false, false, false, 0}),
+    ::testing::Values(SkillCase{"InRange", 0.5f, false, false, false, true, 1},
+                      SkillCase{"AtTheRangeExactly", 0, false, false, false, true, 0},
+                      SkillCase{"OutOfRange", -0.5f, false, false, false, true, 0},
+                      SkillCase{"Silenced", 0.5f, true, false, false, true, 0},
+                      SkillCase{"Stunned", 0.5f, false, true, false, true, 0},
+                      SkillCase{"AlreadyCasting", 0.5f, false, false, true, true, 1},
+                      SkillCase{"NoTarget", 0.5f, false, false, false, false, 0}),
     CaseName<SkillCase>);
 
 TEST_F(AiNavMeshTest, AFlinchCancelsASkillBeingCast) {
