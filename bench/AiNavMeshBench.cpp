@@ -50,7 +50,7 @@ struct Crowd {
 
         const engine::TemplateRef bolt = engine::MakeTemplate("Bolt", [](engine::GameObject& go) {
             go.AddComponent<kit::BulletStatus>();
-            go.engine().Destroy(go, 1.0f);
+            go.engine().Destroy(&go, 1.0f);
         });
         // Rings around the character, 5 to 14 m out: every enemy starts within sight.
         for (int i = 0; i < enemies; ++i) {

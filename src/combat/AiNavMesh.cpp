@@ -130,10 +130,13 @@ void AiNavMesh::FindClosestEnemy() {
     const engine::Vec3 here = transform().position();
     engine::GameObject* nearest = nullptr;
     float nearestSq = std::numeric_limits<float>::infinity();
-    for (physics::Collider* collider : world->OverlapSphere(here, radius)) {
+    // Characters only, asked before the shape test: among a crowd of enemies the query would
+    // otherwise test and sort the whole crowd for every enemy.
+    const auto characters = [](const physics::Collider& col) {
+        return IsCharacter(col.gameObject());
+    };
+    for (physics::Collider* collider : world->OverlapSphere(here, radius, characters)) {
         engine::GameObject& go = collider->gameObject();
-        if (!IsCharacter(go))
-            continue;
         const engine::Vec3 to = go.transform().position() - here;
         const float sq = to.x * to.x + to.y * to.y + to.z * to.z;
         if (sq < nearestSq) {

@@ -146,6 +146,12 @@ std::optional<RaycastHit> PhysicsWorld::Linecast(Vec3 from, Vec3 to, QueryTrigge
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
                                                    QueryTriggers triggers) const {
+    return OverlapSphere(center, radius, {}, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
+                                                   const std::function<bool(const Collider&)>& keep,
+                                                   QueryTriggers triggers) const {
     if (!center.IsFinite() || std::isnan(radius) || radius < 0.0f) {
         engine_.log().Error(fmt::format("Physics.OverlapSphere: {}; no colliders",
                                         center.IsFinite()
@@ -155,22 +161,27 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
     }
     const Aabb box = Aabb::Around(center, radius);
     const bool skipTriggers = triggers == QueryTriggers::Ignore;
-    std::vector<std::uint32_t>& ids = queryIds_;
-    ids.clear();
+    // Sorted by the enable order taken along, not looked up through the proxies.
+    std::vector<QueryFound>& found = queryFound_;
+    found.clear();
     hash_.ForEachNear(box, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         if (!p.valid || (skipTriggers && p.trigger) || !bounds_[id].Overlaps(box))
             return;
+        if (keep) {
+            const Collider* c = p.collider.get();
+            if (!c || !keep(*c))
+                return;
+        }
         if (p.shape.OverlapsSphere(center, radius))
-            ids.push_back(id);
+            found.push_back({p.order, id});
     });
-    std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return proxies_[a].order < proxies_[b].order;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const QueryFound& a, const QueryFound& b) { return a.order < b.order; });
     std::vector<Collider*> out;
-    out.reserve(ids.size());
-    for (const std::uint32_t id : ids) {
-        if (Collider* c = proxies_[id].collider.get())
+    out.reserve(found.size());
+    for (const QueryFound& f : found) {
+        if (Collider* c = proxies_[f.id].collider.get())
             out.push_back(c);
     }
     return out;

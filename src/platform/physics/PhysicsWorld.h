@@ -33,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -90,6 +91,12 @@ public:
     // deferred to its end); keep handles to hold on.
     std::vector<Collider*> OverlapSphere(engine::Vec3 center, float radius,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The same, keeping only the colliders `keep` accepts. It is asked before the shape test,
+    // so a search for a few among many (an enemy looking for characters in a crowd of enemies)
+    // pays for the few, not for sorting and testing the crowd.
+    std::vector<Collider*> OverlapSphere(engine::Vec3 center, float radius,
+                                         const std::function<bool(const Collider&)>& keep,
+                                         QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // [SECTION] contacts between colliders -------------------------------------------------------
 
@@ -143,6 +150,10 @@ private:
         std::uint32_t id;
         ShapeHit hit;
     };
+    struct QueryFound {
+        std::uint64_t order;
+        std::uint32_t id;
+    };
 
     // [SECTION] called by the components -------------------------------------------------------
     void Add(Collider& collider);
@@ -186,7 +197,7 @@ private:
     std::vector<ColliderPair> touching_;  // scratch of UpdateTriggers
     // Scratch of OverlapSphere, kept to spare an allocation per query; queries run no game
     // code, so nothing can re-enter while it is in use.
-    mutable std::vector<std::uint32_t> queryIds_;
+    mutable std::vector<QueryFound> queryFound_;
 };
 
 }  // namespace physics
