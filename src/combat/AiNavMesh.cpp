@@ -160,13 +160,13 @@ void AiNavMesh::ChaseStep(engine::GameObject& target) {
             break;
         }
         case AIState::Pausing:
-            IdleAnimation();
+            Animate(false);
             FaceTarget();
             if (distance_ > approachDistance)
                 followState = AIState::Moving;
             break;
         case AIState::Moving:
-            RunAnimation();
+            Animate(true);
             if (distance_ <= approachDistance) {
                 followState = AIState::Pausing;
                 StartCoroutine(Attack());
@@ -201,12 +201,12 @@ void AiNavMesh::PatrolStep() {
         body->Move(transform().forward() * (patrolSetting.patrolSpeed * dt));
     if (patrolState_ == 0 && patrolWait_ >= patrolSetting.idleDuration) {
         RandomTurning();
-        RunAnimation();
+        Animate(true);
         patrolState_ = 1;
         patrolWait_ = 0;
     }
     if (patrolState_ == 1 && patrolWait_ >= patrolSetting.moveDuration) {
-        IdleAnimation();
+        Animate(false);
         patrolState_ = 0;
         patrolWait_ = 0;
     }
@@ -430,24 +430,15 @@ bool AiNavMesh::Stunned() const {
 
 void AiNavMesh::ToIdle() {
     followState = AIState::Idle;
-    IdleAnimation();
+    Animate(false);
 }
 
-void AiNavMesh::IdleAnimation() {
+void AiNavMesh::Animate(bool running) {
     if (useMecanim) {
         if (animation::Animator* a = animator.get())
-            a->SetBool("run", false);
+            a->SetBool("run", running);
     } else {
-        CrossFade(idleAnimation);
-    }
-}
-
-void AiNavMesh::RunAnimation() {
-    if (useMecanim) {
-        if (animation::Animator* a = animator.get())
-            a->SetBool("run", true);
-    } else {
-        CrossFade(movingAnimation);
+        CrossFade(running ? movingAnimation : idleAnimation);
     }
 }
 

@@ -125,8 +125,8 @@ private:
     void HoldAgent();
 
     void ToIdle();
-    void IdleAnimation();
-    void RunAnimation();
+    // The running animation, or the standing one.
+    void Animate(bool running);
     void CrossFade(const animation::AnimationClip& clip);
     void PlayNow(std::string_view clip);
 
