@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/AnimatorController.h"
 #include "combat/AiModeSet.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
@@ -550,6 +551,92 @@ TEST_F(AiNavMeshTest, AFlinchCancelsASkillBeingCast) {
     EXPECT_TRUE(shots.empty());
     EXPECT_FALSE(ai.freeze);
 }
+
+// [SECTION] animation and aim ----------------------------------------------------------------
+
+TEST_F(AiNavMeshTest, WithAnAnimatorTheBoolsFollowTheChaseAndTheHitsPlayTheirStates) {
+    auto controller = std::make_shared<animation::AnimatorController>();
+    controller->AddState("Idle", 1).AddState("Bite", 1, false).AddState("Howl", 1, false);
+    controller->AddParameter("run", animation::ParameterType::Bool)
+        .AddParameter("hurt", animation::ParameterType::Bool);
+    AiNavMesh& ai = Enemy({0, 0, 0}, [&](AiNavMesh& a, Status&) {
+        a.useMecanim = true;
+        a.attackAnimation = {{.name = "Bite"}};
+        auto& model = e.CreateObject("Model");
+        model.transform().SetParent(&a.transform(), false);
+        model.AddComponent<animation::Animator>(controller);
+        a.mainModel = model;
+    });
+    Character({0, 0, 6});
+    RunFrames(2);
+    const animation::Animator& animator = *ai.animator;
+    EXPECT_EQ(&animator.gameObject(), ai.mainModel.get());
+    EXPECT_TRUE(ai.gameObject().GetComponent<Status>()->useMecanim);
+    EXPECT_EQ(ai.gameObject().GetComponent<Status>()->mainModel.get(), ai.mainModel.get());
+    EXPECT_TRUE(animator.GetBool("run"));
+    ASSERT_TRUE(RunUntil([&] { return ai.freeze; }, 3));
+    RunFrames(1);
+    EXPECT_EQ(animator.currentState(), "Bite");
+    ai.Flinch({});
+    RunFrames(1);
+    EXPECT_TRUE(animator.GetBool("hurt"));
+    RunFor(0.3f);
+    EXPECT_FALSE(animator.GetBool("hurt"));
+    ai.ActivateSkill(ShotTemplate("Fireball"), 0.2f, 0.2f, "Howl", 10);
+    RunFrames(1);
+    EXPECT_EQ(animator.currentState(), "Howl");
+}
+
+TEST_F(AiNavMeshTest, WithLegacyClipsTheHurtClipPlaysOverTheOthers) {
+    AiNavMesh& ai = Enemy({0, 0, 0});
+    RunFrames(1);
+    const animation::Animation& clips = *ai.gameObject().GetComponent<animation::Animation>();
+    EXPECT_TRUE(clips.IsPlaying("idle"));
+    EXPECT_EQ(clips.State("hurt")->layer, AiNavMesh::kHurtLayer);
+    ai.Flinch({});
+    RunFrames(1);
+    EXPECT_TRUE(clips.IsPlaying("hurt"));
+    EXPECT_EQ(ai.followState, State::Moving);
+}
+
+struct AimCase {
+    const char* name;
+    float pointHeight;  // of the attack point above the enemy
+    bool aim;
+    float aimAbove;  // the height aimed at, above the target's feet
+};
+
+class Aim : public AiNavMeshTest, public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(Aim, TheAttackPointTurnsToTheTargetAndALittleUpWhenLevelsDiffer) {
+    const AimCase& p = GetParam();
+    AiNavMesh& ai = Enemy({0, 0, 0}, [&](AiNavMesh& a, Status&) {
+        auto& muzzle = e.CreateObject("Muzzle");
+        muzzle.transform().SetParent(&a.transform(), false);
+        muzzle.transform().SetLocalPosition({0, p.pointHeight, 0});
+        a.attackPoint = muzzle;
+        a.aimAtTarget = p.aim;
+    });
+    engine::GameObject& target = Character({1, 0, 1.2f});
+    ASSERT_TRUE(RunUntil([&] { return !shots.empty(); }, 2));
+    ASSERT_TRUE(shots[0].bullet);
+    const Vec3 from = ai.attackPoint->transform().position();
+    const Vec3 shot = shots[0].bullet->transform().forward();
+    EXPECT_NEAR((shots[0].bullet->transform().position() - from).Length(), 0, 1e-3f);
+    if (p.aim) {
+        const Vec3 aimAt = target.transform().position() + Vec3{0, p.aimAbove, 0};
+        const Vec3 want = (aimAt - from).Normalized();
+        EXPECT_NEAR((shot - want).Length(), 0, 1e-3f);
+    } else {
+        EXPECT_NEAR(shot.y, 0, 1e-3f);  // level, the way the enemy faces
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AiNavMesh, Aim,
+                         ::testing::Values(AimCase{"Level", 0.2f, true, 0},
+                                           AimCase{"Raised", 1, true, 0.8f},
+                                           AimCase{"NoAim", 1, false, 0}),
+                         CaseName<AimCase>);
 
 // [SECTION] bad set-ups -----------------------------------------------------------------------
 
