@@ -161,9 +161,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
     }
     const Aabb box = Aabb::Around(center, radius);
     const bool skipTriggers = triggers == QueryTriggers::Ignore;
-    // Sorted by the enable order taken along, not looked up through the proxies.
-    std::vector<QueryFound>& found = queryFound_;
-    found.clear();
+    std::vector<std::uint32_t>& ids = queryIds_;
+    ids.clear();
     hash_.ForEachNear(box, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         if (!p.valid || (skipTriggers && p.trigger) || !bounds_[id].Overlaps(box))
@@ -174,14 +173,15 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
                 return;
         }
         if (p.shape.OverlapsSphere(center, radius))
-            found.push_back({p.order, id});
+            ids.push_back(id);
     });
-    std::sort(found.begin(), found.end(),
-              [](const QueryFound& a, const QueryFound& b) { return a.order < b.order; });
+    std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return proxies_[a].order < proxies_[b].order;
+    });
     std::vector<Collider*> out;
-    out.reserve(found.size());
-    for (const QueryFound& f : found) {
-        if (Collider* c = proxies_[f.id].collider.get())
+    out.reserve(ids.size());
+    for (const std::uint32_t id : ids) {
+        if (Collider* c = proxies_[id].collider.get())
             out.push_back(c);
     }
     return out;

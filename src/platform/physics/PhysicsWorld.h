@@ -150,10 +150,6 @@ private:
         std::uint32_t id;
         ShapeHit hit;
     };
-    struct QueryFound {
-        std::uint64_t order;
-        std::uint32_t id;
-    };
 
     // [SECTION] called by the components -------------------------------------------------------
     void Add(Collider& collider);
@@ -197,7 +193,7 @@ private:
     std::vector<ColliderPair> touching_;  // scratch of UpdateTriggers
     // Scratch of OverlapSphere, kept to spare an allocation per query; queries run no game
     // code, so nothing can re-enter while it is in use.
-    mutable std::vector<QueryFound> queryFound_;
+    mutable std::vector<std::uint32_t> queryIds_;
 };
 
 }  // namespace physics

@@ -182,7 +182,7 @@ TEST_F(Queries, AFilteredSphereQueryKeepsOnlyWhatItAcceptsInEnableOrder) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->gameObject().name(), "Rider");
     EXPECT_EQ(found[1]->gameObject().name(), "Foal");
-    EXPECT_EQ(s.world.OverlapSphere({0, 0, 0}, 3, {}).size(), 4u) << "no filter keeps all";
+    EXPECT_EQ(s.world.OverlapSphere({0, 0, 0}, 3, nullptr).size(), 4u) << "no filter keeps all";
 }
 
 // Each case: one collider named "X"; a sphere query at the origin with `radius`.
