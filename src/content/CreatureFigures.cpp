@@ -68,6 +68,48 @@ graphics::MeshRef BoarFigure() {
     return figure.Build("Boar");
 }
 
+graphics::MeshRef FoxFigure() {
+    const graphics::MeshRef cube = Primitives::Box(Vec3::One());
+    const graphics::MeshRef leg = Primitives::Cylinder(0.05f, 1, 5);
+    const graphics::MeshRef ear = Primitives::Cone(0.07f, 0.2f, 4);
+    MeshBatch figure;
+    AddLegs(figure, *leg, 0.38f, 0.12f, 0.32f);
+    figure.Add(*cube, {0, 0.55f, 0}, 0, {0.32f, 0.3f, 0.85f}, kBody);
+    figure.Add(*cube, {0, 0.52f, 0.28f}, 0, {0.26f, 0.2f, 0.3f}, kDetail);  // the white chest
+    figure.Add(*cube, {0, 0.76f, 0.52f}, 0, {0.28f, 0.26f, 0.28f}, kBody);
+    figure.Add(*cube, {0, 0.72f, 0.76f}, 0, {0.14f, 0.12f, 0.28f}, kBody);    // the snout
+    figure.Add(*cube, {0, 0.73f, 0.91f}, 0, {0.05f, 0.05f, 0.03f}, kDetail);  // the nose
+    for (const float x : {-0.09f, 0.09f}) {
+        figure.Add(*ear, {x, 0.98f, 0.5f}, 0, Vec3::One(), kBody);
+        figure.Add(*cube, {x, 0.82f, 0.67f}, 0, {0.05f, 0.04f, 0.02f}, kDetail);  // an eye
+    }
+    // The brush: thick, sloping down from the rump, its tip white.
+    for (int i = 0; i < 3; ++i) {
+        const float t = static_cast<float>(i);
+        figure.Add(*cube, {0, 0.55f - 0.08f * t, -0.5f - 0.2f * t}, 0,
+                   {0.16f + 0.03f * t, 0.16f + 0.03f * t, 0.24f}, kBody);
+    }
+    figure.Add(*cube, {0, 0.33f, -1.02f}, 0, {0.2f, 0.2f, 0.14f}, kDetail);
+    return figure.Build("Fox");
+}
+
+graphics::MeshRef SheepFigure() {
+    const graphics::MeshRef wool = Primitives::Sphere(0.5f);
+    const graphics::MeshRef cube = Primitives::Box(Vec3::One());
+    const graphics::MeshRef leg = Primitives::Cylinder(0.05f, 1, 5);
+    MeshBatch figure;
+    figure.Add(*leg, {-0.18f, 0.22f, -0.3f}, 0, {1, 0.44f, 1}, kDetail);
+    figure.Add(*leg, {0.18f, 0.22f, -0.3f}, 0, {1, 0.44f, 1}, kDetail);
+    figure.Add(*leg, {-0.18f, 0.22f, 0.3f}, 0, {1, 0.44f, 1}, kDetail);
+    figure.Add(*leg, {0.18f, 0.22f, 0.3f}, 0, {1, 0.44f, 1}, kDetail);
+    figure.Add(*wool, {0, 0.7f, 0}, 0, {1.0f, 0.8f, 1.4f}, kBody);
+    figure.Add(*cube, {0, 0.82f, 0.72f}, 0, {0.24f, 0.26f, 0.32f}, kDetail);  // the face
+    figure.Add(*wool, {0, 0.98f, 0.64f}, 0, {0.34f, 0.2f, 0.3f}, kBody);      // the topknot
+    for (const float x : {-0.16f, 0.16f})
+        figure.Add(*cube, {x, 0.9f, 0.68f}, 0, {0.14f, 0.05f, 0.08f}, kDetail);  // an ear
+    return figure.Build("Sheep");
+}
+
 graphics::MeshRef FenceSection(Vec3 size) {
     const graphics::MeshRef cube = Primitives::Box(Vec3::One());
     MeshBatch fence;

@@ -1,4 +1,4 @@
-// Low-poly figures of the animals the horse hunts and of the farm props it breaks, each one
+// Low-poly figures of the countryside's animals and of the farm props the horse breaks, each one
 // merged mesh, so that a wolf, a boar or a fence reads at a glance and costs one draw. They
 // stand on their origin and face +z (the props are centred, like the primitives). Sub-mesh 0
 // takes the body's material, sub-mesh 1 the details' (teeth, eyes, tusks).
@@ -13,6 +13,10 @@ namespace content {
 graphics::MeshRef WolfFigure();
 // A wild boar: a stocky body on short legs, a bristly back, a big head with a flat snout and tusks.
 graphics::MeshRef BoarFigure();
+// A red fox: slight and low, a long pointed snout, tall ears and a thick white-tipped brush.
+graphics::MeshRef FoxFigure();
+// A sheep: a round woolly body on thin dark legs, a dark face.
+graphics::MeshRef SheepFigure();
 // A piece of rail fence `size` across: two posts and three rails, centred on the origin.
 graphics::MeshRef FenceSection(engine::Vec3 size);
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "CreatureFigures.h"
+#include "CreatureLooks.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
@@ -35,29 +35,7 @@ constexpr Vec3 kPenKills[] = {{0, 0, 8}, {7, 0, 13}};
 constexpr Vec3 kPen{7, 0, 25};
 constexpr float kPenSize = 4;
 
-// The hunted animal's figure and what stays of it: the same figure, fallen on its side.
-struct EnemyLook {
-    std::vector<graphics::MaterialRef> paint;  // the fur, the details
-    graphics::MeshRef figure;
-    engine::TemplateRef remains;
-
-    EnemyLook(graphics::MeshRef mesh, engine::Color fur, engine::Color detail)
-        : paint{PlainMaterial("EnemyFur", fur), PlainMaterial("EnemyDetail", detail)},
-          figure(std::move(mesh)),
-          remains(engine::MakeTemplate(
-              "EnemyRemains", [paint = paint, figure = figure](GameObject& root) {
-                  GameObject& body = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, paint);
-                  body.transform().SetLocalEulerAngles({0, 0, 90});
-              })) {}
-    static EnemyLook Wolf() {
-        return {WolfFigure(), {0.46f, 0.46f, 0.50f, 1}, {0.08f, 0.08f, 0.08f, 1}};
-    }
-    static EnemyLook Boar() {
-        return {BoarFigure(), {0.34f, 0.23f, 0.15f, 1}, {0.95f, 0.92f, 0.82f, 1}};
-    }
-};
-
-void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
+void PlaceEnemy(const LevelBuild& build, const CreatureLook& look, Vec3 spot) {
     GameObject& enemy = AddChild(build.level, "Enemy");
     enemy.SetTag("Enemy");
     enemy.transform().SetPosition(spot + Vec3{0, 0.05f, 0});
@@ -81,7 +59,7 @@ void PlaceEnemy(const LevelBuild& build, const EnemyLook& look, Vec3 spot) {
 }
 
 void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots,
-                  const EnemyLook& look = EnemyLook::Wolf()) {
+                  const CreatureLook& look = CreatureLook::Wolf()) {
     for (const Vec3 spot : spots)
         PlaceEnemy(build, look, spot);
 }
@@ -115,7 +93,7 @@ void HuntLevels::BuildFourKillHunt(const LevelBuild& build) {
 }
 
 void HuntLevels::BuildTwoKillHunt(const LevelBuild& build) {
-    PlaceEnemies(build, kTwoKills, EnemyLook::Boar());
+    PlaceEnemies(build, kTwoKills, CreatureLook::Boar());
 }
 
 void HuntLevels::BuildThreeKillHunt(const LevelBuild& build) {

@@ -431,8 +431,10 @@ void AddModePanel(SceneBuild& build, GameObject& menu) {
     build.OnClick(AddButton(panel, "crosspromo_modePanel", "More games",
                             {.x = 1080, .y = 640, .width = 180, .height = 60}),
                   "menu/modePanel", &flow::Modes::crosspromo);
-    panel.AddComponentWith<flow::Modes>(
-        [&](flow::Modes& m) { build.Link(m, "tutorialPan", m.tutorialPan, "menu/tutorialPan"); });
+    panel.AddComponentWith<flow::Modes>([&](flow::Modes& m) {
+        LinkVideoOffer(build, m, "menu/modePanel");
+        build.Link(m, "tutorialPan", m.tutorialPan, "menu/tutorialPan");
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Countryside.h"
+#include "FreeWorld.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
 #include "HorseFigure.h"
@@ -43,6 +44,7 @@
 #include "extras/ShakeCameraC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
+#include "freemode/PauseMenu.h"
 #include "freemode/WalkedDistance.h"
 #include "game/Mode.h"
 #include "game/Scenes.h"
@@ -266,6 +268,29 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(pickUp, graphics::Primitives::Box({0.6f, 0.6f, 0.6f}), look.hay);
 }
 
+// The pause button, and the panel it opens over the HUD: back to play, or to the main menu.
+void AddFreeModePause(SceneBuild& build, engine::GameObject& canvas) {
+    canvas.AddComponentWith<freemode::PauseMenu>([&](freemode::PauseMenu& p) {
+        build.Link(p, "pausePanel", p.pausePanel, "Canvas/pausePanel");
+    });
+    build.OnClick(
+        AddButton(canvas, "Pause", "Pause", {.x = 960, .y = 20, .width = 100, .height = 60}),
+        "/Canvas", &freemode::PauseMenu::Pause);
+    engine::GameObject& panel = AddPanel(build.engine(), &canvas,
+                                         {.name = "pausePanel",
+                                          .rect = {.x = 440, .y = 190, .width = 400, .height = 340},
+                                          .active = false,
+                                          .sprite = "panel",
+                                          .color = MenuColors::kBackdrop});
+    AddText(panel, "pauseTitle", "Paused", {.x = 540, .y = 210, .width = 200, .height = 60});
+    build.OnClick(
+        AddButton(panel, "Resume", "Resume", {.x = 520, .y = 300, .width = 240, .height = 70}),
+        "/Canvas", &freemode::PauseMenu::Resume);
+    build.OnClick(AddButton(panel, "pauseHome", "Main menu",
+                            {.x = 520, .y = 400, .width = 240, .height = 70}),
+                  "/Canvas", &freemode::PauseMenu::Home);
+}
+
 // Free mode's HUD: the placeholder title, the walked distance, the joystick, the horse's
 // controls and Home.
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
@@ -284,6 +309,7 @@ void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     AddSceneButtonAt(canvas, "HomeButton", "Home", game::Scenes::kMainMenu,
                      {.x = 1080, .y = 20, .width = 180, .height = 60});
     AddHorseControls(build, canvas, canvas, sprint);
+    AddFreeModePause(build, canvas);
 }
 
 }  // namespace
@@ -313,6 +339,7 @@ void BuildMainScene(engine::Engine& engine) {
         BuildBall(engine, look);
         BuildFoal(engine, look, figure);
         BuildPickUp(engine, look);
+        BuildFreeWorld(build, look);
         BuildFreeModeHud(build, sprint);
     }
     // Phase two: every reference named by path, now that all it names exists.

@@ -35,11 +35,15 @@ void Modes::Update() {
         engine().LoadScene(game::Scenes::kMainMenu);
 }
 
-void Modes::Choose(game::Mode chosen, const char* said, std::string_view scene) {
+void Modes::Store(game::Mode chosen, const char* said) {
     mode = chosen;
     EnterMode(prefs(), chosen);
     prefs().SetInt(game::Keys::FreeMode, chosen == game::Mode::Free ? 1 : 0);
     log().Info(said);
+}
+
+void Modes::Choose(game::Mode chosen, const char* said, std::string_view scene) {
+    Store(chosen, said);
     engine().LoadScene(scene);
 }
 
@@ -53,6 +57,17 @@ void Modes::playRaaceMode() {
 
 void Modes::playFreeMode() {
     Choose(game::Mode::Free, "Free Mode", game::Scenes::kLoading);
+}
+
+void Modes::chooseFreeMode() {
+    const bool unlocked = prefs().GetString(game::Keys::FreeModeLock) == game::kFreeModeUnlocked;
+    if (unlocked || !watchvideoPanel.get()) {
+        playFreeMode();
+        return;
+    }
+    // Stored first, so the offer's way on without a video leads into free mode.
+    Store(game::Mode::Free, "Free Mode");
+    showCnvFreeMode();
 }
 
 void Modes::showCnvFreeMode() {

@@ -23,6 +23,9 @@ public:
     void playCareerMode();
     void playRaaceMode();
     void playFreeMode();
+    // The Free button: until free mode counts as unlocked the video offer comes first (it
+    // always lets the player go on without a video); afterwards straight to free mode.
+    void chooseFreeMode();
     void showCnvFreeMode();
     void hideCnvFreeMode();
     void crosspromo();
@@ -33,7 +36,9 @@ protected:
     void Update() override;
 
 private:
-    // Stores the mode (Free mode is the only one that sets "FreeMode") and leaves for `scene`.
+    // Stores the mode (Free mode is the only one that sets "FreeMode").
+    void Store(game::Mode chosen, const char* said);
+    // Stores the mode and leaves for `scene`.
     void Choose(game::Mode chosen, const char* said, std::string_view scene);
 
     game::Mode mode = game::Mode::Free;

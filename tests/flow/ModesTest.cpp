@@ -143,5 +143,33 @@ TEST_F(ModesTest, VideoOfferShowsAndHides) {
     EXPECT_FALSE(video->activeSelf());
 }
 
+// The Free button: the offer until free mode counts as unlocked, the mode stored either way;
+// a screen without the offer never keeps the player out of free mode.
+TEST_F(ModesTest, FreeShowsTheVideoOfferUntilFreeModeIsUnlocked) {
+    struct Case {
+        const char* lock;
+        bool withOffer;
+        bool offerShown;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"", true, true, "Modes"}, Case{"unlocked", true, false, "Loading"},
+                          Case{"", false, false, "Loading"}}) {
+        SCOPED_TRACE(std::string("lock \"") + c.lock + "\", offer " + (c.withOffer ? "on" : "off"));
+        e.prefs().SetString("FreeModeLock", c.lock);
+        e.prefs().SetInt("m", 1);
+        Open();
+        if (!c.withOffer)
+            modes->watchvideoPanel = {};
+        modes->chooseFreeMode();
+        RunFrames(1);
+        EXPECT_EQ(e.prefs().GetInt("m"), 0);
+        EXPECT_EQ(e.prefs().GetInt("FreeMode"), 1);
+        EXPECT_EQ(e.activeScene(), c.scene);
+        if (c.withOffer && e.activeScene() == "Modes") {
+            EXPECT_EQ(video->activeSelf(), c.offerShown);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace flow

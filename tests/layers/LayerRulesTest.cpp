@@ -73,10 +73,12 @@ const std::map<std::string, Layers>& Rules() {
         // the meadow's feeding spot plays its munch through the temporary sound player.
         r["horse"].insert({"flow", "ads", "extras"});
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
-        // Kills and the horse's death end the level through the outcome controller and clock.
-        r["combat"].insert("flow");
-        // Free mode's enemies stand idle while the story holds the world (freezeAll).
-        r["combat"].insert("freemode");
+        // Kills and the horse's death end the level through the outcome controller and clock;
+        // free mode's projectiles keep clear of its main player, and its enemies stand idle while
+        // the story holds the world (freezeAll).
+        r["combat"].insert({"flow", "freemode"});
+        // Free mode's pause takes the banners down, so that none covers its panel.
+        r["freemode"].insert("ads");
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});

@@ -45,7 +45,8 @@ struct Soak {
 const Soak kSoaks[] = {
     {"Free", "",
      "click playbtn\n"
-     "click playFreeMode\n"
+     "click chooseFreeMode\n"
+     "click ifVideoNotWatched\n"
      "wait-until scene MainScene 5\n"
      "hold-joystick 0 1\n"
      "wait 20\n"

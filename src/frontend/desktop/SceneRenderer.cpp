@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "engine/Math.h"
 #include "graphics/Camera.h"
+#include "graphics/Cameras.h"
 #include "graphics/Primitives.h"
 #include "graphics/RenderSettings.h"
 
@@ -105,33 +106,47 @@ bool SceneRenderer::Init() {
 }
 
 void SceneRenderer::Draw(engine::Engine& engine, const Viewport& viewport) {
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearDepth(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     if (const graphics::Camera* camera = graphics::Camera::Current(engine)) {
-        const graphics::Mat4 viewProjection =
-            camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
-        const SkyColors sky = SkyOf(engine.TryGet<graphics::RenderSettings>(), *camera);
-        const engine::Quat turn = camera->transform().rotation();
-        DrawSky({turn * engine::Vec3::Right(), turn * engine::Vec3::Up(),
-                 turn * engine::Vec3::Forward()},
-                camera->fieldOfView, aspect, sky);
-        const auto* app = engine.TryGet<app::Application>();
-        const RenderQuality quality =
-            RenderQualityFor(app ? app->qualityLevel() : app::Application::kDefaultQualityLevel);
-        DrawMeshes(engine, *camera, viewProjection, quality);
-        if (quality.shadows)
-            DrawShadows(engine, viewProjection);
+        DrawView(engine, *camera, viewport);
+        // The insets (a minimap) over the view, each into its own part of it.
+        if (const auto* cameras = engine.TryGet<graphics::Cameras>()) {
+            for (const graphics::Camera* inset : cameras->Insets())
+                DrawView(engine, *inset, InsetViewport(viewport, *inset));
+        }
     } else {
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+        glClearDepth(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
         // Menus have no camera: they stand on an evening sky over the meadow.
-        DrawSky(kMenuView, 60, aspect, kMenuSky);
+        DrawSky(kMenuView, 60,
+                static_cast<float>(viewport.width) / static_cast<float>(viewport.height), kMenuSky);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     meshes_.Sweep();
+}
+
+void SceneRenderer::DrawView(engine::Engine& engine, const graphics::Camera& camera,
+                             const Viewport& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearDepth(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+    const graphics::Mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    const SkyColors sky = SkyOf(engine.TryGet<graphics::RenderSettings>(), camera);
+    const engine::Quat turn = camera.transform().rotation();
+    DrawSky(
+        {turn * engine::Vec3::Right(), turn * engine::Vec3::Up(), turn * engine::Vec3::Forward()},
+        camera.fieldOfView, aspect, sky);
+    const auto* app = engine.TryGet<app::Application>();
+    const RenderQuality quality =
+        RenderQualityFor(app ? app->qualityLevel() : app::Application::kDefaultQualityLevel);
+    DrawMeshes(engine, camera, viewProjection, quality);
+    if (quality.shadows)
+        DrawShadows(engine, viewProjection);
 }
 
 void SceneRenderer::DrawSky(const SkyView& view, float fieldOfView, float aspect,

@@ -1,4 +1,5 @@
-// Draws the 3D scene from the active camera (graphics::Camera::Current): the sky, every mesh
+// Draws the 3D scene from the active camera (graphics::Camera::Current), then from every inset
+// camera (a minimap) into its corner over it: the sky, every mesh
 // renderer lit and flat-shaded in its material's colour and texture pattern (ProceduralTextures)
 // with the scene's fog (the animals' figures in the poses of their animators, FigurePoses), and
 // the blob shadows under them. Needs a current OpenGL 3.3 context.
@@ -11,6 +12,7 @@
 #include "ProceduralTextures.h"
 #include "RenderQuality.h"
 #include "ShaderProgram.h"
+#include "Viewport.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "graphics/Camera.h"
@@ -18,11 +20,6 @@
 #include "graphics/Renderer.h"
 
 namespace frontend::desktop {
-
-// A viewport in framebuffer pixels, origin bottom left (as glViewport takes it).
-struct Viewport {
-    int x = 0, y = 0, width = 1, height = 1;
-};
 
 // What the sky shader looks through: the view's axes in the world.
 struct SkyView {
@@ -42,6 +39,7 @@ public:
     void Draw(engine::Engine& engine, const Viewport& viewport);
 
 private:
+    void DrawView(engine::Engine& engine, const graphics::Camera& camera, const Viewport& viewport);
     void DrawSky(const SkyView& view, float fieldOfView, float aspect, const SkyColors& colors);
     void DrawMeshes(engine::Engine& engine, const graphics::Camera& camera,
                     const graphics::Mat4& viewProjection, RenderQuality quality);

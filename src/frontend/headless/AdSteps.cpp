@@ -1,6 +1,7 @@
 // The steps that set up the ad networks and the device and act on what they show:
 // set-ads, set-consent, set-online, set-paused, dismiss-consent, watch-ad, close-ad, and the
-// conditions ad-showing FORMAT and no-ad (expect, and wait-until for ad-showing).
+// conditions ad-showing FORMAT, no-ad and no-banner (expect, and wait-until for ad-showing and
+// no-banner).
 #include <fmt/format.h>
 
 #include <string>
@@ -56,6 +57,16 @@ Check NoAd(engine::Engine& engine, const StepArgs& /*args*/) {
             covering.push_back(s);
     }
     return {covering.empty(), Describe(covering)};
+}
+
+// No banner of either view shows (full-screen ads are another matter: see no-ad).
+Check NoBanner(engine::Engine& engine, const StepArgs& /*args*/) {
+    std::vector<std::string> banners;
+    for (const std::string& s : ShownNow(engine)) {
+        if (s == "banner" || s == "native")
+            banners.push_back(s);
+    }
+    return {banners.empty(), Describe(banners)};
 }
 
 std::string CheckAdList(const StepArgs& args) {
@@ -127,6 +138,7 @@ std::vector<Condition> AdConditions() {
     return {
         {"ad-showing", {Arg::Choice("FORMAT", kShowable)}, AdShowing, true},
         {"no-ad", {}, NoAd, false},
+        {"no-banner", {}, NoBanner, true},
     };
 }
 

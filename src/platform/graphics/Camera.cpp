@@ -70,21 +70,43 @@ Camera::Lens Camera::SafeLens() const {
     return lens;
 }
 
-float Camera::SafeAspect(Vec2 screenSize) const {
-    if (Valid(screenSize))
-        return screenSize.x / screenSize.y;
+float Camera::SafeAspect(engine::Rect pixels) const {
+    if (Valid({pixels.width, pixels.height}))
+        return pixels.width / pixels.height;
     Warn("screen size is empty");
     return 1.0f;
 }
 
+bool Camera::fullScreen() const {
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= 1 && rect.y + rect.height >= 1;
+}
+
+engine::Rect Camera::PixelRect(Vec2 screenSize) const {
+    const Vec2 size = Valid(screenSize) ? screenSize : Vec2{0, 0};
+    const float left = std::isfinite(rect.x) ? engine::Clamp(rect.x, 0.0f, 1.0f) : 0;
+    const float top = std::isfinite(rect.y) ? engine::Clamp(rect.y, 0.0f, 1.0f) : 0;
+    const float right =
+        std::isfinite(rect.x + rect.width) ? engine::Clamp(rect.x + rect.width, 0.0f, 1.0f) : 0;
+    const float bottom =
+        std::isfinite(rect.y + rect.height) ? engine::Clamp(rect.y + rect.height, 0.0f, 1.0f) : 0;
+    if (!(right > left && bottom > top)) {
+        Warn("its screen rect is empty");
+        return {0, 0, size.x, size.y};
+    }
+    return {left * size.x, top * size.y, (right - left) * size.x, (bottom - top) * size.y};
+}
+
 engine::Ray Camera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
-    const float aspect = SafeAspect(screenSize);
+    const engine::Rect pixels = PixelRect(screenSize);
+    const float aspect = SafeAspect(pixels);
     const Lens lens = SafeLens();
     const float tanHalf = std::tan(lens.fov * engine::kDeg2Rad * 0.5f);
-    // Normalised device coordinates: -1..1, y up. An unusable point looks straight ahead.
+    // Normalised device coordinates of its rect: -1..1, y up. An unusable point looks
+    // straight ahead.
     Vec2 ndc{0, 0};
     if (Valid(screenSize) && std::isfinite(screenPoint.x) && std::isfinite(screenPoint.y)) {
-        ndc = {2 * screenPoint.x / screenSize.x - 1, 1 - 2 * screenPoint.y / screenSize.y};
+        ndc = {2 * (screenPoint.x - pixels.x) / pixels.width - 1,
+               1 - 2 * (screenPoint.y - pixels.y) / pixels.height};
     }
     const Vec3 local{ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1};
     const engine::Quat rot = transform().rotation();
@@ -96,13 +118,14 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
         Warn("world point is not finite");
         return {0, 0, -1};  // reads as behind the camera: not on screen
     }
-    const float aspect = SafeAspect(screenSize);
+    const engine::Rect pixels = PixelRect(screenSize);
+    const float aspect = SafeAspect(pixels);
     const float tanHalf = std::tan(SafeLens().fov * engine::kDeg2Rad * 0.5f);
     const Vec3 local = transform().rotation().Inverse() * (world - transform().position());
     const float z = std::fabs(local.z) > kMinDepth ? local.z : std::copysign(kMinDepth, local.z);
     const Vec2 ndc{local.x / (z * tanHalf * aspect), local.y / (z * tanHalf)};
-    const Vec2 size = Valid(screenSize) ? screenSize : Vec2{0, 0};
-    return {(ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y, local.z};
+    return {pixels.x + (ndc.x + 1) * 0.5f * pixels.width,
+            pixels.y + (1 - ndc.y) * 0.5f * pixels.height, local.z};
 }
 
 Mat4 Camera::ViewMatrix() const {

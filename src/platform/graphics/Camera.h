@@ -6,6 +6,10 @@
 //
 // Screen points are pixels with the origin at the top left and y growing downwards; the
 // screen size is passed in because the window (or the script player's virtual screen) owns it.
+//
+// A camera draws into its `rect` of the screen. The view is drawn full screen; a camera with
+// a smaller rect (a minimap) is an inset the renderer draws over the view afterwards, and its
+// screen points are those of its rect.
 #pragma once
 
 #include "Mat4.h"
@@ -27,6 +31,15 @@ public:
     float depth = 0;
     // What the renderer clears to where no sky is set.
     engine::Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    // The part of the screen it draws into, as shares of the screen's width and height from
+    // the top left: (0, 0, 1, 1) is the whole screen.
+    engine::Rect rect{0, 0, 1, 1};
+
+    // Draws over the whole screen (its rect covers it), so it may be the view.
+    bool fullScreen() const;
+    // Its rect in pixels of a screen of `screenSize`, cut to the screen; an empty or unusable
+    // rect is the whole screen, logged once.
+    engine::Rect PixelRect(engine::Vec2 screenSize) const;
 
     // A ray from the near plane through the screen point, along the view; its direction is unit
     // length. Through the screen centre it is the camera's forward.
@@ -41,7 +54,8 @@ public:
     // View to clip space for a viewport of the given width / height.
     Mat4 ProjectionMatrix(float aspect) const;
 
-    // The view: the enabled camera on an active object with the greatest depth; among equal
+    // The view: the full-screen enabled camera on an active object with the greatest depth
+    // (insets never are: a minimap does not take over the screen); among equal
     // depths the one enabled most recently, so switching a camera on shows it. nullptr when
     // there is none, and without a Cameras subsystem in `engine`. Valid for this frame only:
     // keep a Handle<Camera> across frames.
@@ -56,7 +70,7 @@ private:
         float fov, nearPlane, farPlane;
     };
     Lens SafeLens() const;
-    float SafeAspect(engine::Vec2 screenSize) const;
+    float SafeAspect(engine::Rect pixels) const;
     void Warn(const char* what) const;
 
     mutable bool warned_ = false;

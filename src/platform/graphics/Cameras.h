@@ -16,8 +16,12 @@ class Camera;
 
 class Cameras final : public engine::Subsystem {
 public:
-    // The view: the camera of greatest depth; among equal depths the one switched on last.
+    // The view: the full-screen camera of greatest depth; among equal depths the one switched
+    // on last.
     Camera* Current() const;
+    // The cameras that draw into a part of the screen only, in the order they are drawn over
+    // the view: by depth, among equal depths in the order they came on.
+    std::vector<Camera*> Insets() const;
     std::size_t size() const { return on_.size(); }
 
     // Called by the cameras.

@@ -33,7 +33,7 @@ TEST_F(ModesScene, FreeModeVideoOfferGoesOnToFreeModeWithoutAVideo) {
     ExpectPasses(R"(set-pref T int 1
 wait 0.1
 expect inactive watchvideoPanel
-click showCnvFreeMode
+click Free
 expect active watchvideoPanel
 expect inactive vidnotavail
 click VideoWatched
@@ -41,6 +41,7 @@ expect log yes
 expect scene Modes
 expect no-pref FreeModeLock
 click ifVideoNotWatched
+expect pref m 0
 wait-until scene Loading 1
 )");
 }

@@ -28,6 +28,7 @@ TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
 TEST_F(GameTest, FreeOnTheModeScreenGoesThroughLoadingIntoTheWorld) {
     StartGame("Modes");
     ExpectPasses(
+        "set-pref FreeModeLock string unlocked\n"
         "click Free\nwait-until scene Loading 1\nexpect active loadingBarFiller\n"
         "wait-until scene MainScene 2\nexpect active Horse\nexpect active Joystick");
 }

@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, BadLineTest,
     ::testing::Values(
         BadLine{"jump 3", R"(unknown step "jump")"},
-        BadLine{
-            "expect colour red",
-            R"(unknown step "expect colour"; expect takes one of: active, ad-showing, fill, )"
-            "inactive, interactable, log, log-count, material, no-ad, no-pref, not-interactable, "
-            "pref, scene, sprite, text, texture, timescale"},
+        BadLine{"expect colour red",
+                R"(unknown step "expect colour"; expect takes one of: active, ad-showing, fill, )"
+                "inactive, interactable, log, log-count, material, no-ad, no-banner, no-pref, "
+                "not-interactable, "
+                "pref, scene, sprite, text, texture, timescale"},
         BadLine{"wait-until",
                 R"("wait-until" needs one of: active, ad-showing, fill, interactable, log, )"
-                "log-count, not-interactable, scene"},
+                "log-count, no-banner, not-interactable, scene"},
         BadLine{"wait", "wait takes SECONDS, got 0 arguments"},
         BadLine{"wait 1 2", "wait takes SECONDS, got 2 arguments"},
         BadLine{"restart now", "restart takes no arguments, got 1"},

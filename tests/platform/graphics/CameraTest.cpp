@@ -135,6 +135,55 @@ TEST_F(CameraView, BadValuesFallBackAndAreLoggedOnce) {
     EXPECT_EQ(errors, 1);
 }
 
+// A camera drawing into a corner of the screen maps world points into that corner, and its
+// rays come through it: the corner is its whole screen, with the corner's own aspect.
+TEST_F(CameraView, AnInsetMapsPointsIntoItsRect) {
+    cam->rect = {0.75f, 0.05f, 0.2f, 0.3f};
+    const engine::Rect pixels = cam->PixelRect(kScreen);
+    EXPECT_FLOAT_EQ(pixels.x, 1440);
+    EXPECT_FLOAT_EQ(pixels.y, 54);
+    EXPECT_FLOAT_EQ(pixels.width, 384);
+    EXPECT_FLOAT_EQ(pixels.height, 324);
+    EXPECT_FALSE(cam->fullScreen());
+
+    const Vec3 ahead = cam->transform().position() + cam->transform().forward() * 10;
+    const Vec3 centre = cam->WorldToScreenPoint(ahead, kScreen);
+    EXPECT_NEAR(centre.x, 1440 + 192, 0.05f);
+    EXPECT_NEAR(centre.y, 54 + 162, 0.05f);
+
+    const float tanHalf = std::tan(cam->fieldOfView * engine::kDeg2Rad / 2);
+    const Vec3 corner = Local(cam->ScreenPointToRay({1440, 54}, kScreen).direction);
+    EXPECT_NEAR(corner.x / corner.z, -tanHalf * 384.0f / 324.0f, 1e-4f);
+    EXPECT_NEAR(corner.y / corner.z, tanHalf, 1e-4f);
+    for (const Vec2 p : {Vec2{1500, 100}, Vec2{1800, 370}}) {
+        const Vec3 back =
+            cam->WorldToScreenPoint(cam->ScreenPointToRay(p, kScreen).GetPoint(5), kScreen);
+        EXPECT_NEAR(back.x, p.x, 0.05f);
+        EXPECT_NEAR(back.y, p.y, 0.05f);
+    }
+}
+
+TEST_F(CameraView, ARectIsCutToTheScreenAndAnEmptyOneIsTheWholeScreen) {
+    struct RectCase {
+        engine::Rect rect;
+        engine::Rect pixels;
+        bool warns;
+    };
+    for (const RectCase c : {RectCase{{0, 0, 1, 1}, {0, 0, 1920, 1080}, false},
+                             RectCase{{0.5f, 0.5f, 1, 1}, {960, 540, 960, 540}, false},
+                             RectCase{{-0.5f, 0, 1, 0.5f}, {0, 0, 960, 540}, false},
+                             RectCase{{0.2f, 0.2f, 0, 0.5f}, {0, 0, 1920, 1080}, true},
+                             RectCase{{NAN, 0, 1, 1}, {0, 0, 1920, 1080}, true}}) {
+        Camera& c2 = e.CreateObject("Inset").AddComponent<Camera>();
+        c2.rect = c.rect;
+        const engine::Rect got = c2.PixelRect(kScreen);
+        EXPECT_EQ(got, c.pixels) << c.rect.x << " " << c.rect.y << " " << c.rect.width << " "
+                                 << c.rect.height;
+        EXPECT_EQ(e.log().Count("its screen rect is empty") > 0, c.warns);
+        e.log().Clear();
+    }
+}
+
 class CurrentCamera : public testing::Test {
 protected:
     Camera& Add(const char* name, float depth, engine::Transform* parent = nullptr) {
@@ -184,6 +233,23 @@ TEST_F(CurrentCamera, AmongEqualDepthsTheLatestEnabledWins) {
     EXPECT_EQ(Camera::Current(e), &main);
     main.gameObject().SetActive(false);
     EXPECT_EQ(Camera::Current(e), &success);
+}
+
+// A minimap drawn over a corner is never the view, however deep; the insets are drawn over
+// the view by depth.
+TEST_F(CurrentCamera, InsetsAreNeverTheViewAndAreDrawnByDepth) {
+    Camera& main = Add("Main", 0);
+    Camera& minimap = Add("Minimap", 10);
+    minimap.rect = {0.75f, 0, 0.25f, 0.25f};
+    Camera& mirror = Add("Mirror", 4);
+    mirror.rect = {0, 0, 0.3f, 0.2f};
+    EXPECT_EQ(Camera::Current(e), &main);
+    EXPECT_EQ(cameras.Insets(), (std::vector<Camera*>{&mirror, &minimap}));
+    main.SetEnabled(false);
+    EXPECT_EQ(Camera::Current(e), nullptr) << "an inset does not fill in for the view";
+    minimap.rect = {0, 0, 1, 1};
+    EXPECT_EQ(Camera::Current(e), &minimap);
+    EXPECT_EQ(cameras.Insets(), (std::vector<Camera*>{&mirror}));
 }
 
 TEST_F(CurrentCamera, ADestroyedCameraIsGoneAfterTheFrame) {

@@ -1,0 +1,173 @@
+// [SECTION] the layout: regions, animals, spawn points, hazards
+// [SECTION] the builders
+#include "FreeWorld.h"
+
+#include <string>
+
+#include "CreatureLooks.h"
+#include "MeshShape.h"
+#include "SceneWidgets.h"
+#include "TriggerVolume.h"
+#include "graphics/Primitives.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// [SECTION] the layout -------------------------------------------------------------------------
+
+// Metres on the countryside's flat (its walls stand at +-100): the farm yard round the start,
+// the jungle east of it in two bands, the lake in the south-west, the foot of the hills north.
+struct Zone {
+    const char* name;
+    Vec3 center;
+    Vec3 size;
+};
+constexpr float kZoneHeight = 12;
+constexpr Zone kZones[] = {
+    {"Farm Collider", {-2, 0, 13}, {96, kZoneHeight, 86}},
+    {"Jungle Collider", {64, 0, 4}, {24, kZoneHeight, 160}},
+    {"Jungle Collider2", {88, 0, 4}, {24, kZoneHeight, 160}},
+    {"Water Collider", {-72, 0, -66}, {56, kZoneHeight, 68}},
+    {"Hill Collider", {-25, 0, 80}, {150, kZoneHeight, 40}},
+};
+
+enum class Kind { Sheep, Boar, Wolf, Fox };
+
+struct AnimalPlace {
+    Kind kind;
+    Vec3 at;
+    float yaw;
+};
+struct Group {
+    const char* name;
+    std::initializer_list<AnimalPlace> animals;
+};
+// The farm's sheep graze by the house; boars root at the jungle's edge and deeper in; wolves
+// roam below the hills; foxes hunt round the lake.
+const Group kGroups[] = {
+    {"farmAnimals",
+     {{Kind::Sheep, {-30, 0, 44}, 20},
+      {Kind::Sheep, {-26, 0, 47}, 160},
+      {Kind::Sheep, {-22, 0, 42}, 250}}},
+    {"jungleAnimals",
+     {{Kind::Boar, {84, 0, 30}, 200},
+      {Kind::Boar, {90, 0, -20}, 90},
+      {Kind::Boar, {82, 0, -50}, 0}}},
+    {"jungle2Animals", {{Kind::Boar, {60, 0, 20}, 270}, {Kind::Boar, {62, 0, -8}, 300}}},
+    {"hillAnimals",
+     {{Kind::Wolf, {-40, 0, 82}, 180},
+      {Kind::Wolf, {-10, 0, 86}, 150},
+      {Kind::Wolf, {20, 0, 80}, 210}}},
+    {"waterAnimals", {{Kind::Fox, {-52, 0, -40}, 220}, {Kind::Fox, {-86, 0, -36}, 120}}},
+};
+
+// Where killed enemies come back: one near each region's animals, off the paths.
+constexpr Vec3 kSpawnPoints[] = {{70, 0, 40}, {86, 0, -62}, {-30, 0, 88}, {-90, 0, -30}};
+
+// Thorny scrub in the jungle and nettles below the hills: they sting once per step in.
+struct Hazard {
+    const char* name;
+    Vec3 at;
+    Vec3 size;
+};
+constexpr Hazard kHazards[] = {
+    {"ThornPatch", {72, 0, -30}, {6, 2, 6}},
+    {"NettlePatch", {8, 0, 70}, {8, 2, 5}},
+};
+
+// [SECTION] the builders -----------------------------------------------------------------------
+
+const CreatureLook& LookOf(Kind kind) {
+    static const CreatureLook sheep = CreatureLook::Sheep();
+    static const CreatureLook boar = CreatureLook::Boar();
+    static const CreatureLook wolf = CreatureLook::Wolf();
+    static const CreatureLook fox = CreatureLook::Fox();
+    switch (kind) {
+        case Kind::Sheep:
+            return sheep;
+        case Kind::Boar:
+            return boar;
+        case Kind::Wolf:
+            return wolf;
+        case Kind::Fox:
+            return fox;
+    }
+    return sheep;
+}
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Sheep:
+            return "Sheep";
+        case Kind::Boar:
+            return "Boar";
+        case Kind::Wolf:
+            return "Wolf";
+        case Kind::Fox:
+            return "Fox";
+    }
+    return "Animal";
+}
+
+void BuildZones(engine::Engine& engine) {
+    GameObject& regions = engine.CreateObject("Regions");
+    for (const Zone& zone : kZones) {
+        GameObject& volume = AddChild(regions, zone.name);
+        volume.transform().SetPosition(zone.center);
+        AddBox(volume, {.size = zone.size, .center = {0, zone.size.y / 2, 0}, .trigger = true});
+    }
+}
+
+void PlaceAnimal(GameObject& group, const AnimalPlace& place) {
+    const CreatureLook& look = LookOf(place.kind);
+    GameObject& animal = AddChild(group, NameOf(place.kind));
+    animal.transform().SetPosition(place.at);
+    animal.transform().SetEulerAngles({0, place.yaw, 0});
+    AddShapeChild(animal, "Figure", {}, look.figure, look.paint);
+}
+
+void BuildGroups(engine::Engine& engine) {
+    for (const Group& group : kGroups) {
+        GameObject& root = engine.CreateObject(group.name);
+        for (const AnimalPlace& place : group.animals)
+            PlaceAnimal(root, place);
+    }
+}
+
+void BuildSpawnPoints(engine::Engine& engine, const WorldLook& look) {
+    for (const Vec3 at : kSpawnPoints) {
+        GameObject& point = engine.CreateObject("SpawnPoint");
+        point.SetTag("SpawnPoint");
+        point.transform().SetPosition(at);
+        // A cairn, so that a player learns where the animals come back.
+        AddShapeChild(point, "Cairn", {0, 0.3f, 0}, graphics::Primitives::Cone(0.5f, 0.6f, 6),
+                      look.rock);
+    }
+}
+
+void BuildHazards(engine::Engine& engine) {
+    const graphics::MaterialRef thorns = PlainMaterial("Thorns", {0.36f, 0.30f, 0.16f, 1});
+    for (const Hazard& hazard : kHazards) {
+        GameObject& patch = engine.CreateObject(hazard.name);
+        patch.transform().SetPosition(hazard.at);
+        AddBox(patch, {.size = hazard.size, .center = {0, hazard.size.y / 2, 0}, .trigger = true});
+        AddShapeChild(patch, "Scrub", {0, 0.25f, 0},
+                      graphics::Primitives::Box({hazard.size.x, 0.5f, hazard.size.z}), thorns);
+    }
+}
+
+}  // namespace
+
+void BuildFreeWorld(SceneBuild& build, const WorldLook& look) {
+    engine::Engine& engine = build.engine();
+    BuildZones(engine);
+    BuildGroups(engine);
+    BuildSpawnPoints(engine, look);
+    BuildHazards(engine);
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+// Free mode's open world on the countryside: the regions' zones (named as the region switch
+// knows them), each region's group of animals, the spawn points that bring killed enemies back,
+// and the hazard patches that hurt whoever walks in.
+#pragma once
+
+#include "SceneBuild.h"
+#include "WorldLook.h"
+
+namespace content {
+
+void BuildFreeWorld(SceneBuild& build, const WorldLook& look);
+
+}  // namespace content

@@ -1,0 +1,15 @@
+// Four lines of text: a character's description on the selection screen.
+#pragma once
+
+#include <string>
+
+namespace kit {
+
+struct TextDialogue {
+    std::string textLine1;
+    std::string textLine2;
+    std::string textLine3;
+    std::string textLine4;
+};
+
+}  // namespace kit

@@ -1,0 +1,44 @@
+// A part of a shot takes its damage and side from the master projectile the shooter armed.
+#include "combat/BulletChildGetDamageC.h"
+
+#include <gtest/gtest.h>
+
+#include "ProjectileScene.h"
+
+namespace combat::testing {
+namespace {
+
+class BulletChildGetDamageCTest : public ProjectileScene {
+protected:
+    // A part standing at `at`, never armed by a shooter itself.
+    kit::BulletStatus& Part(engine::GameObject* master, engine::Vec3 at) {
+        const engine::TemplateRef part = ShotTemplate([master](engine::GameObject& root) {
+            root.AddComponentWith<BulletChildGetDamageC>(
+                [&](BulletChildGetDamageC& c) { c.master = master; });
+        });
+        return *e.Instantiate(part, at, engine::Quat{}).GetComponent<kit::BulletStatus>();
+    }
+};
+
+TEST_F(BulletChildGetDamageCTest, CopiesTheMastersDamageAndSideAndHurtsWithThem) {
+    engine::GameObject& master = Fire(ShotTemplate({}), {0, 50, 0}, "Enemy");
+    Status& player = Body("Player", {0, 0, 0});
+    kit::BulletStatus& part = Part(&master, {0, 0, 0});
+    EXPECT_EQ(part.totalDamage, 0);
+    EXPECT_EQ(part.shooterTag, "Player");
+    RunFor(0.1f);
+    EXPECT_EQ(part.totalDamage, 20);
+    EXPECT_EQ(part.shooterTag, "Enemy");
+    EXPECT_EQ(player.health, 980) << "the master's side hurts the player";
+}
+
+TEST_F(BulletChildGetDamageCTest, AMasterWithoutABulletStatusIsOneErrorLine) {
+    engine::GameObject& stone = e.CreateObject("Stone");
+    kit::BulletStatus& part = Part(&stone, {0, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(ErrorLogCount("BulletChildGetDamageC needs a BulletStatus here and a master"), 1);
+    EXPECT_EQ(part.totalDamage, 0);
+}
+
+}  // namespace
+}  // namespace combat::testing
