@@ -384,8 +384,9 @@ void AiNavMesh::Flinch(engine::Vec3 /*dir*/) {
     FaceTarget();
     knock_ = -transform().forward();
     StartCoroutine(KnockBack());
-    if (!useMecanim && !hurtAnimation.name.empty()) {
-        PlayNow(hurtAnimation.name);
+    if (!useMecanim) {
+        if (!hurtAnimation.name.empty())
+            PlayNow(hurtAnimation.name);
         CrossFade(movingAnimation);
     }
     followState = AIState::Moving;
