@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ProjectileScene.h"
 #include "animation/AnimatorController.h"
 #include "combat/AiModeSet.h"
+#include "combat/BulletShotC.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
 #include "freemode/GlobalConditionC.h"
@@ -637,6 +639,37 @@ INSTANTIATE_TEST_SUITE_P(AiNavMesh, Aim,
                                            AimCase{"Raised", 1, true, 0.8f},
                                            AimCase{"NoAim", 1, false, 0}),
                          CaseName<AimCase>);
+
+// [SECTION] with real shots ----------------------------------------------------------------
+
+// The enemy's shots as the game makes them: a flying projectile whose bullet status hurts the
+// player's side.
+class EnemyShots : public testing::ProjectileScene {
+protected:
+    EnemyShots() {
+        auto& ground = e.CreateObject("Ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<nav::NavSurface>().size = {40, 1, 40};
+        navWorld.Rebuild();
+    }
+    nav::NavWorld& navWorld = e.AddSubsystem<nav::NavWorld>(e);
+};
+
+TEST_F(EnemyShots, TheShotsOfAChasingEnemyHurtThePlayerWithItsAttack) {
+    Status& player = Body("Player", {0, 0, 6}, 1000);
+    auto& wolf = e.CreateObject("Wolf");
+    wolf.AddComponentWith<Status>([](Status& s) { s.atk = 30; });
+    wolf.AddComponent<nav::NavMeshAgent>();
+    wolf.AddComponent<physics::CharacterController>();
+    wolf.AddComponentWith<AiNavMesh>([](AiNavMesh& a) {
+        a.bulletPrefab = ShotTemplate([](engine::GameObject& root) {
+            root.AddComponentWith<BulletShotC>([](BulletShotC& shot) { shot.duration = 0.3f; });
+        });
+    });
+    ASSERT_TRUE(RunUntil([&] { return player.health < 1000; }, 4));
+    EXPECT_EQ(player.health % 30, 1000 % 30) << "each hit takes the enemy's attack";
+    EXPECT_EQ(wolf.GetComponent<Status>()->health, 100) << "its own shots leave it unhurt";
+}
 
 // [SECTION] bad set-ups -----------------------------------------------------------------------
 
