@@ -22,6 +22,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/CapsuleCollider.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/nav/NavFixture.h"
 #include "support/NamedCase.h"
 #include "support/SceneRunner.h"
 
@@ -43,9 +44,7 @@ protected:
     };
 
     AiNavMeshTest() {
-        auto& ground = e.CreateObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<nav::NavSurface>().size = {80, 1, 80};
+        nav::testing::AddGround(e, 80);
         navWorld.Rebuild();
     }
 
@@ -647,9 +646,7 @@ INSTANTIATE_TEST_SUITE_P(AiNavMesh, Aim,
 class EnemyShots : public testing::ProjectileScene {
 protected:
     EnemyShots() {
-        auto& ground = e.CreateObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<nav::NavSurface>().size = {40, 1, 40};
+        nav::testing::AddGround(e);
         navWorld.Rebuild();
     }
     nav::NavWorld& navWorld = e.AddSubsystem<nav::NavWorld>(e);
