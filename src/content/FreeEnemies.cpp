@@ -3,14 +3,19 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "CreatureLooks.h"
 #include "FreeShots.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
+#include "animation/Animation.h"
+#include "combat/AiNavMesh.h"
 #include "combat/RespawnMonsterC.h"
 #include "combat/Status.h"
+#include "combat/TimedSkill.h"
 #include "engine/GameObject.h"
 #include "freemode/AutoCalculateStatus.h"
 #include "nav/NavMeshAgent.h"
@@ -34,6 +39,8 @@ struct KindSettings {
     float radius, height;  // of its body
     float speed;
     freemode::StatusParam first, last;  // the stats at level 1 and at level 100
+    int combo;                          // hits in a combo
+    bool castsFire;
 };
 
 // A wolf is quick and bites hard; a boar is slow, tough and thick-skinned; a fox is frail and
@@ -46,7 +53,9 @@ const KindSettings& SettingsOf(EnemyKind kind) {
         1.2f,
         5,
         {.atk = 10, .def = 2, .matk = 2, .mdef = 1, .maxHealth = 50, .maxMana = 0},
-        {.atk = 220, .def = 60, .matk = 60, .mdef = 40, .maxHealth = 1500, .maxMana = 0}};
+        {.atk = 220, .def = 60, .matk = 60, .mdef = 40, .maxHealth = 1500, .maxMana = 0},
+        3,
+        false};
     static const KindSettings boar{
         "Boar",
         CreatureLook::Boar,
@@ -54,7 +63,9 @@ const KindSettings& SettingsOf(EnemyKind kind) {
         1.1f,
         3.5f,
         {.atk = 8, .def = 4, .matk = 0, .mdef = 1, .maxHealth = 80, .maxMana = 0},
-        {.atk = 180, .def = 90, .matk = 30, .mdef = 40, .maxHealth = 2200, .maxMana = 0}};
+        {.atk = 180, .def = 90, .matk = 30, .mdef = 40, .maxHealth = 2200, .maxMana = 0},
+        2,
+        false};
     static const KindSettings fox{
         "Fox",
         CreatureLook::Fox,
@@ -62,7 +73,9 @@ const KindSettings& SettingsOf(EnemyKind kind) {
         0.9f,
         4.5f,
         {.atk = 6, .def = 1, .matk = 12, .mdef = 3, .maxHealth = 40, .maxMana = 50},
-        {.atk = 120, .def = 40, .matk = 260, .mdef = 80, .maxHealth = 1200, .maxMana = 500}};
+        {.atk = 120, .def = 40, .matk = 260, .mdef = 80, .maxHealth = 1200, .maxMana = 500},
+        1,
+        true};
     switch (kind) {
         case EnemyKind::Boar:
             return boar;
@@ -85,6 +98,40 @@ void AddBody(GameObject& root, const KindSettings& kind) {
         agent.SetRadius(kind.radius);
         agent.SetHeight(kind.height);
     });
+}
+
+// Its clips (the figure is one mesh: they time the hits, the renderer poses it by its pace) and
+// its AI: it notices a character within 15 m, closes in, snaps in combos, flinches, wanders
+// while it has no one to chase; a fox also throws fire from a distance.
+void AddFight(GameObject& root, const KindSettings& kind, GameObject& attackPoint) {
+    std::vector<animation::AnimationClip> clips{
+        {.name = "idle", .length = 2, .wrapMode = animation::WrapMode::Loop},
+        {.name = "run", .length = 0.6f, .wrapMode = animation::WrapMode::Loop},
+        {.name = "hurt", .length = 0.2f}};
+    std::vector<animation::AnimationClip> hits;
+    for (int i = 1; i <= kind.combo; ++i) {
+        hits.push_back({.name = "snap" + std::to_string(i), .length = 0.4f});
+        clips.push_back(hits.back());
+    }
+    root.AddComponent<animation::Animation>(clips);
+    root.AddComponentWith<combat::AiNavMesh>([&](combat::AiNavMesh& ai) {
+        ai.speed = kind.speed;
+        ai.idleAnimation = {.name = "idle"};
+        ai.movingAnimation = {.name = "run"};
+        ai.hurtAnimation = {.name = "hurt"};
+        ai.attackAnimation = hits;
+        ai.bulletPrefab = FreeShots::Snap();
+        ai.attackPoint = engine::Handle<GameObject>(attackPoint);
+        ai.patrolSetting = {
+            .enable = true, .patrolSpeed = 1.5f, .idleDuration = 3, .moveDuration = 2};
+    });
+    if (kind.castsFire) {
+        root.AddComponentWith<combat::TimedSkill>([](combat::TimedSkill& t) {
+            t.skill = FreeShots::FoxFire();
+            t.range = 12;
+            t.interval = 4;
+        });
+    }
 }
 
 // The template and its remains: the remains bring back the template they were left by, so the
@@ -114,7 +161,9 @@ TemplateRef MakeEnemy(EnemyKind which, int level) {
         });
         AddShapeChild(root, "Figure", {}, look.figure, look.paint);
         // Where its snaps and its fire leave from: at its mouth.
-        AddChild(root, "AttackPoint").transform().SetLocalPosition({0, kind.height * 0.6f, 0.6f});
+        GameObject& mouth = AddChild(root, "AttackPoint");
+        mouth.transform().SetLocalPosition({0, kind.height * 0.6f, 0.6f});
+        AddFight(root, kind, mouth);
     });
     *self = enemy;
     return enemy;

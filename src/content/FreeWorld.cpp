@@ -152,10 +152,21 @@ void BuildHazards(engine::Engine& engine) {
     }
 }
 
+// The world's edge and the farm's buildings stop shots and block the enemies' sight: they are
+// walls to free mode's fights (the levels' horse never shoots).
+void TagWalls(engine::Engine& engine) {
+    engine.ForEachObject([](GameObject& object) {
+        const std::string& name = object.name();
+        if (name == "WorldEdge" || name == "FarmHouse" || name == "FarmStable")
+            object.SetTag("Wall");
+    });
+}
+
 }  // namespace
 
 void BuildFreeWorld(SceneBuild& build, const WorldLook& look) {
     engine::Engine& engine = build.engine();
+    TagWalls(engine);
     BuildZones(engine);
     BuildGroups(engine);
     BuildSpawnPoints(engine, look);

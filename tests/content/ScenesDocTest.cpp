@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "flow/GUIFunctions.h"
+#include "kit/AttackTrigger.h"
 #include "support/NamedCase.h"
 #include "support/SceneRunner.h"
 
@@ -276,6 +277,33 @@ void HorseTo(Game& game, const char* name) {
     game.engine().Find("/Horse")->transform().SetPosition(target->transform().position());
 }
 
+// Free mode: the horse at `at`, facing `yaw`.
+void FreeHorseAt(Game& game, engine::Vec3 at, float yaw = 0) {
+    engine::GameObject& horse = *game.engine().Find("/Horse");
+    horse.transform().SetPosition(at);
+    horse.transform().SetEulerAngles({0, yaw, 0});
+    game.RunFrames(2);
+}
+
+void ShowGroup(Game& game, const char* group) {
+    game.RunFor(0.2f);  // the farm's zone has shown the farm's animals and hidden the rest
+    game.engine().ForEachObject([group](engine::GameObject& o) {
+        if (o.name() == group && !o.transform().parent())
+            o.SetActive(true);
+    });
+    game.RunFrames(2);
+}
+
+kit::AttackTrigger& HorseAttack(Game& game) {
+    return *game.engine().Find("/Horse")->GetComponent<kit::AttackTrigger>();
+}
+
+// Where the enemy at `path` stands, `metres` ahead of it.
+engine::Vec3 InFrontOf(Game& game, const char* path, float metres) {
+    const engine::Transform& t = game.engine().Find(path)->transform();
+    return t.position() + t.forward() * metres + engine::Vec3{0, 0.05f, 0};
+}
+
 struct PlayCase {
     const char* name;
     Save setup;
@@ -302,6 +330,45 @@ const PlayCase kPlays[] = {
          KillAll(g, "Animal");
      }},
     {"APickUpChimes", {"Free", 0, 0, 0, true}, [](Game& g) { HorseTo(g, "PickUp"); }},
+    {"TheFreeHorseKicksAWall",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         // East of the farmhouse, facing its wall.
+         FreeHorseAt(g, {-32.8f, 0.05f, 32}, -90);
+         HorseAttack(g).Attack();
+     }},
+    {"TheFreeHorseStamps", {"Free", 0, 0, 0, true}, [](Game& g) { HorseAttack(g).UseSkill(0); }},
+    {"TheFreeHorseWhinnies",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         // The heal shows its number over each one it reaches.
+         g.engine().Find("/Horse")->GetComponent<combat::Status>()->OnDamage(50, 0);
+         HorseAttack(g).UseSkill(1);
+     }},
+    {"TheFreeHorseCallsItsFoal",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) { HorseAttack(g).UseSkill(2); }},
+    {"AWolfSnapsAtTheHorse",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         ShowGroup(g, "hillAnimals");
+         FreeHorseAt(g, InFrontOf(g, "hillAnimals/Wolf", 1.5f));
+     }},
+    {"AFoxThrowsFire",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         ShowGroup(g, "waterAnimals");
+         FreeHorseAt(g, InFrontOf(g, "waterAnimals/Fox", 8));
+         g.RunFor(3.5f);  // its fire comes every 4 s of a chase
+     }},
+    {"AFreeEnemyFallsAndComesBack",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         ShowGroup(g, "hillAnimals");
+         g.engine().Find("hillAnimals/Wolf")->GetComponent<combat::Status>()->OnDamage(100000, 0);
+         g.RunFor(2.5f);  // it comes back 3 s after
+     }},
+    {"TheFreeHorseFalls", {"Free", 0, 0, 0, true}, [](Game& g) { KillAll(g, "Player"); }},
 };
 
 // What a play makes over its next second and a half: objects at paths the build did not have.

@@ -146,6 +146,24 @@ Check TextIs(engine::Engine& engine, const StepArgs& args) {
     return Seen(fmt::format("\"{}\" holds no text", name));
 }
 
+// What an immediate-mode pass drew (the free-mode vital bars' "health/total"): a label, a box's
+// title or a button's text of the last drawing pass.
+Check DrawnIs(engine::Engine& engine, const StepArgs& args) {
+    const ui::Ui* ui = engine.TryGet<ui::Ui>();
+    if (!ui)
+        return Seen("the game has no widgets");
+    int texts = 0;
+    for (const ui::DrawCommand& command : ui->drawn()) {
+        if (command.kind == ui::DrawCommand::Kind::Texture)
+            continue;
+        if (command.text == args.Text(0))
+            return Holds();
+        ++texts;
+    }
+    return Seen(
+        fmt::format("the last drawing pass drew {} texts, none \"{}\"", texts, args.Text(0)));
+}
+
 Check TimeScaleIs(engine::Engine& engine, const StepArgs& args) {
     const float scale = engine.time().timeScale();
     if (NearlyEqual(scale, args.Number(0)))
@@ -230,6 +248,7 @@ std::vector<Condition> CoreConditions() {
         {"no-pref", {Arg::Text("KEY")}, NoPref, false},
         {"text", {Arg::Text("NAME"), Arg::Text("TEXT")}, TextIs, false},
         {"timescale", {Arg::Number("VALUE")}, TimeScaleIs, false},
+        {"drawn", {Arg::Text("TEXT")}, DrawnIs, true},
         {"interactable",
          {Arg::Text("NAME")},
          [](engine::Engine& e, const StepArgs& a) { return InteractableIs(e, a, true); },

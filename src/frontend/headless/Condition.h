@@ -26,7 +26,7 @@ struct Condition {
 };
 
 // The conditions every game has: scene, active, inactive, log, log-count, pref, no-pref, text,
-// timescale, interactable, not-interactable, fill, sprite, material, texture.
+// timescale, drawn, interactable, not-interactable, fill, sprite, material, texture.
 std::vector<Condition> CoreConditions();
 
 }  // namespace frontend::headless

@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"jump 3", R"(unknown step "jump")"},
         BadLine{"expect colour red",
-                R"(unknown step "expect colour"; expect takes one of: active, ad-showing, fill, )"
+                R"(unknown step "expect colour"; expect takes one of: active, ad-showing, drawn, fill, )"
                 "inactive, interactable, log, log-count, material, no-ad, no-banner, no-pref, "
                 "not-interactable, "
                 "pref, scene, sprite, text, texture, timescale"},
         BadLine{"wait-until",
-                R"("wait-until" needs one of: active, ad-showing, fill, interactable, log, )"
+                R"("wait-until" needs one of: active, ad-showing, drawn, fill, interactable, log, )"
                 "log-count, no-banner, not-interactable, scene"},
         BadLine{"wait", "wait takes SECONDS, got 0 arguments"},
         BadLine{"wait 1 2", "wait takes SECONDS, got 2 arguments"},

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"click Accept\nexpect text Status accepted"},
         // an immediate-mode button, once a drawing pass has drawn it
         Script{"wait 0.1\nclick Retry\nexpect log \"retry pressed\""},
+        // what an immediate-mode pass drew
+        Script{"wait 0.1\nexpect drawn Retry"}, Script{"wait-until drawn Retry 1"},
         Script{"type NameField \"Bella Rose\"\nexpect text Status \"hello Bella Rose\"\n"
                "expect text NameField \"Bella Rose\""},
         Script{"expect text NameField \"\""},
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect not-interactable OkButton", 1, R"("OkButton" is interactable)"},
         Failure{"expect interactable Status", 1, R"("Status" has no button or toggle)"},
         Failure{"expect fill Bar 0.26", 1, R"("Bar" is filled to 0.25)"},
+        Failure{"wait 0.1\nexpect drawn Again", 2, R"(none "Again")"},
         Failure{"expect fill Nowhere 1", 1, R"(there is no object "Nowhere")"},
         Failure{"expect sprite Bar unlock", 1, R"("Bar" shows the sprite "lock")"},
         Failure{"expect sprite Status lock", 1, R"("Status" has no image)"},
