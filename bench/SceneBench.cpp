@@ -1,7 +1,8 @@
 // Building each scene headless: the time from the load request to the end of the first frame of
 // the new scene (the frame that applies the load, which also unloads the old scene, and the
 // new scene's first frame, where its start steps run). Targets: "MainScene" with a level
-// under 5 ms, every menu scene under 2 ms. The world's navigation mesh is built at the first
+// under 5 ms, in free mode (the open world, its enemies and the character's HUD) under 20 ms,
+// every menu scene under 2 ms. The world's navigation mesh is built at the first
 // visit of a run only (the first round here; bench/NavBench.cpp times a build), so the figure
 // for "MainScene" is that of every later visit.
 #include <benchmark/benchmark.h>

@@ -14,6 +14,7 @@
 #include "combat/PlayerEtcCanvas.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
+#include "extras/Unparent.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/PlayerMecanimAnimationC.h"
 #include "kit/AllyAi.h"
@@ -22,6 +23,7 @@
 #include "kit/EnemyHealthDisplay.h"
 #include "kit/Inventory.h"
 #include "kit/ItemData.h"
+#include "kit/MinimapCamera.h"
 #include "kit/QuestData.h"
 #include "kit/QuestProgress.h"
 #include "kit/SkillDataC.h"
@@ -128,7 +130,7 @@ void FillQuests(kit::QuestData& quests) {
 // [SECTION] its canvas -------------------------------------------------------------------------
 
 // The horse's own canvas: the stamina bar by the joystick, the action button and its prompt,
-// the aim mark in the middle, the enemy's bar at the top right. Hidden parts show when their
+// the aim mark ahead of the horse, the enemy's bar at the top right. Hidden parts show when their
 // kit part needs them.
 void BuildEtcCanvas(SceneBuild& build, GameObject& horse) {
     GameObject& canvas = AddChild(horse, "PlayerEtcCanvas");
@@ -155,8 +157,9 @@ void BuildEtcCanvas(SceneBuild& build, GameObject& horse) {
     AddText(action.gameObject(), "activatorText", "",
             {.x = 1140, .y = 300, .width = 110, .height = 90});
 
-    AddPicture(canvas, "aimIcon", "star", {.x = 625, .y = 345, .width = 30, .height = 30},
-               {1, 1, 1, 0.8f})
+    // Faint, ahead of the horse rather than on it: where an aimed skill would land.
+    AddPicture(canvas, "aimIcon", "star", {.x = 632, .y = 236, .width = 16, .height = 16},
+               {1, 1, 1, 0.45f})
         .gameObject()
         .SetActive(false);
 
@@ -264,7 +267,7 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
     });
 
     GameObject& point = AddChild(horse, "AttackPoint");
-    point.transform().SetLocalPosition({0, 1, 1.2f});
+    point.transform().SetLocalPosition({0, 1, 0.6f});
     horse.AddComponentWith<kit::AttackTrigger>([&](kit::AttackTrigger& t) {
         t.attackPoint = engine::Handle<GameObject>(point);
         t.attackPrefab = FreeShots::Kick();
@@ -279,6 +282,14 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
     });
     horse.AddComponent<freemode::PlayerMecanimAnimationC>();
     BuildEtcCanvas(build, horse);
+    // The minimap rides with the horse into the world and goes when the horse is gone; lifted
+    // out of it at the start, so that it keeps north up whichever way the horse turns.
+    GameObject& minimap = AddChild(horse, "MinimapCamera");
+    minimap.AddComponent<extras::Unparent>();
+    minimap.AddComponentWith<kit::MinimapCamera>([&](kit::MinimapCamera& m) {
+        m.screenRect = kMinimapCorner;
+        m.target = engine::Handle<GameObject>(horse);
+    });
     // Free mode's shots keep clear of it, and its story flags hold it.
     freemode::GlobalConditionC::mainPlayer = engine::Handle<GameObject>(horse);
 }

@@ -11,6 +11,7 @@
 #include "WorldLook.h"
 #include "animation/AnimatorController.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Template.h"
 
 namespace content {
@@ -26,6 +27,9 @@ struct FreeHorse {
     struct Skill {
         static constexpr int kStamp = 1, kWhinny = 2, kCallFoal = 3;
     };
+    // Where its minimap draws, as shares of the screen: the top-right corner below Pause and Home.
+    static constexpr engine::Rect kMinimapCorner{.x = 0.80f, .y = 0.14f, .width = 0.18f,
+                                                 .height = 0.30f};
     // Its first level: fights last a few kicks each way.
     static constexpr int kHealth = 200, kMana = 60, kAttack = 16, kDefence = 4;
 

@@ -7,23 +7,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "FreeHorse.h"
 #include "HorseControls.h"
+#include "MeshShape.h"
 #include "PlaceholderScreen.h"
 #include "SceneWidgets.h"
+#include "WorldLook.h"
 #include "WorldPaths.h"
 #include "ads/NoNativeBanner.h"
 #include "combat/HealthBarC.h"
+#include "extras/AlwayShowMouse.h"
+#include "extras/Rotate.h"
+#include "extras/WeatherMainScene.h"
+#include "extras/hideUnhideOnEnableDisable.h"
 #include "freemode/PauseMenu.h"
 #include "freemode/WalkedDistance.h"
 #include "game/Scenes.h"
+#include "graphics/Primitives.h"
 #include "input/VirtualJoystick.h"
 #include "kit/AttackTrigger.h"
 #include "kit/Inventory.h"
-#include "kit/MinimapCamera.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -39,8 +46,7 @@ using engine::Rect;
 // On the 1280 x 720 reference screen. The vitals stay above the native banner's place (y 70)
 // and left of the top banner's (x 480).
 constexpr Rect kVitals{.x = 16, .y = 8, .width = 316, .height = 60};
-// The minimap's corner, as shares of the screen, below Pause and Home.
-constexpr Rect kMinimapShare{.x = 0.80f, .y = 0.14f, .width = 0.18f, .height = 0.30f};
+constexpr Rect kMinimapShare = FreeHorse::kMinimapCorner;
 constexpr float kFrameEdge = 4;
 
 struct SkillButton {
@@ -94,13 +100,8 @@ void AddVitals(SceneBuild& build, GameObject& canvas) {
     });
 }
 
-// The minimap's camera high over the horse, and a frame round its corner of the screen.
-void AddMinimap(SceneBuild& build, GameObject& canvas) {
-    GameObject& camera = build.engine().CreateObject("MinimapCamera");
-    camera.AddComponentWith<kit::MinimapCamera>([&](kit::MinimapCamera& m) {
-        m.screenRect = kMinimapShare;
-        build.Link(m, "target", m.target, WorldPaths::kHorse);
-    });
+// A frame round the corner of the screen the horse's minimap camera draws into.
+void AddMinimapFrame(GameObject& canvas) {
     constexpr float w = 1280, h = 720;
     const Rect at{kMinimapShare.x * w, kMinimapShare.y * h, kMinimapShare.width * w,
                   kMinimapShare.height * h};
@@ -168,6 +169,52 @@ void AddBag(SceneBuild& build, GameObject& canvas) {
 // [SECTION] the pause ------------------------------------------------------------------------
 
 // The pause button, and the panel it opens over the HUD: back to play, or to the main menu.
+// The weather of the world, chosen on the pause panel: plain, rain (a grey sky under a low
+// cloud) or wind (a pale sky, leaves whirling over the meadow).
+void AddWeather(SceneBuild& build, GameObject& panel) {
+    engine::Engine& engine = build.engine();
+    GameObject& rain = engine.CreateObject("Rain");
+    // Above the minimap's camera, which looks down from 60 m.
+    rain.transform().SetPosition({0, 75, 0});
+    AddMeshShape(rain, graphics::Primitives::Box({400, 1, 400}),
+                 PlainMaterial("RainCloud", {0.45f, 0.47f, 0.52f, 0.85f}));
+    rain.SetActive(false);
+    GameObject& wind = engine.CreateObject("Wind");
+    for (int i = 0; i < 12; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f;
+        GameObject& leaf = AddShapeChild(
+            wind, "Leaf",
+            {6 * std::cos(angle), 1.5f + static_cast<float>(i % 3), 6 * std::sin(angle) + 8},
+            graphics::Primitives::Box({0.3f, 0.05f, 0.2f}),
+            PlainMaterial("Leaf", {0.55f, 0.62f, 0.2f, 1}));
+        leaf.AddComponent<extras::Rotate>();
+    }
+    wind.SetActive(false);
+    const WorldLook look = WorldLook::Make();
+    GameObject& weather = engine.CreateObject("Weather");
+    weather.AddComponentWith<extras::WeatherMainScene>([&](extras::WeatherMainScene& w) {
+        w.Weather_Particles = {
+            {}, engine::Handle<GameObject>(rain), engine::Handle<GameObject>(wind)};
+        w.Sky = {look.sky, PlainMaterial("RainSky", {0.55f, 0.58f, 0.62f, 1}),
+                 PlainMaterial("WindSky", {0.80f, 0.86f, 0.90f, 1})};
+    });
+    struct Preset {
+        const char* name;
+        const char* label;
+        void (extras::WeatherMainScene::*handler)();
+    };
+    constexpr Preset kPresets[] = {{"weatherSimple", "Sun", &extras::WeatherMainScene::Simple},
+                                   {"weatherRain", "Rain", &extras::WeatherMainScene::Rain},
+                                   {"weatherWind", "Wind", &extras::WeatherMainScene::Wind}};
+    float x = 470;
+    for (const Preset& preset : kPresets) {
+        build.OnClick(AddButton(panel, preset.name, preset.label,
+                                {.x = x, .y = 482, .width = 110, .height = 44}),
+                      "/Weather", preset.handler);
+        x += 120;
+    }
+}
+
 void AddPause(SceneBuild& build, GameObject& canvas) {
     canvas.AddComponentWith<freemode::PauseMenu>([&](freemode::PauseMenu& p) {
         build.Link(p, "pausePanel", p.pausePanel, "Canvas/pausePanel");
@@ -177,17 +224,37 @@ void AddPause(SceneBuild& build, GameObject& canvas) {
         "/Canvas", &freemode::PauseMenu::Pause);
     GameObject& panel = AddPanel(build.engine(), &canvas,
                                  {.name = "pausePanel",
-                                  .rect = {.x = 440, .y = 190, .width = 400, .height = 340},
+                                  .rect = {.x = 440, .y = 170, .width = 400, .height = 370},
                                   .active = false,
                                   .sprite = "panel",
                                   .color = MenuColors::kBackdrop});
-    AddText(panel, "pauseTitle", "Paused", {.x = 540, .y = 210, .width = 200, .height = 60});
+    AddText(panel, "pauseTitle", "Paused", {.x = 540, .y = 190, .width = 200, .height = 60});
+    // While paused the controls are put away.
+    panel.AddComponentWith<extras::hideUnhideOnEnableDisable>([&](auto& h) {
+        constexpr const char* kControls[] = {"Canvas/Joystick",
+                                             "Canvas/run_btn",
+                                             "Canvas/jump_btn",
+                                             "Canvas/cammove",
+                                             "Canvas/attack_btn",
+                                             "Canvas/Stamp",
+                                             "Canvas/Whinny",
+                                             "Canvas/CallFoal",
+                                             "Canvas/useApple",
+                                             "Canvas/useCarrot",
+                                             "Canvas/wearHorseshoes",
+                                             "Canvas/wearBarding",
+                                             "PlayerEtcCanvas/staminaBorder"};
+        h.objects.reserve(std::size(kControls));  // the links hold on to their slots
+        for (const char* control : kControls)
+            build.Link(h, "objects", h.objects.emplace_back(), control);
+    });
     build.OnClick(
         AddButton(panel, "Resume", "Resume", {.x = 520, .y = 300, .width = 240, .height = 70}),
         "/Canvas", &freemode::PauseMenu::Resume);
     build.OnClick(AddButton(panel, "pauseHome", "Main menu",
                             {.x = 520, .y = 400, .width = 240, .height = 70}),
                   "/Canvas", &freemode::PauseMenu::Home);
+    AddWeather(build, panel);
 }
 
 }  // namespace
@@ -196,10 +263,12 @@ void AddPause(SceneBuild& build, GameObject& canvas) {
 
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     GameObject& canvas = AddCanvas(build.engine(), "Canvas");
+    // The HUD is played with the pointer: a tap-to-attack's lock of it is lifted at once.
+    canvas.AddComponent<extras::AlwayShowMouse>();
     // The loading screen's native-style banner has no place over the free world.
     canvas.AddComponent<ads::NoNativeBanner>();
     AddVitals(build, canvas);
-    AddMinimap(build, canvas);
+    AddMinimapFrame(canvas);
     // Below the joystick, where no bar or button is.
     ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
                                    {.x = 40, .y = 672, .width = 240, .height = 36});

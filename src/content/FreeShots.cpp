@@ -58,8 +58,9 @@ TemplateRef Thrust(std::string name, float radius, float reach, float seconds,
 }  // namespace
 
 TemplateRef FreeShots::Kick() {
+    // Wide: a horse kicks out ahead and with its hind legs, whoever is at its flanks.
     static const TemplateRef kick = Thrust(
-        "Kick", 0.8f, 1.6f, 0.15f, [](kit::BulletStatus& b) { b.hitEffect = Spark(); }, true);
+        "Kick", 1.6f, 1.4f, 0.15f, [](kit::BulletStatus& b) { b.hitEffect = Spark(); }, true);
     return kick;
 }
 

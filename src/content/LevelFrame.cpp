@@ -18,6 +18,7 @@
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
 #include "career/successCamScript.h"
+#include "extras/LockMouseC.h"
 #include "flow/LevelManager.h"
 #include "flow/QuestManager.h"
 #include "flow/levels.h"
@@ -69,7 +70,8 @@ GameObject& BuildCamera(engine::Engine& engine, const CameraPlace& place) {
 }
 
 void BuildCameras(SceneBuild& build) {
-    BuildCamera(build.engine(), kCutSceneCamera);
+    // Nothing to press while the opening plays: the pointer hides until the HUD shows.
+    BuildCamera(build.engine(), kCutSceneCamera).AddComponent<extras::LockMouseC>();
     // The first success camera hides the minimap while it shows.
     BuildCamera(build.engine(), kSuccessCameras[0])
         .AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {

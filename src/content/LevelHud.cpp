@@ -15,8 +15,10 @@
 #include "career/TimeStoper.h"
 #include "career/countdown.h"
 #include "career/nextwait.h"
+#include "extras/AlwayShowMouse.h"
 #include "extras/BackKey.h"
 #include "extras/MinimapOnOffC.h"
+#include "extras/fade_me.h"
 #include "flow/GUIFunctions.h"
 #include "flow/QuestManager.h"
 #include "flow/Timer.h"
@@ -168,6 +170,8 @@ void AddGuidance(SceneBuild& build, GameObject& hud) {
 
 void AddHud(SceneBuild& build, GameObject& canvas, const kit::BoolEventRef& sprint) {
     GameObject& hud = AddChild(canvas, "hud");
+    // The cut-scene hides the pointer; the HUD is played with it.
+    hud.AddComponent<extras::AlwayShowMouse>();
     AddControls(build, hud, canvas, sprint);
     build.OnClick(
         AddButton(hud, "pausee", "Pause", {.x = 1160, .y = 20, .width = 100, .height = 60}),
@@ -245,6 +249,9 @@ void AddTutorialOffer(SceneBuild& build, GameObject& canvas) {
 void AddSleepFade(GameObject& canvas) {
     ui::Image& fade = AddPicture(canvas, "fadar", "fade", kWholeScreen,
                                  {.r = 0.02f, .g = 0.02f, .b = 0.08f, .a = 0.6f});
+    // Once down, the dark thins out little by little, as eyes get used to the stable.
+    fade.gameObject().AddComponentWith<extras::fade_me>(
+        [&](extras::fade_me& f) { f.fadar = engine::Handle<ui::Image>(fade); });
     fade.gameObject().SetActive(false);
 }
 

@@ -195,3 +195,24 @@ TEST_F(FreeModeTest, TheNavigationMeshReachesTheWalls) {
 
 }  // namespace
 }  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+TEST_F(FreeModeTest, AKickHurtsTheEnemyInFrontAndShowsItsBar) {
+    FindAny("hillAnimals")->SetActive(true);
+    RunFrames(2);
+    GameObject& wolf = Get("hillAnimals/Wolf");
+    const combat::Status& status = *wolf.GetComponent<combat::Status>();
+    const Vec3 at = wolf.transform().position();
+    Horse().transform().SetPosition(at + Vec3{0, 0.05f, -2.5f});
+    Horse().transform().SetEulerAngles({0, 0, 0});
+    RunFrames(2);
+    Horse().GetComponent<kit::AttackTrigger>()->Attack();
+    RunFor(0.5f);
+    EXPECT_LT(status.health, status.totalMaxHealth);
+    EXPECT_TRUE(Active("monHpBorder"));
+}
+
+}  // namespace
+}  // namespace content::testing

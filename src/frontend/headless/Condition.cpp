@@ -1,6 +1,7 @@
 #include "Condition.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -152,16 +153,17 @@ Check DrawnIs(engine::Engine& engine, const StepArgs& args) {
     const ui::Ui* ui = engine.TryGet<ui::Ui>();
     if (!ui)
         return Seen("the game has no widgets");
-    int texts = 0;
+    std::vector<std::string> texts;
     for (const ui::DrawCommand& command : ui->drawn()) {
-        if (command.kind == ui::DrawCommand::Kind::Texture)
+        if (command.kind == ui::DrawCommand::Kind::Texture || command.text.empty())
             continue;
         if (command.text == args.Text(0))
             return Holds();
-        ++texts;
+        texts.push_back("\"" + command.text + "\"");
     }
-    return Seen(
-        fmt::format("the last drawing pass drew {} texts, none \"{}\"", texts, args.Text(0)));
+    if (texts.empty())
+        return Seen("the last drawing pass drew no text");
+    return Seen(fmt::format("the last drawing pass drew {}", fmt::join(texts, ", ")));
 }
 
 Check TimeScaleIs(engine::Engine& engine, const StepArgs& args) {

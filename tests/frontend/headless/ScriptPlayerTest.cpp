@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect not-interactable OkButton", 1, R"("OkButton" is interactable)"},
         Failure{"expect interactable Status", 1, R"("Status" has no button or toggle)"},
         Failure{"expect fill Bar 0.26", 1, R"("Bar" is filled to 0.25)"},
-        Failure{"wait 0.1\nexpect drawn Again", 2, R"(none "Again")"},
+        Failure{"wait 0.1\nexpect drawn Again", 2, R"(the last drawing pass drew "Retry")"},
         Failure{"expect fill Nowhere 1", 1, R"(there is no object "Nowhere")"},
         Failure{"expect sprite Bar unlock", 1, R"("Bar" shows the sprite "lock")"},
         Failure{"expect sprite Status lock", 1, R"("Status" has no image)"},
