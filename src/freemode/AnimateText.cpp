@@ -47,6 +47,7 @@ void AnimateText::StartAnimate(const std::string& strComplete) {
     showText.clear();
     wordComplete = strComplete;
     begin_ = true;
+    givenFrame_ = time().frameCount();
 }
 
 void AnimateText::TakeWidget() {
@@ -62,7 +63,9 @@ void AnimateText::Update() {
     ui::Text* text = textUI.get();
     if (!text)
         return;
-    if (const auto* input = engine().TryGet<input::Input>(); input && DismissPressed(*input))
+    // The press that opened the talk (or turned the page) is not also a press on the new text.
+    const auto* input = engine().TryGet<input::Input>();
+    if (input && DismissPressed(*input) && time().frameCount() != givenFrame_)
         DoneText();
     if (!begin_)
         return;

@@ -2,9 +2,11 @@
 // character each time `delay` seconds of real time have gathered (at most one a frame), and
 // goes on while the game is paused. "e", Return, "Fire1" or "Jump" shows the whole text at once;
 // pressed again (on a later frame) once the text is whole, it hands the dialogue back to its
-// step (`source->FinishDialogue()`), which turns the page or closes the box.
+// step (`source->FinishDialogue()`), which turns the page or closes the box. A press in the
+// frame the text was given is not taken: that press opened the talk.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Handle.h"
@@ -44,7 +46,8 @@ private:
 
     float wait_ = 0;
     bool begin_ = false;
-    std::size_t i_ = 0;  // where the next character starts in `wordComplete`
+    std::size_t i_ = 0;             // where the next character starts in `wordComplete`
+    std::uint64_t givenFrame_ = 0;  // the frame StartAnimate gave it its text
     bool warned_ = false;
 };
 
