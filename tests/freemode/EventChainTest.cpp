@@ -5,35 +5,27 @@
 // the key first.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include "StoryScene.h"
 
-#include "app/Application.h"
 #include "engine/Engine.h"
 #include "freemode/AnimateText.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/MovingLookingEvent.h"
 #include "freemode/PlayerActivateEvent.h"
-#include "input/Input.h"
 #include "kit/EventActivator.h"
 #include "kit/EventSetting.h"
 #include "physics/BoxCollider.h"
-#include "physics/PhysicsWorld.h"
-#include "support/SceneRunner.h"
 #include "support/VecNear.h"
 #include "ui/Text.h"
-#include "ui/Ui.h"
 
 namespace freemode {
 namespace {
 
 using Type = kit::EventSetting::EventType;
 
-class EventChainTest : public SceneTest {
+class EventChainTest : public testing::StoryScene {
 protected:
     EventChainTest() {
-        e.AddSubsystem<physics::PhysicsWorld>(e);
-        e.AddSubsystem<ui::Ui>(e);
-        e.AddSubsystem<app::Application>(e);
         BuildDialogueBox();
         BuildPlayer();
         BuildMare();
@@ -93,19 +85,9 @@ protected:
         story.value = 1;
     }
 
-    void PressE() {
-        in.QueueKeyPress("e");
-        RunFrames(2);  // down, then up
-    }
-    bool PromptShown() const {
-        for (const ui::DrawCommand& c : e.Get<ui::Ui>().gui().commands()) {
-            if (c.text == "[e] Check")
-                return true;
-        }
-        return false;
-    }
+    void PressE() { Press("e"); }
+    bool PromptShown() const { return DrawnLabel("[e] Check") != nullptr; }
 
-    input::Input& in = e.AddSubsystem<input::Input>(e);
     engine::GameObject* box = nullptr;
     ui::Text* speaker = nullptr;
     ui::Text* words = nullptr;

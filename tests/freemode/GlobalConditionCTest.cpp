@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "kit/EventSetting.h"
 #include "kit/StoryFlags.h"
+#include "support/MessageCounter.h"
 #include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
@@ -17,15 +18,6 @@ namespace freemode {
 namespace {
 
 using Action = GlobalConditionC::EvAction;
-
-// Counts the message the reacting object sends.
-class Greeter final : public engine::Component {
-public:
-    Greeter() {
-        Answer("Hello", [this] { ++greeted; });
-    }
-    int greeted = 0;
-};
 
 class GlobalConditionCTest : public SceneTest {
 protected:
@@ -44,10 +36,12 @@ protected:
     }
     engine::GameObject& Foal() {
         auto& foal = e.CreateObject("Foal");
-        foal.AddComponent<Greeter>();
+        foal.AddComponent<MessageCounter>("Hello");
         return foal;
     }
-    int Greeted(const engine::GameObject& o) const { return o.GetComponent<Greeter>()->greeted; }
+    int Greeted(const engine::GameObject& o) const {
+        return o.GetComponent<MessageCounter>()->heard;
+    }
 };
 
 TEST_F(GlobalConditionCTest, TheStoryStateIsTheKitsOwn) {
@@ -90,7 +84,7 @@ TEST_F(GlobalConditionCTest, NoneOnlyGreets) {
 
 TEST_F(GlobalConditionCTest, SpawnPlacesACopyHereAndGreetsIt) {
     const engine::TemplateRef foalTemplate = engine::MakeTemplate(
-        "Foal", [](engine::GameObject& root) { root.AddComponent<Greeter>(); });
+        "Foal", [](engine::GameObject& root) { root.AddComponent<MessageCounter>("Hello"); });
     engine::GameObject& prototype = e.Prototype(foalTemplate);
     GlobalConditionC::eventVar->at(2) = 5;
     React(Action::Spawn, &prototype);

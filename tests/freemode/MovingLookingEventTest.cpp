@@ -11,6 +11,7 @@
 #include "kit/EventSetting.h"
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
+#include "support/MessageCounter.h"
 #include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
@@ -19,21 +20,12 @@ namespace {
 
 using Type = kit::EventSetting::EventType;
 
-// Counts the arrival messages.
-class Ear final : public engine::Component {
-public:
-    Ear() {
-        Answer("Reached", [this] { ++heard; });
-    }
-    int heard = 0;
-};
-
 class MovingLookingEventTest : public SceneTest {
 protected:
     MovingLookingEventTest() {
         e.AddSubsystem<physics::PhysicsWorld>(e);
         foal = &e.CreateObject("Foal");
-        ear = &foal->AddComponent<Ear>();
+        ear = &foal->AddComponent<MessageCounter>("Reached");
         mover = &foal->AddComponent<MovingLookingEvent>();
         mover->sendMsgWhenReact = "Reached";
         auto& walk = e.CreateObject("Walk");
@@ -53,7 +45,7 @@ protected:
     }
 
     engine::GameObject* foal = nullptr;
-    Ear* ear = nullptr;
+    MessageCounter* ear = nullptr;
     MovingLookingEvent* mover = nullptr;
     kit::EventActivator* activator = nullptr;
 };

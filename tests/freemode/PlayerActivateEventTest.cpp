@@ -5,19 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/Application.h"
+#include "StoryScene.h"
 #include "engine/Engine.h"
 #include "freemode/GlobalConditionC.h"
-#include "input/Input.h"
 #include "kit/EventActivator.h"
 #include "kit/EventSetting.h"
 #include "physics/BoxCollider.h"
 #include "physics/CapsuleCollider.h"
-#include "physics/PhysicsWorld.h"
-#include "support/SceneRunner.h"
-#include "ui/Ui.h"
 
 namespace freemode {
 namespace {
@@ -30,12 +24,9 @@ TEST(PlayerActivateEventPrompt, TheKeyInBracketsCentredAboveTheBottom) {
         << "the width is halved as an integer";
 }
 
-class PlayerActivateEventTest : public SceneTest {
+class PlayerActivateEventTest : public testing::StoryScene {
 protected:
     PlayerActivateEventTest() {
-        e.AddSubsystem<physics::PhysicsWorld>(e);
-        e.AddSubsystem<ui::Ui>(e);
-        e.AddSubsystem<app::Application>(e);
         auto& horse = e.CreateObject("Horse");
         horse.SetTag("Player");
         horse.AddComponent<physics::CapsuleCollider>();  // the ray starts inside it
@@ -55,19 +46,6 @@ protected:
     }
     // The mare's near side `distance` ahead of the check.
     void PlaceMare(float distance) { mare->transform().SetPosition({0, 0, distance + 0.5f}); }
-    std::optional<ui::DrawCommand> Prompt() const {
-        for (const ui::DrawCommand& c : e.Get<ui::Ui>().gui().commands()) {
-            if (c.kind == ui::DrawCommand::Kind::Label)
-                return c;
-        }
-        return std::nullopt;
-    }
-    void PressE() {
-        in.QueueKeyPress("e");
-        RunFrames(1);
-    }
-
-    input::Input& in = e.AddSubsystem<input::Input>(e);
     PlayerActivateEvent* check = nullptr;
     engine::GameObject* mare = nullptr;
     kit::EventActivator* talk = nullptr;
@@ -93,17 +71,17 @@ TEST_F(PlayerActivateEventTest, ThePromptShowsWhileTheRayMeetsACheckableObject) 
         mare->SetTag(c.tag);
         GlobalConditionC::freezeAll = c.held;
         RunFrames(2);  // the physics sees the move on its next step
-        const auto prompt = Prompt();
-        ASSERT_EQ(prompt.has_value(), c.shows);
-        if (prompt) {
-            EXPECT_EQ(prompt->text, "[e] Check");
+        const ui::DrawCommand* prompt = DrawnLabel("[e] Check");
+        ASSERT_EQ(prompt != nullptr, c.shows);
+        if (!c.held)
+            EXPECT_EQ(check->showUi(), c.shows);
+        if (prompt)
             EXPECT_EQ(prompt->rect, PlayerActivateEvent::PromptRect(1280, 720));
-        }
     }
 }
 
 TEST_F(PlayerActivateEventTest, TheKeyStartsTheEventForThePlayer) {
-    PressE();
+    Press("e");
     EXPECT_TRUE(talk->eventRunning);
     ASSERT_TRUE(talk->player);
     EXPECT_EQ(talk->player->name(), "Horse") << "the root of the check's object";
@@ -111,7 +89,7 @@ TEST_F(PlayerActivateEventTest, TheKeyStartsTheEventForThePlayer) {
 
 TEST_F(PlayerActivateEventTest, NothingStartsWhileTheWorldIsHeld) {
     GlobalConditionC::freezeAll = true;
-    PressE();
+    Press("e");
     EXPECT_FALSE(talk->eventRunning);
 }
 
@@ -121,26 +99,24 @@ TEST_F(PlayerActivateEventTest, OnlyTheFirstThingAheadIsChecked) {
     fence.transform().SetPosition({0, 0, 1});
     PlaceMare(1.3f);
     RunFrames(2);
-    PressE();
+    Press("e");
     EXPECT_FALSE(talk->eventRunning);
     EXPECT_FALSE(check->showUi());
 }
 
 TEST_F(PlayerActivateEventTest, ItsOwnKeyOnly) {
     check->triggerKey = "f";
-    PressE();
+    Press("e");
     EXPECT_FALSE(talk->eventRunning);
-    ASSERT_TRUE(Prompt().has_value());
-    EXPECT_EQ(Prompt()->text, "[f] Check");
-    in.QueueKeyPress("f");
-    RunFrames(1);
+    EXPECT_NE(DrawnLabel("[f] Check"), nullptr);
+    Press("f");
     EXPECT_TRUE(talk->eventRunning);
 }
 
 TEST_F(PlayerActivateEventTest, ACheckableObjectWithoutAnEventIsLogged) {
     e.Destroy(talk);
     RunFrames(1);
-    PressE();
+    Press("e");
     EXPECT_EQ(LogLineCount("PlayerActivateEvent: Mare has no event activator"), 1);
 }
 

@@ -15,6 +15,7 @@
 #include "kit/EventMover.h"
 #include "kit/EventSetting.h"
 #include "kit/StoryFlags.h"
+#include "support/MessageCounter.h"
 #include "support/SceneRunner.h"
 #include "ui/Text.h"
 
@@ -54,15 +55,6 @@ public:
         Answer("Go", [this] { events->ActivateEvent(); });
     }
     engine::Handle<EventActivator> events;
-};
-
-// Answers the message a step sends.
-class Bell final : public engine::Component {
-public:
-    Bell() {
-        Answer("Ring", [this] { ++rung; });
-    }
-    int rung = 0;
 };
 
 class EventActivatorTest : public SceneTest {
@@ -106,7 +98,7 @@ TEST_F(EventActivatorTest, StepsRunInOrderAndTheEventEnds) {
     set.value = 7;
     AddWait(0.5f);
     EventSetting& ring = AddStep(Type::SendMessage);
-    auto& bell = e.CreateObject("Bell").AddComponent<Bell>();
+    auto& bell = e.CreateObject("Bell").AddComponent<MessageCounter>("Ring");
     ring.target = engine::Handle<engine::GameObject>(bell.gameObject());
     ring.message = "Ring";
 
@@ -118,9 +110,9 @@ TEST_F(EventActivatorTest, StepsRunInOrderAndTheEventEnds) {
     EXPECT_EQ(LogLineCount("Event: Talker starts"), 1);
 
     RunFor(0.4f);
-    EXPECT_EQ(bell.rung, 0);
+    EXPECT_EQ(bell.heard, 0);
     RunFor(0.2f);
-    EXPECT_EQ(bell.rung, 1);
+    EXPECT_EQ(bell.heard, 1);
     EXPECT_FALSE(activator->eventRunning);
     EXPECT_EQ(activator->runEvent, 0) << "back to the first step once ended";
     EXPECT_FALSE(EventActivator::onInteracting);
