@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Template.h"
+#include "kit/EventActivator.h"
 #include "kit/EventSetting.h"
 #include "kit/StoryFlags.h"
 #include "support/MessageCounter.h"
@@ -160,6 +161,24 @@ TEST_F(GlobalConditionCTest, ItMayStayAndActAgain) {
     RunFrames(3);
     EXPECT_EQ(Greeted(foal), 4) << "on activation and in each of three frames";
     EXPECT_TRUE(Active("Watcher"));
+}
+
+TEST_F(GlobalConditionCTest, AReachedVariableMayStartAnEvent) {
+    auto& foalFound = e.CreateObject("FoalFound");
+    auto& events = foalFound.AddComponent<kit::EventActivator>();
+    events.activation = kit::EventActivator::Activation::Call;
+    auto& wait = foalFound.AddComponent<kit::EventSetting>();
+    wait.eventType = kit::EventSetting::EventType::Wait;
+    GlobalConditionC& watcher = React(Action::None, &foalFound, false);
+    watcher.keepUpdate = true;
+    watcher.sendMsgTo = "ActivateEvent";
+    watcher.gameObject().SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(events.eventRunning);
+    kit::EventSetting::globalInt->at(2) = 5;  // an event step of the story sets it
+    RunFrames(1);
+    EXPECT_TRUE(events.eventRunning);
+    EXPECT_EQ(ErrorLogCount(), 0);
 }
 
 TEST_F(GlobalConditionCTest, AVariableOutOfRangeIsLogged) {

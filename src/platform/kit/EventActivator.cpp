@@ -10,6 +10,10 @@
 
 namespace kit {
 
+EventActivator::EventActivator() {
+    Answer("ActivateEvent", [this] { ActivateEvent(); });
+}
+
 void EventActivator::ActivateEvent() {
     if (eventRunning)
         return;

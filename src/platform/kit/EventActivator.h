@@ -5,7 +5,9 @@
 //
 // Who starts it: the player's check (ActivateTrigger(), only for the key-started kind, and not
 // while the world or the player is held or the game is paused), quest givers and conditions
-// (ActivateEvent()), or the event itself when its object starts (the self-started kind).
+// (ActivateEvent(), also answered as the message "ActivateEvent", so an object reacting to a
+// story variable can start one), or the event itself when its object starts (the self-started
+// kind).
 //
 // While any event runs, `onInteracting` is set. What an event's steps held (the world, the
 // player) is let go when it ends, also when its object goes away midway, so an event never
@@ -46,6 +48,8 @@ public:
     bool eventRunning = false;
     // Whom the event plays for; set by whoever starts it.
     engine::Handle<engine::GameObject> player;
+
+    EventActivator();
 
     void ActivateEvent();
     void ActivateTrigger();
