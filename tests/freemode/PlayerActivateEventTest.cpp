@@ -73,10 +73,12 @@ TEST_F(PlayerActivateEventTest, ThePromptShowsWhileTheRayMeetsACheckableObject) 
         RunFrames(2);  // the physics sees the move on its next step
         const ui::DrawCommand* prompt = DrawnLabel("[e] Check");
         ASSERT_EQ(prompt != nullptr, c.shows);
-        if (!c.held)
+        if (!c.held) {
             EXPECT_EQ(check->showUi(), c.shows);
-        if (prompt)
+        }
+        if (prompt) {
             EXPECT_EQ(prompt->rect, PlayerActivateEvent::PromptRect(1280, 720));
+        }
     }
 }
 
