@@ -286,8 +286,9 @@ void AdOverlay::Act(const AdPanel& panel, AdTarget target) {
         case AdTarget::Consent:
         case AdTarget::Dismiss:
             // The stand-in's form has one way out; the SDK decides what the status becomes.
-            if (auto* consent = engine_.TryGet<sdk::UserConsent>())
-                consent->DismissForm();
+            if (auto* consent = engine_.TryGet<sdk::UserConsent>();
+                consent && consent->DismissForm())
+                answer_ = "dismiss-consent";
             break;
         case AdTarget::Backdrop:
         case AdTarget::None:
@@ -301,8 +302,9 @@ void AdOverlay::CloseFullScreen(const AdPanel& panel) {
             const std::optional<sdk::ShownAd> shown = video->Showing();
             if (shown && shown->countdown <= 0) {
                 video->WatchShown();
-            } else {
-                video->CloseShown();
+                answer_ = "watch-ad";
+            } else if (video->CloseShown()) {
+                answer_ = "close-ad";
             }
         }
         return;
@@ -311,8 +313,9 @@ void AdOverlay::CloseFullScreen(const AdPanel& panel) {
         const sdk::FullScreenAd* ad = ads->fullScreen();
         if (ad && ad->countdown() <= 0) {
             ads->WatchFullScreen();
-        } else {
-            ads->CloseFullScreen();
+            answer_ = "watch-ad";
+        } else if (ads->CloseFullScreen()) {
+            answer_ = "close-ad";
         }
     }
 }
