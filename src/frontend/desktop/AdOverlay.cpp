@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControllerInput.h"
@@ -277,8 +278,14 @@ bool AdOverlay::PadButton(const SDL_ControllerButtonEvent& button) {
 void AdOverlay::Act(const AdPanel& panel, AdTarget target) {
     switch (target) {
         case AdTarget::Banner:
-            if (auto* ads = engine_.TryGet<sdk::MobileAds>())
+            if (keepBannerClicks_) {
+                if (!std::exchange(toldOfBanners_, true))
+                    engine_.log().Info(
+                        "record: banner clicks cannot be recorded, so the ads do not hear them "
+                        "while recording");
+            } else if (auto* ads = engine_.TryGet<sdk::MobileAds>()) {
                 ads->ClickBanner(panel.format);
+            }
             break;
         case AdTarget::Close:
             CloseFullScreen(panel);

@@ -31,6 +31,9 @@ public:
     // the full-screen ad or dismisses the form on top; other new keys and typed text are
     // kept from the game while something covers it.
     bool Handle(const SDL_Event& event, const LayoutFit& fit);
+    // While a recording runs, banner clicks are kept from the ads (no step says them), with
+    // one log line.
+    void KeepBannerClicks(bool keep) { keepBannerClicks_ = keep; }
     // The script step that says what the last event's answer on the overlay did ("close-ad",
     // "watch-ad", "dismiss-consent"), for a recording; empty when it did none of those. Taking
     // it clears it.
@@ -65,6 +68,8 @@ private:
     std::map<long long, Press> presses_;
     bool backTaken_ = false;
     std::string answer_;
+    bool keepBannerClicks_ = false;
+    bool toldOfBanners_ = false;
     std::set<std::pair<SDL_JoystickID, Uint8>> padButtonsTaken_;  // their releases are ours too
 };
 

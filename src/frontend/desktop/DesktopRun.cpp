@@ -136,6 +136,7 @@ public:
         input_.LetGo();
         moves_.Reset();
         std::string why = recording_.Start(path, recordingStart_);
+        ads_.KeepBannerClicks(why.empty());
         if (!why.empty())
             engine_.log().Error(
                 fmt::format("record: cannot write a recording to {}: {}", path, why));
@@ -146,6 +147,7 @@ public:
             return;
         moves_.Finish();
         recording_.Stop();
+        ads_.KeepBannerClicks(false);
     }
 
 private:

@@ -8,9 +8,9 @@
 //   the HUD joystick                   release-joystick when it rests
 //   any other key the game names       key KEY
 //   the window to the background/back  set-paused yes|no
-// What has no step (touches, a game controller, Shift's run, presses off the widgets) is kept
-// from the game while recording, and logged once, so that the replay misses nothing the game
-// heard.
+// What has no step (touches, a game controller, Shift's run, presses off the widgets, and the
+// ads overlay's banner clicks, which AdOverlay keeps) is kept from the game while recording,
+// and logged once, so that the replay misses nothing the game heard.
 #pragma once
 
 #include <SDL_events.h>
