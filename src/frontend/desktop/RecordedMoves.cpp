@@ -6,6 +6,7 @@
 
 #include "HudKeys.h"
 #include "KeyNames.h"
+#include "TapNames.h"
 #include "WidgetNames.h"
 #include "app/Application.h"
 #include "frontend/headless/Tokenizer.h"
@@ -55,6 +56,7 @@ void PopCharacter(std::string& text) {
 
 void RecordedMoves::Reset() {
     directionKeys_.clear();
+    pressed_.reset();
     mouseOnStick_ = false;
     held_.reset();
     field_.reset();
@@ -74,15 +76,17 @@ void RecordedMoves::Handle(const SDL_Event& event, const LayoutFit& fit) {
             if (field_)
                 typed_ += event.text.text;
             break;
-        case SDL_MOUSEMOTION:
-            if (mouseOnStick_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-                const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
-                if (stick)
-                    mouseStick_ =
-                        StickAt(*stick, fit.ToLayout({static_cast<float>(event.motion.x),
-                                                      static_cast<float>(event.motion.y)}));
-            }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
+                break;
+            const engine::Vec2 layout = fit.ToLayout(
+                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
+            if (mouseOnStick_ && stick)
+                mouseStick_ = StickAt(*stick, layout);
+            DragControl(layout);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID)
                 break;
@@ -94,8 +98,10 @@ void RecordedMoves::Handle(const SDL_Event& event, const LayoutFit& fit) {
                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 mouseOnStick_ = false;
+                Lift();
+            }
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
@@ -156,11 +162,15 @@ void RecordedMoves::MouseDown(engine::Vec2 layout) {
     ui::Widget* widget = WidgetAt(ui, layout);
     if (!widget) {
         // An immediate-mode button answers a click by its label in the next drawing pass.
+        // A press on a 3D object taps it.
         if (const std::optional<std::string> label = ImmediateButtonAt(ui, layout)) {
             FinishTyping();
             recording_.Play("click " + Quoted(*label));
+        } else if (const std::optional<std::string> object = TapNameAt(engine_, layout)) {
+            FinishTyping();
+            recording_.Play("tap " + Quoted(*object));
         } else {
-            NotRecorded("presses off the widgets");
+            NotRecorded("presses off the widgets and the world's objects");
         }
         return;
     }
@@ -178,8 +188,8 @@ void RecordedMoves::MouseDown(engine::Vec2 layout) {
     }
     auto* pressable = dynamic_cast<ui::Selectable*>(widget);
     const bool clickable = dynamic_cast<ui::Button*>(widget) || dynamic_cast<ui::Toggle*>(widget);
-    if (!pressable || !clickable) {
-        NotRecorded(fmt::format("presses on \"{}\"", widget->gameObject().name()));
+    if (!clickable) {
+        PressControl(*widget, layout);
         return;
     }
     if (!pressable->operable())
@@ -200,9 +210,11 @@ void RecordedMoves::Pause(bool paused) {
 }
 
 void RecordedMoves::AfterEvents() {
-    // A new scene has a new stick: the finger on the old one lets go first.
+    // A new scene has a new stick and new controls: the fingers on the old ones let go first.
     if (held_ && engine_.activeScene() != heldInScene_)
         Release();
+    if (pressed_ && engine_.activeScene() != pressed_->scene)
+        Lift();
     const input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
     const engine::Vec2 raw = mouseOnStick_ ? mouseStick_ : StickOf(directionKeys_);
     const engine::Vec2 want{Rounded(raw.x), Rounded(raw.y)};
@@ -223,6 +235,42 @@ void RecordedMoves::AfterEvents() {
 void RecordedMoves::Finish() {
     FinishTyping();
     Release();
+    Lift();
+}
+
+// A held button or the camera pad: the press finger, down until the mouse lets go.
+void RecordedMoves::PressControl(const ui::Widget& widget, engine::Vec2 layout) {
+    const std::optional<std::string> name = ControlName(engine_.Get<ui::Ui>(), widget);
+    if (!name) {
+        NotRecorded(fmt::format("presses on \"{}\", which no name finds first",
+                                widget.gameObject().name()));
+        return;
+    }
+    FinishTyping();
+    if (recording_.Play("press " + Quoted(*name)))
+        pressed_ = Pressed{*name,
+                           layout,
+                           {widget.rect.width / 2, widget.rect.height / 2},
+                           {},
+                           engine_.activeScene()};
+}
+
+void RecordedMoves::DragControl(engine::Vec2 layout) {
+    if (!pressed_ || pressed_->half.x <= 0 || pressed_->half.y <= 0)
+        return;
+    const engine::Vec2 at{Rounded((layout.x - pressed_->from.x) / pressed_->half.x),
+                          Rounded((pressed_->from.y - layout.y) / pressed_->half.y)};
+    if (at.x == pressed_->at.x && at.y == pressed_->at.y)
+        return;
+    pressed_->at = at;
+    recording_.Play(fmt::format("press {} {} {}", Quoted(pressed_->name), at.x, at.y));
+}
+
+void RecordedMoves::Lift() {
+    if (!pressed_)
+        return;
+    pressed_.reset();
+    recording_.Play("lift");
 }
 
 void RecordedMoves::FinishTyping() {

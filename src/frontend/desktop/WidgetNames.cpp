@@ -70,6 +70,12 @@ std::optional<std::string> ClickName(const ui::Ui& ui, const ui::Selectable& wid
     });
 }
 
+std::optional<std::string> ControlName(const ui::Ui& ui, const ui::Widget& widget) {
+    return FirstPathThatFinds(widget.gameObject(), [&](const std::string& path) {
+        return ui.FindByName<ui::Widget>(path) == &widget;
+    });
+}
+
 std::optional<std::string> FieldName(const ui::Ui& ui, const ui::InputField& field) {
     return FirstPathThatFinds(field.gameObject(), [&](const std::string& path) {
         return FirstOperable<ui::InputField>(ui, path) == &field;

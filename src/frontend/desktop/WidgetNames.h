@@ -12,12 +12,15 @@ namespace ui {
 class InputField;
 class Selectable;
 class Ui;
+class Widget;
 }  // namespace ui
 
 namespace frontend::desktop {
 
 // For a button or toggle; nullopt when no path finds it first (a namesake always comes first).
 std::optional<std::string> ClickName(const ui::Ui& ui, const ui::Selectable& widget);
+// For another widget that takes the pointer (a held button, the camera pad), as press finds it.
+std::optional<std::string> ControlName(const ui::Ui& ui, const ui::Widget& widget);
 // For an input field.
 std::optional<std::string> FieldName(const ui::Ui& ui, const ui::InputField& field);
 // The label of the topmost immediate-mode button the last drawing pass drew at `layout`, when

@@ -20,7 +20,7 @@ void AddTimeSteps(StepTable& table);
 void AddSaveSteps(StepTable& table);
 // click, tap, key, type
 void AddControlSteps(StepTable& table);
-// joystick, hold-joystick, release-joystick, walk-to
+// joystick, hold-joystick, release-joystick, walk-to, hold, drag, press, lift
 void AddJoystickSteps(StepTable& table);
 // screenshot FILE
 void AddPictureSteps(StepTable& table);

@@ -1,6 +1,7 @@
 // A recording of what the player does in the window, without the window: SDL events as the
 // window delivers them go to the recorded moves, the recording writes the steps and plays them
 // on the game at once, and a headless replay of the file reaches the same save.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,16 +13,17 @@
 
 #include "SdlEvents.h"
 #include "app/Application.h"
+#include "content/Bootstrap.h"
 #include "frontend/desktop/LayoutFit.h"
 #include "frontend/desktop/RecordedMoves.h"
 #include "frontend/desktop/Recording.h"
 #include "frontend/desktop/SavedKeys.h"
 #include "frontend/headless/HeadlessRun.h"
+#include "graphics/Camera.h"
 #include "input/Input.h"
+#include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
-#include "sdk/MobileAds.h"
-#include "sdk/UserConsent.h"
-#include "sdk/VideoAds.h"
+#include "physics/BoxCollider.h"
 #include "support/SceneRunner.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -34,15 +36,21 @@ namespace {
 
 constexpr const char* kDesk = "Desk";
 
-// The services a recording's start speaks to.
+// The services a recording's start speaks to, and the world's.
 void AddServices(engine::Engine& e) {
-    e.AddSubsystem<app::Application>(e);
-    e.AddSubsystem<input::Input>(e);
-    e.AddSubsystem<ui::Ui>(e);
-    e.AddSubsystem<sdk::MobileAds>(e);
-    e.AddSubsystem<sdk::VideoAds>(e);
-    e.AddSubsystem<sdk::UserConsent>(e);
+    content::AddPlatformSubsystems(e);
 }
+
+// Where the mouse went down, as the game reads it.
+class TapLogger final : public engine::Component {
+public:
+    void Update() override {
+        const input::Input& in = engine().Get<input::Input>();
+        if (in.GetMouseButtonDown(0))
+            log().Info(
+                fmt::format("tap at {:.0f},{:.0f}", in.mousePosition().x, in.mousePosition().y));
+    }
+};
 
 // An immediate-mode button, drawn by OnGUI every pass.
 class RetryDrawer final : public engine::Component {
@@ -81,6 +89,16 @@ void BuildDesk(engine::Engine& e) {
         e.CreateObject("Joystick", &canvas.transform()).AddComponent<input::VirtualJoystick>();
     stick.rect = {60, 460, 200, 200};
     e.CreateObject("Listener").AddComponent<RetryDrawer>();
+    e.CreateObject("Listener").AddComponent<TapLogger>();
+    // A wolf in front of the camera, and one of the same name behind it, which came first.
+    e.CreateObject("Camera").AddComponent<graphics::Camera>();
+    e.CreateObject("Wolf").transform().SetPosition({0, 0, -10});
+    engine::GameObject& pack = e.CreateObject("Pack");
+    engine::GameObject& wolf = e.CreateObject("Wolf", &pack.transform());
+    wolf.transform().SetPosition({0, 0, 10});
+    wolf.AddComponent<physics::BoxCollider>().SetSize({2, 2, 2});
+    e.CreateObject("run_btn", &canvas.transform()).AddComponent<input::TouchButton>("Run").rect = {
+        1100, 400, 100, 100};
 }
 
 class RecordingTest : public SceneTest {
@@ -228,6 +246,31 @@ TEST_F(RecordingTest, ANameTypedIsTypedWhenReturnConfirmsIt) {
     EXPECT_EQ(e.prefs().GetString("name"), "Zoë Ray");
 }
 
+// The mouse on a held button holds it as long as it stays down, sliding with the mouse.
+TEST_F(RecordingTest, TheMouseOnAHeldControlPressesItUntilItLetsGo) {
+    const auto* run = e.Find("run_btn")->GetComponent<input::TouchButton>();
+    Frame({Press({1120, 420})});
+    Frame({});
+    EXPECT_TRUE(run->held());
+    EXPECT_TRUE(e.Get<input::Input>().GetButton("Run"));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 1120 + 25;
+    motion.motion.y = 420;
+    Frame({motion});
+    Frame({Lift({1145, 420})});
+    EXPECT_FALSE(run->held());
+    EXPECT_EQ(Moves(), "press run_btn\npress run_btn 0.5 0\nlift\n");
+}
+
+// A press on the world taps the object under it, by the name whose tap lands on it.
+TEST_F(RecordingTest, APressOnAnObjectOfTheWorldTapsIt) {
+    Frame({Press({650, 350})});
+    Frame({Lift({650, 350})});
+    EXPECT_EQ(Moves(), "tap Pack/Wolf\n");
+    EXPECT_EQ(LogCount("tap at 640,360"), 1) << "on the wolf's centre, as the replay taps";
+}
+
 TEST_F(RecordingTest, KeysAreKeySteps) {
     Frame({KeyEvent(SDLK_ESCAPE, true), KeyEvent(SDLK_ESCAPE, false)});
     Frame({KeyEvent(SDLK_SPACE, true)});
@@ -241,7 +284,8 @@ TEST_F(RecordingTest, WhatNoStepSaysIsKeptFromTheGameAndLoggedOnce) {
     EXPECT_EQ(Moves(), "");
     EXPECT_EQ(LogCount("record: Shift (run) cannot be recorded"), 1);
     EXPECT_EQ(LogCount("record: touches cannot be recorded"), 1);
-    EXPECT_EQ(LogCount("record: presses off the widgets cannot be recorded"), 1);
+    EXPECT_EQ(
+        LogCount("record: presses off the widgets and the world's objects cannot be recorded"), 1);
     EXPECT_TRUE(e.Get<input::Input>().touches().empty());
 }
 

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"advance-clock -60", R"(advance-clock: SECONDS must not be negative: "-60")"},
         BadLine{"advance-clock 1e12",
                 R"(advance-clock: SECONDS must be at most 3153600000 (a century): "1e12")"},
+        BadLine{"press cammove 0.5", "press: X and Y come together"},
+        BadLine{"press cammove 2 0", R"(press: X must lie between -1 and 1: "2")"},
         BadLine{"seed -1", R"(seed: N is a whole number from 0 to 4294967295: "-1")"},
         BadLine{"seed 4294967296",
                 R"(seed: N is a whole number from 0 to 4294967295: "4294967296")"},
