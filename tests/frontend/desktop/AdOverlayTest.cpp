@@ -357,12 +357,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentFormAnswer,
                                            FormCase{"dismiss", FormCase::DismissButton},
                                            FormCase{"back key", FormCase::BackKey}));
 
-TEST_F(AdOverlayInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
-    auto banner = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+// A test banner shown at the top, counting its clicks into `adClicks`.
+class BannerInput : public AdOverlayInput {
+protected:
     int adClicks = 0;
-    banner->OnAdClicked = [&] { ++adClicks; };
-    banner->LoadAd({});
-    Run(1);
+    std::shared_ptr<sdk::BannerView> banner =
+        ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+
+    BannerInput() {
+        banner->OnAdClicked = [this] { ++adClicks; };
+        banner->LoadAd({});
+        Run(1);
+    }
+};
+
+TEST_F(BannerInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
     ASSERT_TRUE(banner->onScreen());
     ClickAt({640, 25});
     Run(0.1);
@@ -379,12 +388,7 @@ TEST_F(AdOverlayInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
 
 // No step says a banner click, so a recording keeps it from the ads; the game beneath still
 // hears nothing of it.
-TEST_F(AdOverlayInput, WhileRecordingABannerClickReachesNeitherTheBannerNorTheGame) {
-    auto banner = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
-    int adClicks = 0;
-    banner->OnAdClicked = [&] { ++adClicks; };
-    banner->LoadAd({});
-    Run(1);
+TEST_F(BannerInput, WhileRecordingABannerClickReachesNeitherTheBannerNorTheGame) {
     overlay.KeepBannerClicks(true);
     ClickAt({640, 25});
     ClickAt({640, 25});
