@@ -422,5 +422,19 @@ TEST_F(RecordingWindow, F9RecordsFromTheSaveOfThatMomentWithAMarkOnTheScreen) {
               recorded);
 }
 
+// A recording that cannot be written stops the start with one line saying why, rather than
+// play a run the player believes recorded.
+TEST_F(RecordingWindow, ARecordingThatCannotBeWrittenStopsTheStart) {
+    DesktopOptions options;
+    options.prefsPath = save.string();
+    options.quiet = true;
+    options.window = kWindow;
+    options.recordPath = (folder / "no-such-folder" / "run.script").string();
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(options, errors), kCannotStart);
+    EXPECT_EQ(errors.str(),
+              "meadow: --record " + options.recordPath + ": No such file or directory\n");
+}
+
 }  // namespace
 }  // namespace frontend::desktop::testing
