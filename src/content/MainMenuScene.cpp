@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "HorsePicture.h"
 #include "MenuRewards.h"
 #include "ModeChoice.h"
 #include "SceneBuild.h"
@@ -67,6 +68,8 @@ constexpr Rect kConfirmPanel{.x = 390, .y = 210, .width = 500, .height = 300};
 constexpr Rect kConfirmYes{.x = 430, .y = 400, .width = 180, .height = 60};
 constexpr Rect kConfirmNo{.x = 670, .y = 400, .width = 180, .height = 60};
 constexpr int kRatingStars = 5;
+constexpr Rect kGameTitle{.x = 390, .y = 70, .width = 500, .height = 110};
+constexpr Rect kMenuHorse{.x = 830, .y = 250, .width = 340, .height = 250};
 
 // [SECTION] button rows --------------------------------------------------------------------
 
@@ -258,6 +261,10 @@ GameObject& AddMenu(SceneBuild& build, GameObject& mainCanvas) {
                                  .sprite = "menu",
                                  .color = MenuColors::kBackdrop});
     AddMenuTexts(menu, kMenuTexts);
+    AddImage(menu, "coinIcon", "coin", {.x = 960, .y = 25, .width = 40, .height = 40});
+    // The game's name over the menu, below the top banner's place, and the player's horse.
+    AddGameTitle(menu, kGameTitle);
+    AddHorsePicture(menu, "menuHorse", kMenuHorse, build.engine().prefs());
     AddMenuButtons(build, menu, kMenuButtons);
     return menu;
 }
@@ -374,9 +381,9 @@ void AddRatingRow(SceneBuild& build, GameObject& menu) {
     AddText(menu, "rateTitle", "Rate us", {.x = 450, .y = 480, .width = 380, .height = 40});
     for (int i = 0; i < kRatingStars; ++i) {
         const Rect rect{.x = 450 + 80 * static_cast<float>(i), .y = 530, .width = 60, .height = 60};
-        ui::Button& star = AddButton(menu, fmt::format("StarsSelection{}", i), "*", rect);
+        ui::Button& star = AddStarButton(menu, fmt::format("StarsSelection{}", i), rect);
         build.OnClick<mainmenu>(star, "mainmenu", [i](mainmenu& m) { m.StarsSelection(i); });
-        AddPicture(star.gameObject(), fmt::format("stars{}", i), "star", rect)
+        AddPicture(star.gameObject(), fmt::format("stars{}", i), "star", rect, MenuColors::kLit)
             .gameObject()
             .SetActive(false);
     }

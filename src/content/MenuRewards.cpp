@@ -25,7 +25,6 @@ using extras::RateUsStarManager;
 using rewards::DailyRewardManage;
 
 constexpr engine::Color kClaimed{0.55f, 0.55f, 0.55f, 1};
-constexpr engine::Color kStar{1.0f, 0.85f, 0.2f, 1};
 constexpr int kDialogStars = 5;
 
 audio::ClipRef CoinSound(engine::Engine& engine) {
@@ -129,23 +128,29 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
 void AddTimedReward(SceneBuild& build) {
     GameObject& holder = AddCanvas(build.engine(), "TimeReward");
     holder.AddComponent<audio::AudioSource>();
+    // Named at its top, with a coin: the countdown below it reads as the wait for free coins.
     GameObject& panel = AddPanel(
         build.engine(), &holder,
-        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 90, .width = 260, .height = 150}});
+        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 80, .width = 260, .height = 170}});
+    AddText(panel, "timeRewardTitle", "Free coins",
+            {.x = 1015, .y = 88, .width = 170, .height = 36});
+    AddImage(panel, "timeRewardIcon", "coin", {.x = 1200, .y = 86, .width = 40, .height = 40});
     ui::Button& claim =
-        AddButton(panel, "claimButtom", "", {.x = 1010, .y = 100, .width = 240, .height = 60});
+        AddButton(panel, "claimButtom", "", {.x = 1010, .y = 130, .width = 240, .height = 55});
     build.OnClick(claim, "TimeReward", &rewards::TimeReward::ClaimReward, &holder);
     // The button's label is the countdown or the claim offer.
     claim.gameObject().transform().GetChild(0)->gameObject().SetName("displayText");
-    AddText(panel, "coins_timeRewardPanel", "", {.x = 1010, .y = 170, .width = 240, .height = 50});
+    // After a claim: the coin, the balance beside it, and OK to put them away.
+    AddText(panel, "coins_timeRewardPanel", "", {.x = 1062, .y = 192, .width = 100, .height = 48});
     GameObject& notice = AddPanel(build.engine(), &panel,
                                   {.name = "claimimage",
-                                   .rect = {.x = 1010, .y = 170, .width = 60, .height = 60},
+                                   .rect = {.x = 1012, .y = 192, .width = 46, .height = 46},
                                    .active = false,
-                                   .sprite = "coin"});
+                                   .sprite = "coin",
+                                   .color = MenuColors::kLit});
     build.OnClick<rewards::TimeReward>(
         AddButton(notice, "close_claimimage", "OK",
-                  {.x = 1080, .y = 175, .width = 80, .height = 50}),
+                  {.x = 1170, .y = 194, .width = 76, .height = 44}),
         "TimeReward", [](rewards::TimeReward& t) { game::SetShown(t.claimimage, false); }, &holder);
     holder.AddComponentWith<rewards::TimeReward>([&](rewards::TimeReward& t) {
         t.timeInMinutes = TimedRewardSettings::kTimeInMinutes;
@@ -174,10 +179,11 @@ void AddRateUsDialog(SceneBuild& build, GameObject& menu) {
     for (int i = 0; i < kDialogStars; ++i) {
         const Rect rect{
             .x = 400 + 100 * static_cast<float>(i), .y = 250, .width = 80, .height = 80};
-        ui::Button& star = AddButton(dialog, fmt::format("OnClicked{}", i), "*", rect);
+        ui::Button& star = AddStarButton(dialog, fmt::format("OnClicked{}", i), rect);
         build.OnClick<RateUsStarManager>(
             star, "RateUsStarManager", [i](RateUsStarManager& r) { r.OnClicked(i); }, &dialog);
-        AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect, kStar);
+        AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect,
+                   MenuColors::kLit);
     }
     for (const DialogButton& row : kDialogButtons) {
         build.OnClick<RateUsStarManager>(

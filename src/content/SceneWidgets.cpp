@@ -82,4 +82,16 @@ ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string 
     return button;
 }
 
+ui::Text& AddGameTitle(engine::GameObject& parent, engine::Rect rect) {
+    ui::Text& title = AddText(parent, "gameTitle", "Meadow", rect);
+    title.style = {.fontSize = 96, .color = {1.0f, 0.92f, 0.55f, 1}};
+    return title;
+}
+
+ui::Button& AddStarButton(engine::GameObject& parent, std::string name, engine::Rect rect) {
+    ui::Button& star = AddButton(parent, std::move(name), "", rect);
+    AddPicture(star.gameObject(), "starOff", "star_off", rect, MenuColors::kLit);
+    return star;
+}
+
 }  // namespace content
