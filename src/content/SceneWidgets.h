@@ -58,6 +58,10 @@ ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string 
 // The game's name as a screen's title, large and warm.
 ui::Text& AddGameTitle(engine::GameObject& parent, engine::Rect rect);
 
+// A start countdown's number, large in the middle of the screen over a dark disc, on `holder`
+// itself (the countdown hides its own object when it ends); it reads "3" until it counts.
+ui::Text& AddCountdownFace(engine::GameObject& holder);
+
 // A star of a rating row: a button showing an unlit star ("starOff"), over which the lit star
 // the row shows when rated is placed as a child.
 ui::Button& AddStarButton(engine::GameObject& parent, std::string name, engine::Rect rect);

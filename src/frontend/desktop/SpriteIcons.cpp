@@ -492,6 +492,12 @@ const Entry kIcons[] = {
     {"target", Target},
     {"flag", Flag},
     {"worn", Worn},
+    // Behind a countdown's number: a dark disc, ringed in warm light, that the world shows through.
+    {"countdisc",
+     [](Icon& i) {
+         i.Disc(0.5f, 0.5f, 0.48f, i.Color(0.05f, 0.07f, 0.06f, 0.55f));
+         i.Ring(0.5f, 0.5f, 0.48f, i.Color(1, 0.92f, 0.55f, 0.85f), 6);
+     }},
     {"swatch", [](Icon& i) { Swatch(i, {{1, 1, 1, 1}, {1, 1, 1, 1}, TexturePattern::Plain, 1}); }},
     {"mute", Mute},
     {"unmute", Unmute},
