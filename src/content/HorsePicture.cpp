@@ -21,8 +21,8 @@ std::size_t SavedItem(const engine::PrefStore& prefs, std::string_view key) {
 
 }  // namespace
 
-engine::GameObject& AddHorsePicture(engine::GameObject& parent, std::string name,
-                                    engine::Rect rect, const engine::PrefStore& prefs) {
+engine::GameObject& AddHorsePicture(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                    const engine::PrefStore& prefs) {
     engine::GameObject& picture = AddChild(parent, std::move(name));
     constexpr engine::Color kAsDrawn{1, 1, 1, 1};
     // The coat and saddle layers take their textures' colours; mane and tail their materials'.

@@ -12,7 +12,7 @@ namespace content {
 
 // The object `name` under `parent` with the layers "coat", "saddle", "mane" and "tail" at
 // `rect`; a saved choice that is no item draws item 1, as the world's horse wears it.
-engine::GameObject& AddHorsePicture(engine::GameObject& parent, std::string name,
-                                    engine::Rect rect, const engine::PrefStore& prefs);
+engine::GameObject& AddHorsePicture(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                    const engine::PrefStore& prefs);
 
 }  // namespace content

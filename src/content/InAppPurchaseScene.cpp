@@ -19,6 +19,7 @@
 
 #include "HorseFigure.h"
 #include "HorseLooks.h"
+#include "MeshShape.h"
 #include "NoVideoLine.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
@@ -37,13 +38,12 @@
 #include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "game/SetShown.h"
-#include "MeshShape.h"
 #include "graphics/Camera.h"
 #include "graphics/Primitives.h"
 #include "graphics/RenderSettings.h"
+#include "horse/ShopMarks.h"
 #include "horse/gameplay.h"
 #include "horse/genral_inapp.h"
-#include "horse/ShopMarks.h"
 #include "horse/rotateHorse.h"
 #include "tutorial/Tutorial_inapp.h"
 #include "tutorial/Tutorials.h"
@@ -173,7 +173,9 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
             .x = 760 + 85 * static_cast<float>(i), .y = y + 5, .width = 75, .height = 70};
         ui::Button& item = AddButton(panel, fmt::format("lockchk{}", i), "", rect);
         AddSwatch(item.gameObject(), category, i,
-                  {.x = rect.x + 8, .y = rect.y + 8, .width = rect.width - 16,
+                  {.x = rect.x + 8,
+                   .y = rect.y + 8,
+                   .width = rect.width - 16,
                    .height = rect.height - 16});
         AddImage(item.gameObject(), fmt::format("lock_img{}", i + 1), "lock",
                  {.x = rect.x + 45, .y = rect.y, .width = 30, .height = 30});
@@ -217,8 +219,7 @@ void AddShopMarks(SceneBuild& build, engine::GameObject& real) {
             const std::string shop = "real_canv/" + categories[r].key;
             horse::ShopMarks::Row& row = m.rows[r];
             build.Link(m, fmt::format("rows[{}].shop", r), row.shop, shop);
-            build.Link(m, fmt::format("rows[{}].priceCoin", r), row.priceCoin,
-                       shop + "/priceCoin");
+            build.Link(m, fmt::format("rows[{}].priceCoin", r), row.priceCoin, shop + "/priceCoin");
             for (std::size_t i = 0; i < row.worn.size(); ++i) {
                 build.Link(m, fmt::format("rows[{}].worn[{}]", r, i), row.worn[i],
                            fmt::format("{}/lockchk{}/worn", categories[r].key, i));

@@ -10,11 +10,9 @@
 namespace content {
 
 void BuildTitleScene(engine::Engine& engine) {
-    engine::GameObject& canvas = AddPanel(engine, nullptr,
-                                          {.name = "Canvas",
-                                           .rect = kWholeScreen,
-                                           .sprite = "menu",
-                                           .color = MenuColors::kBackdrop});
+    engine::GameObject& canvas = AddPanel(
+        engine, nullptr,
+        {.name = "Canvas", .rect = kWholeScreen, .sprite = "menu", .color = MenuColors::kBackdrop});
     canvas.AddComponent<ui::Canvas>();
     AddGameTitle(canvas, {.x = 390, .y = 60, .width = 500, .height = 110});
     AddHorsePicture(canvas, "titleHorse", {.x = 470, .y = 390, .width = 340, .height = 250},

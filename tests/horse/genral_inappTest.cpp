@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A hand-edited balance at either end of the int range: the price is
         // compared before it is taken, so the balance never goes below zero.
         BuyCase{"TheLargestBalanceBuys", kLargest, {}, 3, kLargest - 1500, true, 3, false, "0"},
-        BuyCase{"TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true,
-                "1500"}),
+        BuyCase{
+            "TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true, "1500"}),
     CaseName<BuyCase>);
 
 TEST_F(ShopTest, BuyReadsTheBalanceAtThePressSoAVideosCoinsAreNotLost) {

@@ -362,16 +362,16 @@ void Swatch(Icon& i, const ProceduralLook& look) {
     const ImU32 accent = i.Tinted(look.accent);
     switch (look.pattern) {
         case TexturePattern::Spots:
-            for (const auto& [u, v] : {std::pair{0.3f, 0.35f}, std::pair{0.68f, 0.3f},
-                                       std::pair{0.5f, 0.65f}, std::pair{0.2f, 0.72f},
-                                       std::pair{0.8f, 0.7f}})
+            for (const auto& [u, v] :
+                 {std::pair{0.3f, 0.35f}, std::pair{0.68f, 0.3f}, std::pair{0.5f, 0.65f},
+                  std::pair{0.2f, 0.72f}, std::pair{0.8f, 0.7f}})
                 i.list().AddCircleFilled(i.At(u, v), i.Side(0.09f), accent, 12);
             break;
         case TexturePattern::Checks:
             for (int k = 0; k < 4; ++k) {
                 const float u = 0.25f * static_cast<float>(k);
-                i.Box(i.At(u, k % 2 == 0 ? 0 : 0.5f), i.At(u + 0.25f, k % 2 == 0 ? 0.5f : 1), accent,
-                      0);
+                i.Box(i.At(u, k % 2 == 0 ? 0 : 0.5f), i.At(u + 0.25f, k % 2 == 0 ? 0.5f : 1),
+                      accent, 0);
             }
             break;
         case TexturePattern::Weave:
@@ -397,8 +397,8 @@ void Worn(Icon& i) {
     i.Frame(i.At(0, 0), i.At(1, 1), i.Color(0.45f, 0.95f, 0.45f), round, 4);
     i.Disc(0.86f, 0.86f, 0.17f, i.Color(0.20f, 0.62f, 0.26f));
     i.list().AddPolyline(
-        std::array<ImVec2, 3>{i.Sq(0.77f, 0.86f), i.Sq(0.84f, 0.93f), i.Sq(0.95f, 0.79f)}.data(),
-        3, i.Color(1, 1, 1), 0, i.Line(3));
+        std::array<ImVec2, 3>{i.Sq(0.77f, 0.86f), i.Sq(0.84f, 0.93f), i.Sq(0.95f, 0.79f)}.data(), 3,
+        i.Color(1, 1, 1), 0, i.Line(3));
 }
 
 // [SECTION] the horse's picture -------------------------------------------------------------------
@@ -430,8 +430,8 @@ void HorsePicture(Icon& i, HorsePart part, ImU32 c) {
                             i.Sq(0.40f, 0.44f), c);
             l.AddQuadFilled(i.Sq(0.17f, 0.20f), i.Sq(0.06f, 0.34f), i.Sq(0.11f, 0.38f),
                             i.Sq(0.27f, 0.26f), c);
-            i.Disc(0.085f, 0.355f, 0.04f, c);   // the muzzle
-            i.Disc(0.22f, 0.21f, 0.06f, c);     // the poll
+            i.Disc(0.085f, 0.355f, 0.04f, c);  // the muzzle
+            i.Disc(0.22f, 0.21f, 0.06f, c);    // the poll
             l.AddTriangleFilled(i.Sq(0.20f, 0.16f), i.Sq(0.23f, 0.07f), i.Sq(0.25f, 0.16f), c);
             i.Disc(0.18f, 0.24f, 0.012f, i.Color(0.05f, 0.04f, 0.03f));  // the eye
             Limb(i, i.Sq(0.38f, 0.58f), i.Sq(0.39f, 0.88f), 0.065f, c);
@@ -498,7 +498,10 @@ const Entry kIcons[] = {
          i.Disc(0.5f, 0.5f, 0.48f, i.Color(0.05f, 0.07f, 0.06f, 0.55f));
          i.Ring(0.5f, 0.5f, 0.48f, i.Color(1, 0.92f, 0.55f, 0.85f), 6);
      }},
-    {"swatch", [](Icon& i) { Swatch(i, {{1, 1, 1, 1}, {1, 1, 1, 1}, TexturePattern::Plain, 1}); }},
+    {"swatch",
+     [](Icon& i) {
+         Swatch(i, {{1, 1, 1, 1}, {1, 1, 1, 1}, TexturePattern::Plain, 1});
+     }},
     {"mute", Mute},
     {"unmute", Unmute},
     {"level", [](Icon& i) { Tile(i, 0.36f, 0.62f, 0.25f, Emblem::None); }},

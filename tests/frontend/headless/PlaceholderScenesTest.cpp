@@ -13,8 +13,8 @@ struct TitledScene {
     const char* title;  // "NAME TEXT" of the title's object
 };
 
-class PlaceholderScenes : public PlayerFixture, public ::testing::WithParamInterface<TitledScene> {
-};
+class PlaceholderScenes : public PlayerFixture,
+                          public ::testing::WithParamInterface<TitledScene> {};
 
 // The scenes whose only way out is Home.
 TEST_P(PlaceholderScenes, ShowTheirTitleAndGoHome) {

@@ -378,8 +378,10 @@ TEST_F(WindowShot, TheScreensShowTheirNamesIconsSwatchesPlaceAndALargeCountdown)
 
     // The shop: each item's swatch {768 + 85 i, row + 13, 59, 54} in its look's colour (the
     // coat row at 100, the mane row at 272, sampled below the swatches' shine).
-    constexpr Picture::Pixel kCoats[] = {{117, 64, 31}, {18, 17, 15}, {128, 130, 135}, {222, 173, 92}};
-    constexpr Picture::Pixel kManes[] = {{20, 18, 15}, {230, 199, 122}, {240, 240, 235}, {140, 61, 31}};
+    constexpr Picture::Pixel kCoats[] = {
+        {117, 64, 31}, {18, 17, 15}, {128, 130, 135}, {222, 173, 92}};
+    constexpr Picture::Pixel kManes[] = {
+        {20, 18, 15}, {230, 199, 122}, {240, 240, 235}, {140, 61, 31}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_GT(shop.Count(780 + 85 * i, 142, 30, 20, Near(kCoats[i], 35)), 200) << "coat " << i;
         EXPECT_GT(shop.Count(780 + 85 * i, 314, 30, 20, Near(kManes[i], 35)), 300) << "mane " << i;
