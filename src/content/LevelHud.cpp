@@ -38,6 +38,9 @@ using engine::Rect;
 
 constexpr Rect kPopup{.x = 390, .y = 160, .width = 500, .height = 400};
 constexpr Rect kPopupText{.x = 410, .y = 200, .width = 460, .height = 80};
+// The task panels' title above the task, which sits a little lower under it.
+constexpr Rect kTaskTitle{.x = 490, .y = 172, .width = 300, .height = 48};
+constexpr Rect kTaskText{.x = 410, .y = 222, .width = 460, .height = 70};
 // The guidance lines that show together each have a row: the walk hint and the camera hint
 // below, the look-around hint and the way to the hay (which takes its place) above, the eat
 // hint above both.
@@ -205,12 +208,14 @@ void AddStartCountdown(GameObject& canvas) {
 
 void AddPopups(SceneBuild& build, GameObject& canvas) {
     GameObject& start = AddPopup(canvas, "startinfo");
-    AddText(start, "infoText", "", kPopupText);
+    AddText(start, "Title", "Your task", kTaskTitle);
+    AddText(start, "infoText", "", kTaskText);
     build.OnClick(AddButton(start, "startok", "OK", PopupRow(2)), WorldPaths::kLevelHud,
                   &flow::GUIFunctions::startok);
 
     GameObject& info = AddPopup(canvas, "infoPopUp");
-    AddText(info, "infotext2", "", kPopupText);
+    AddText(info, "Title", "Your task", kTaskTitle);
+    AddText(info, "infotext2", "", kTaskText);
     build.OnClick(AddButton(info, "Hide_info", "Close", PopupRow(2)), WorldPaths::kLevelHud,
                   &flow::GUIFunctions::Hide_info);
 

@@ -418,26 +418,27 @@ void HorsePicture(Icon& i, HorsePart part, ImU32 c) {
         case HorsePart::Coat: {
             const ImU32 shade = i.Color(0, 0, 0, 0.22f), hoof = i.Color(0.12f, 0.10f, 0.08f);
             // Far legs first, in shade, then the body over them and the near legs.
-            Limb(i, i.Sq(0.34f, 0.60f), i.Sq(0.36f, 0.86f), 0.06f, c);
-            Limb(i, i.Sq(0.70f, 0.60f), i.Sq(0.74f, 0.86f), 0.06f, c);
-            Limb(i, i.Sq(0.34f, 0.60f), i.Sq(0.36f, 0.86f), 0.06f, shade);
-            Limb(i, i.Sq(0.70f, 0.60f), i.Sq(0.74f, 0.86f), 0.06f, shade);
-            i.Oval(0.54f, 0.52f, 0.25f, 0.12f, c);
+            for (const auto& [top, foot] : {std::pair{i.Sq(0.34f, 0.60f), i.Sq(0.36f, 0.86f)},
+                                            std::pair{i.Sq(0.70f, 0.60f), i.Sq(0.74f, 0.86f)}}) {
+                Limb(i, top, foot, 0.075f, c);
+                Limb(i, top, foot, 0.075f, shade);
+            }
+            i.Oval(0.54f, 0.51f, 0.25f, 0.135f, c);
             i.Disc(0.34f, 0.50f, 0.11f, c);  // the chest
             i.Disc(0.72f, 0.49f, 0.12f, c);  // the quarters
             // The neck rises forward to the head.
-            l.AddQuadFilled(i.Sq(0.26f, 0.48f), i.Sq(0.18f, 0.22f), i.Sq(0.28f, 0.20f),
-                            i.Sq(0.40f, 0.44f), c);
+            l.AddQuadFilled(i.Sq(0.25f, 0.50f), i.Sq(0.16f, 0.23f), i.Sq(0.29f, 0.19f),
+                            i.Sq(0.42f, 0.44f), c);
             l.AddQuadFilled(i.Sq(0.17f, 0.20f), i.Sq(0.06f, 0.34f), i.Sq(0.11f, 0.38f),
                             i.Sq(0.27f, 0.26f), c);
-            i.Disc(0.085f, 0.355f, 0.04f, c);  // the muzzle
-            i.Disc(0.22f, 0.21f, 0.06f, c);    // the poll
+            i.Disc(0.09f, 0.35f, 0.05f, c);  // the muzzle
+            i.Disc(0.22f, 0.21f, 0.06f, c);  // the poll
             l.AddTriangleFilled(i.Sq(0.20f, 0.16f), i.Sq(0.23f, 0.07f), i.Sq(0.25f, 0.16f), c);
             i.Disc(0.18f, 0.24f, 0.012f, i.Color(0.05f, 0.04f, 0.03f));  // the eye
-            Limb(i, i.Sq(0.38f, 0.58f), i.Sq(0.39f, 0.88f), 0.065f, c);
-            Limb(i, i.Sq(0.75f, 0.58f), i.Sq(0.78f, 0.88f), 0.065f, c);
+            Limb(i, i.Sq(0.38f, 0.58f), i.Sq(0.39f, 0.88f), 0.085f, c);
+            Limb(i, i.Sq(0.75f, 0.58f), i.Sq(0.78f, 0.88f), 0.085f, c);
             for (const float u : {0.36f, 0.39f, 0.74f, 0.78f})
-                i.Box(i.Sq(u - 0.035f, 0.87f), i.Sq(u + 0.035f, 0.92f), hoof, i.Side(0.01f));
+                i.Box(i.Sq(u - 0.045f, 0.87f), i.Sq(u + 0.045f, 0.93f), hoof, i.Side(0.015f));
             break;
         }
         case HorsePart::Saddle:
