@@ -131,7 +131,7 @@ void AddTimedReward(SceneBuild& build) {
     // Named at its top, with a coin: the countdown below it reads as the wait for free coins.
     GameObject& panel = AddPanel(
         build.engine(), &holder,
-        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 80, .width = 260, .height = 170}});
+        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 80, .width = 260, .height = 112}});
     AddText(panel, "timeRewardTitle", "Free coins",
             {.x = 1015, .y = 88, .width = 170, .height = 36});
     AddImage(panel, "timeRewardIcon", "coin", {.x = 1200, .y = 86, .width = 40, .height = 40});
@@ -140,24 +140,23 @@ void AddTimedReward(SceneBuild& build) {
     build.OnClick(claim, "TimeReward", &rewards::TimeReward::ClaimReward, &holder);
     // The button's label is the countdown or the claim offer.
     claim.gameObject().transform().GetChild(0)->gameObject().SetName("displayText");
-    // After a claim: the coin, the balance beside it, and OK to put them away.
-    AddText(panel, "coins_timeRewardPanel", "", {.x = 1062, .y = 192, .width = 100, .height = 48});
+    // After a claim, a strip below the panel: the coin, the balance beside it, and OK.
     GameObject& notice = AddPanel(build.engine(), &panel,
                                   {.name = "claimimage",
-                                   .rect = {.x = 1012, .y = 192, .width = 46, .height = 46},
-                                   .active = false,
-                                   .sprite = "coin",
-                                   .color = MenuColors::kLit});
+                                   .rect = {.x = 1000, .y = 196, .width = 260, .height = 56},
+                                   .active = false});
+    AddImage(notice, "claimCoin", "coin", {.x = 1012, .y = 202, .width = 44, .height = 44});
+    AddText(notice, "coins_timeRewardPanel", "", {.x = 1060, .y = 200, .width = 100, .height = 48});
     build.OnClick<rewards::TimeReward>(
         AddButton(notice, "close_claimimage", "OK",
-                  {.x = 1170, .y = 194, .width = 76, .height = 44}),
+                  {.x = 1172, .y = 202, .width = 76, .height = 44}),
         "TimeReward", [](rewards::TimeReward& t) { game::SetShown(t.claimimage, false); }, &holder);
     holder.AddComponentWith<rewards::TimeReward>([&](rewards::TimeReward& t) {
         t.timeInMinutes = TimedRewardSettings::kTimeInMinutes;
         t.rewardCoins = TimedRewardSettings::kRewardCoins;
         build.Link(t, "claimButtom", t.claimButtom, "timeRewardPanel/claimButtom", &holder);
         build.Link(t, "displayText", t.displayText, "claimButtom/displayText", &holder);
-        build.Link(t, "coins", t.coins, "timeRewardPanel/coins_timeRewardPanel", &holder);
+        build.Link(t, "coins", t.coins, "claimimage/coins_timeRewardPanel", &holder);
         build.Link(t, "claimimage", t.claimimage, "timeRewardPanel/claimimage", &holder);
         build.Link(t, "timeRewardPanel", t.timeRewardPanel, "TimeReward/timeRewardPanel", &holder);
         build.Link(t, "sound", t.sound, "TimeReward", &holder);
