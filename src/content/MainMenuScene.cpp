@@ -79,7 +79,7 @@ struct MenuButton {
     std::string_view label;
     Rect rect;
     void (*press)(mainmenu&);
-    std::string_view sprite;  // an Image of its own at the button's rect, when given
+    std::string_view sprite;  // an icon of its own at the button's left end, when given
     bool active = true;
 };
 
@@ -93,8 +93,13 @@ struct MenuText {
 ui::Button& AddMenuButton(SceneBuild& build, GameObject& parent, const MenuButton& row) {
     ui::Button& button = AddButton(parent, std::string(row.name), std::string(row.label), row.rect);
     if (!row.sprite.empty()) {
-        button.gameObject().AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = row.rect; },
-                                                        std::string(row.sprite));
+        // An icon at the button's left end, clear of its centred label.
+        const float side = row.rect.height - 12;
+        button.gameObject().AddComponentWith<ui::Image>(
+            [&](ui::Image& i) {
+                i.rect = {.x = row.rect.x + 10, .y = row.rect.y + 6, .width = side, .height = side};
+            },
+            std::string(row.sprite));
     }
     build.OnClick<mainmenu>(button, "mainmenu", row.press);
     if (!row.active)

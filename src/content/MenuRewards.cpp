@@ -66,15 +66,16 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
     build.OnClick(AddButton(menu, "dailyrewardbtn", "Daily reward",
                             {.x = 20, .y = 100, .width = 180, .height = 60}),
                   "menu/DailyRewardManage", &DailyRewardManage::dailyrewardbtn);
+    // Between the menu's left column and the timed reward's panel, over neither.
     GameObject& panel = AddPanel(build.engine(), &menu,
                                  {.name = "panell",
-                                  .rect = {.x = 200, .y = 110, .width = 880, .height = 440},
+                                  .rect = {.x = 205, .y = 110, .width = 785, .height = 440},
                                   .active = false});
-    AddText(panel, "dailyTitle", "Daily reward", {.x = 540, .y = 120, .width = 200, .height = 50});
+    AddText(panel, "dailyTitle", "Daily reward", {.x = 497, .y = 120, .width = 200, .height = 50});
     GameObject& days = AddChild(panel, "DayCoin");
     for (int i = 0; i < DailyRewardManage::kLadderDays; ++i) {
         const Rect rect{
-            .x = 230 + 120 * static_cast<float>(i), .y = 200, .width = 100, .height = 120};
+            .x = 223 + 108 * static_cast<float>(i), .y = 200, .width = 96, .height = 120};
         // Shut until the reward manager opens the day that is due.
         ui::Button& day =
             AddButton(days, fmt::format("Day{}", i + 1),
@@ -86,10 +87,10 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
         marker.AddComponentWith<ui::Image>([&](ui::Image& image) { image.rect = rect; }, "claimed");
         marker.SetActive(false);
     }
-    AddPicture(panel, "myImage", "gauge", {.x = 230, .y = 360, .width = 820, .height = 30});
-    AddText(panel, "timer", "", {.x = 540, .y = 400, .width = 200, .height = 50});
+    AddPicture(panel, "myImage", "gauge", {.x = 223, .y = 360, .width = 744, .height = 30});
+    AddText(panel, "timer", "", {.x = 497, .y = 400, .width = 200, .height = 50});
     build.OnClick<DailyRewardManage>(
-        AddButton(panel, "close_panell", "Close", {.x = 540, .y = 470, .width = 200, .height = 60}),
+        AddButton(panel, "close_panell", "Close", {.x = 497, .y = 470, .width = 200, .height = 60}),
         "menu/DailyRewardManage", [](DailyRewardManage& d) {
             game::SetShown(d.panell, false);
             game::SetShown(d.dailybtn, true);
