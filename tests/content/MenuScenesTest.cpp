@@ -1,6 +1,5 @@
 // The ad layer's singletons of the main menu outlive its reloads; its dialogs keep clear of the
-// panels drawn over them. (The scenes against their
-// page, docs/scenes.md: ScenesDocTest.cpp.)
+// panels drawn over them. (The scenes against their page, docs/scenes.md: ScenesDocTest.cpp.)
 #include <gtest/gtest.h>
 
 #include "ads/MediationManager.h"
