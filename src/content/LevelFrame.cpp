@@ -17,6 +17,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/CounterCaption.h"
 #include "career/successCamScript.h"
 #include "flow/LevelManager.h"
 #include "flow/QuestManager.h"
@@ -115,6 +116,14 @@ void BuildLevel(SceneBuild& build, GameObject& container, int index, const Level
         build.Link(m, "InputMapper", m.InputMapper,
                    std::string("control/") + WorldPaths::kCameraPad);
     });
+    if (!setup.counter.empty()) {
+        level.AddComponentWith<career::CounterCaption>([&](career::CounterCaption& c) {
+            c.caption = std::string(setup.counter);
+            c.sprite = std::string(setup.counterIcon);
+            build.Link(c, "label", c.label, "destroyobjcount/counterLabel");
+            build.Link(c, "icon", c.icon, "destroyobjcount/counterIcon");
+        });
+    }
     if (!setup.content) {
         // A row without a builder would be a level with nothing to do.
         build.engine().log().Error(fmt::format("LevelTable: level {} has no content", index));
