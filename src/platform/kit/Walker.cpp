@@ -21,8 +21,9 @@ constexpr float kStickRest = 0.1f;
 // A stick swung further than this from where it was pushed takes the view's axes anew (the
 // autopilot and a steering thumb go by the view as it is now).
 constexpr float kStickSwing = 10;
-// Asked to go this share of the top speed while facing straight away, it turns nearly on the
-// spot; in between, the speed follows how squarely it faces the way.
+// Asked to go more than a right angle off where it faces, it slows to this share of the top
+// speed and turns nearly on the spot; nearer, the speed follows how squarely it faces the way
+// (so it closes in on a point instead of circling it).
 constexpr float kFacingAwayShare = 0.25f;
 // Going on at less than this share of the speed it went at, it ran into something head-on.
 constexpr float kBlockedShare = 0.25f;
@@ -85,7 +86,7 @@ float Walker::WantedSpeed(const MoveInput& input, float topSpeed) const {
         return 0;
     const float facing = engine::Dot(engine::OnGround(transform().forward()).Normalized(),
                                      input.direction / input.direction.Length());
-    return topSpeed * push * std::max(kFacingAwayShare, (1 + facing) / 2);
+    return topSpeed * push * std::max(kFacingAwayShare, facing);
 }
 
 bool Walker::Stride(const MoveInput& input, float topSpeed, float dt) {
