@@ -10,6 +10,9 @@
 #include "engine/Engine.h"
 #include "kit/Heading.h"
 #include "kit/Orbit.h"
+#include "physics/BoxCollider.h"
+#include "physics/CharacterController.h"
+#include "physics/PhysicsWorld.h"
 #include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
@@ -154,6 +157,55 @@ TEST_F(FollowCameraTest, AHandOnThePadHoldsTheViewAndHandsItBackAfter) {
     RunFor(1);
     EXPECT_LE(std::abs(HeadingDelta(follow.yaw(), 90)), 2.5f);
 }
+
+struct WallCase {
+    const char* name;
+    float wallZ;  // the near face of a wide, high wall behind the horse (or none at 0)
+    float kept;   // how far the camera stays from the point it looks at
+};
+
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FollowCameraWalls : public FollowCameraTest, public ::testing::WithParamInterface<WallCase> {
+protected:
+    physics::PhysicsWorld& world = e.AddSubsystem<physics::PhysicsWorld>(e);
+};
+
+// The camera's place is 9 m behind and 5 m up, 9.77 m from the point it looks at (1.2 m above
+// the horse's feet): a wall crossing that line pulls it in to 0.3 m in front of the wall, at
+// once, and it eases back out once the wall is gone. The horse's own body is not a wall.
+TEST_P(FollowCameraWalls, PullTheCameraInFrontOfThem) {
+    const WallCase& c = GetParam();
+    horse.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
+    engine::GameObject& wall = e.CreateObject("Wall");
+    wall.transform().SetPosition({0, 10, c.wallZ - 0.5f});
+    wall.AddComponent<physics::BoxCollider>().SetSize({40, 20, 1});
+    wall.SetActive(c.wallZ != 0);
+    RunFrames(1);
+    const Vec3 look = horse.transform().position() + Vec3::Up() * follow.lookHeight;
+    EXPECT_NEAR(engine::Distance(follow.transform().position(), look), c.kept, 0.05f);
+    EXPECT_EQ(follow.pulledIn(), c.wallZ != 0);
+    RunFor(1);
+    EXPECT_NEAR(engine::Distance(follow.transform().position(), look), c.kept, 0.05f);
+    if (c.wallZ != 0) {
+        wall.SetActive(false);
+        RunFrames(1);
+        EXPECT_LT(engine::Distance(follow.transform().position(), look), 9.5f) << "not at once";
+    }
+    RunFor(1.5f);
+    EXPECT_NEAR(engine::Distance(follow.transform().position(), look), 9.77f, 0.05f);
+    EXPECT_FALSE(follow.pulledIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behind, FollowCameraWalls,
+    // The line from the look point meets a wall at z = -d after 9.77 * d / 9 m.
+    ::testing::Values(WallCase{"no wall", 0, 9.77f}, WallCase{"a wall 6 m behind", -6, 6.21f},
+                      WallCase{"a wall 3 m behind", -3, 2.96f},
+                      // Never nearer than `nearest` (1 m), even against the horse's back.
+                      WallCase{"a wall at the horse's back", -0.6f, 1}));
 
 }  // namespace
 }  // namespace kit
