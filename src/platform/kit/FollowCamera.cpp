@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CameraClearance.h"
 #include "Heading.h"
 #include "engine/Engine.h"
 #include "physics/CharacterController.h"
-#include "physics/PhysicsWorld.h"
 
 namespace kit {
 
@@ -115,28 +115,10 @@ void FollowCamera::Chase(const engine::GameObject& framed, Vec3 at, float dt) {
     yaw_ += HeadingDelta(yaw_, behind) * EasedShare(turnSharpness, dt);
 }
 
-float FollowCamera::ClearShare(const engine::GameObject& framed, Vec3 from, Vec3 place) const {
-    const auto* world = engine().TryGet<physics::PhysicsWorld>();
-    const Vec3 way = place - from;
-    const float length = way.Length();
-    if (!world || length <= 0)
-        return 1;
-    const engine::Ray ray{from, way / length};
-    for (const physics::RaycastHit& hit :
-         world->RaycastAll(ray, length + wallMargin, physics::QueryTriggers::Ignore)) {
-        const engine::GameObject* object = hit.gameObject.get();
-        // The target's own body (and what it carries) is not in the way.
-        if (object && object->transform().IsChildOf(framed.transform()))
-            continue;
-        const float kept = std::max(nearest, hit.distance - wallMargin);
-        return std::min(1.0f, kept / length);
-    }
-    return 1;
-}
-
 void FollowCamera::Place(const engine::GameObject& framed, Vec3 anchor, float dt) {
     const Vec3 look = anchor + Vec3::Up() * lookHeight;
-    const float clear = ClearShare(framed, look, resting_);
+    const CameraClearance clearance{.margin = wallMargin, .nearest = nearest};
+    const float clear = clearance.ClearShare(engine(), look, resting_, framed.transform());
     // In at once, out gently.
     pull_ =
         clear < pull_ ? clear : std::min(clear, pull_ + (1 - pull_) * EasedShare(sharpness, dt));

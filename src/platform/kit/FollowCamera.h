@@ -67,8 +67,6 @@ private:
     float Heading() const;
     // Swings the yaw behind the target's heading while it goes and no hand turns the view.
     void Chase(const engine::GameObject& framed, engine::Vec3 at, float dt);
-    // The share of the way from the look point to `place` that is clear of walls and hills.
-    float ClearShare(const engine::GameObject& framed, engine::Vec3 from, engine::Vec3 place) const;
     void Place(const engine::GameObject& framed, engine::Vec3 anchor, float dt);
     void LookAtTarget(engine::Vec3 anchor);
     void Shake();
