@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/Rigidbody.h"
 
 namespace kit {
 
@@ -18,6 +20,10 @@ float CameraClearance::ClearShare(const engine::Engine& engine, engine::Vec3 fro
     const engine::Ray ray{from, way / length};
     for (const physics::RaycastHit& hit :
          world->RaycastAll(ray, length + margin, physics::QueryTriggers::Ignore)) {
+        // Only what stands still is a wall: a ball rolling by or another horse passing does not
+        // jerk the view in.
+        if (hit.rigidbody || dynamic_cast<const physics::CharacterController*>(hit.collider.get()))
+            continue;
         const engine::GameObject* object = hit.gameObject.get();
         if (object && object->transform().IsChildOf(subject))
             continue;

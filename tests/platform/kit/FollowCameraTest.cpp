@@ -13,6 +13,8 @@
 #include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/Rigidbody.h"
+#include "physics/SphereCollider.h"
 #include "support/SceneRunner.h"
 #include "support/VecNear.h"
 
@@ -206,6 +208,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WallCase{"a wall 3 m behind", -3, 2.96f},
                       // Never nearer than `nearest` (1 m), even against the horse's back.
                       WallCase{"a wall at the horse's back", -0.6f, 1}));
+
+TEST_F(FollowCameraTest, ABodyThatMovesIsNoWall) {
+    e.AddSubsystem<physics::PhysicsWorld>(e);
+    engine::GameObject& ball = e.CreateObject("Ball");
+    ball.transform().SetPosition({0, 3, -5});
+    ball.AddComponent<physics::SphereCollider>().SetRadius(1);
+    ball.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
+    engine::GameObject& other = e.CreateObject("OtherHorse");
+    other.transform().SetPosition({0, 2, -3});
+    other.AddComponent<physics::CharacterController>();
+    RunFor(0.5f);
+    EXPECT_FALSE(follow.pulledIn());
+    EXPECT_TRUE(VecNear(follow.transform().position(), Behind({0, 0, 0}), 1e-3f));
+}
 
 }  // namespace
 }  // namespace kit
