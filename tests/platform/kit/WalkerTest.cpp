@@ -230,5 +230,31 @@ TEST_F(WalkerScene, AJumpAtARunGoesOverInAnArcAndKeepsItsSpeed) {
     EXPECT_NEAR(walker->speed(), walker->runSpeed, 0.01f);
 }
 
+// Along a fence of separate rails, turned off the world's axes and meeting end to end, the
+// horse slides past the joints without catching on them.
+TEST_F(WalkerScene, SlidesAlongAFenceOfTurnedRailsPastTheirJoints) {
+    const engine::Quat turned = engine::Quat::Euler(0, 30, 0);  // the fence runs at 30 degrees
+    const Vec3 along = turned * Vec3{1, 0, 0};
+    const Vec3 out = turned * Vec3{0, 0, -1};  // from the fence towards the horse
+    for (int rail = -2; rail <= 6; ++rail) {   // from 10 m behind the horse to 26 m ahead
+        engine::GameObject& r = s.e.CreateObject("FenceRail");
+        r.transform().SetPositionAndRotation(along * (rail * 4.0f) - out * 2.15f + Vec3{0, 0.7f, 0},
+                                             turned);
+        r.AddComponent<physics::BoxCollider>().SetSize({4, 1.4f, 0.3f});
+    }
+    horse->transform().SetPosition(along * -6.0f + Vec3{0, 0.05f, 0});
+    s.RunFor(0.3f);
+    // The stick asks for 30 degrees into the fence from along it.
+    const Vec3 way = (along * std::cos(0.5236f) - out * std::sin(0.5236f)).Normalized();
+    const engine::Vec2 push{way.x, way.z};
+    stick->Hold(push.x, push.y);
+    s.RunFor(4);
+    const Vec3 at = horse->transform().position();
+    const float past = engine::Dot(at - along * -6.0f, along);
+    EXPECT_GT(past, 16.0f) << "it went on along the fence, past three joints";
+    const float radius = horse->GetComponent<physics::CharacterController>()->radius();
+    EXPECT_GT(engine::Dot(at, out), -2.0f + radius - 0.01f) << "on its own side of the fence";
+}
+
 }  // namespace
 }  // namespace kit::testing
