@@ -69,15 +69,20 @@ GameObject& BuildCamera(engine::Engine& engine, const CameraPlace& place) {
     return camera;
 }
 
+// The success cameras frame the horse from in front, one on each side (a race shows both; the
+// later one is seen); the first hides the minimap while it shows.
 void BuildCameras(SceneBuild& build) {
     BuildCamera(build.engine(), kCutSceneCamera);
-    // The first success camera hides the minimap while it shows.
     BuildCamera(build.engine(), kSuccessCameras[0])
         .AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
             build.Link(s, "myMinimap", s.myMinimap, "/navigation_Canvs");
             build.Link(s, "myPlayer", s.myPlayer, WorldPaths::kHorse);
         });
-    BuildCamera(build.engine(), kSuccessCameras[1]);
+    BuildCamera(build.engine(), kSuccessCameras[1])
+        .AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
+            s.offset.x = -s.offset.x;
+            build.Link(s, "myPlayer", s.myPlayer, WorldPaths::kHorse);
+        });
 }
 
 void BuildRider(engine::Engine& engine, const WorldLook& look) {
