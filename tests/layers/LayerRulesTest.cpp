@@ -76,8 +76,9 @@ const std::map<std::string, Layers>& Rules() {
         // Kills and the horse's death end the level through the outcome controller and clock;
         // free mode's projectiles keep clear of its main player.
         r["combat"].insert({"flow", "freemode"});
-        // Free mode's pause takes the banners down, so that none covers its panel.
-        r["freemode"].insert("ads");
+        // Free mode's pause takes the banners down, so that none covers its panel; the retry
+        // points the minimap's switch at the rebuilt character.
+        r["freemode"].insert({"ads", "extras"});
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
         r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});

@@ -1,0 +1,133 @@
+#include "TutorialScript.h"
+
+#include "animation/Animation.h"
+#include "engine/Engine.h"
+#include "game/PrefKeys.h"
+#include "input/Input.h"
+
+namespace tutorial {
+
+void TutorialScript::Awake() {
+    tutorialAccess = prefs().GetString(game::Keys::tutorialAccess);
+}
+
+void TutorialScript::Start() {
+    if (tutorialAccess == kDone) {
+        log().Info("The guided tutorial was done on an earlier visit");
+        return;
+    }
+    StartStep(0);
+}
+
+void TutorialScript::StartStep(int index) {
+    step_ = index;
+    held_ = false;
+    switch (index) {
+        case 0:
+            StartCoroutine(WaitForWalk());
+            break;
+        case 1:
+            StartCoroutine(WaitForMiniMap());
+            break;
+        case 2:
+            StartCoroutine(WaitForNotifier());
+            break;
+        case 3:
+            StartCoroutine(WaitForPanel());
+            break;
+        case 4:
+            StartCoroutine(WaitForInfoButton());
+            break;
+        case 5:
+            StartCoroutine(WaitForQuest());
+            break;
+        default:
+            StartCoroutine(Quest0());
+            break;
+    }
+}
+
+void TutorialScript::Break() {
+    if (auto* input = engine().TryGet<input::Input>())
+        input->SetCursorLocked(false);
+    if (TutorialBox)
+        TutorialBox->gameObject().SetActive(true);
+    else
+        log().Error(gameObject().name() + ": TutorialScript has no tutorial box to show");
+    time().SetTimeScale(0);
+    held_ = true;
+}
+
+void TutorialScript::Run() {
+    if (TutorialBox)
+        TutorialBox->gameObject().SetActive(false);
+    time().SetTimeScale(1);
+    if (auto* input = engine().TryGet<input::Input>())
+        input->SetCursorLocked(true);
+    if (!held_ || step_ < 0)
+        return;
+    if (step_ + 1 < kSteps) {
+        StartStep(step_ + 1);
+    } else {
+        held_ = false;
+        prefs().SetString(game::Keys::tutorialAccess, kDone);
+        log().Info("The guided tutorial is over");
+    }
+}
+
+void TutorialScript::Show(const engine::Handle<ui::Image>& image) {
+    if (image)
+        image->gameObject().SetActive(true);
+}
+
+engine::Routine TutorialScript::WaitForWalk() {
+    co_await engine::WaitForSeconds{2};
+    Show(health);
+    Break();
+}
+
+engine::Routine TutorialScript::WaitForMiniMap() {
+    co_await engine::WaitForSeconds{1};
+    if (minimap)
+        minimap->SetActive(true);
+    Break();
+}
+
+engine::Routine TutorialScript::WaitForNotifier() {
+    co_await engine::WaitForSeconds{1};
+    engine::GameObject* holder = notifier ? &notifier->gameObject() : nullptr;
+    ui::Text* text = holder ? holder->GetComponentInChildren<ui::Text>() : nullptr;
+    auto* clips = holder ? holder->GetComponentInChildren<animation::Animation>() : nullptr;
+    if (text)
+        text->text = std::string(kNotifierText);
+    if (clips)
+        clips->Play(kNotifierClip);
+    if (!text || !clips)
+        log().Error(gameObject().name() + ": the quest notifier lacks its text or its animation");
+    co_await engine::WaitForSeconds{1};
+    Break();
+}
+
+engine::Routine TutorialScript::WaitForPanel() {
+    co_await engine::WaitForSeconds{1};
+    Show(panel);
+    Break();
+}
+
+engine::Routine TutorialScript::WaitForInfoButton() {
+    co_await engine::WaitForSeconds{1};
+    Show(infoButton);
+    Break();
+}
+
+engine::Routine TutorialScript::WaitForQuest() {
+    co_await engine::WaitForSeconds{0.5f};
+    Break();
+}
+
+engine::Routine TutorialScript::Quest0() {
+    co_await engine::WaitForSeconds{0.5f};
+    Break();
+}
+
+}  // namespace tutorial
