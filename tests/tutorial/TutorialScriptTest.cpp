@@ -75,12 +75,14 @@ TEST_F(TutorialScriptTest, TheStepsRunInOrderEachAfterThePlayerContinues) {
         RunFor(s.wait - 0.1f);
         EXPECT_EQ(script.step(), i);
         EXPECT_FALSE(Held()) << "still waiting";
-        if (s.reveals)
+        if (s.reveals) {
             EXPECT_FALSE(Active(s.reveals));
+        }
         RunFor(0.2f);
         EXPECT_TRUE(Held());
-        if (s.reveals)
+        if (s.reveals) {
             EXPECT_TRUE(Active(s.reveals));
+        }
         RunFor(5);
         EXPECT_EQ(script.step(), i) << "nothing moves on while the game is held";
         script.Run();
