@@ -80,17 +80,22 @@ void TutorialScript::Show(const engine::Handle<ui::Image>& image) {
         image->gameObject().SetActive(true);
 }
 
-engine::Routine TutorialScript::WaitForWalk() {
-    co_await engine::WaitForSeconds{2};
-    Show(health);
+engine::Routine TutorialScript::RevealThenHold(float seconds, std::function<void()> reveal) {
+    co_await engine::WaitForSeconds{seconds};
+    if (reveal)
+        reveal();
     Break();
 }
 
+engine::Routine TutorialScript::WaitForWalk() {
+    co_await RevealThenHold(2, [this] { Show(health); });
+}
+
 engine::Routine TutorialScript::WaitForMiniMap() {
-    co_await engine::WaitForSeconds{1};
-    if (minimap)
-        minimap->SetActive(true);
-    Break();
+    co_await RevealThenHold(1, [this] {
+        if (minimap)
+            minimap->SetActive(true);
+    });
 }
 
 engine::Routine TutorialScript::WaitForNotifier() {
@@ -104,30 +109,23 @@ engine::Routine TutorialScript::WaitForNotifier() {
         clips->Play(kNotifierClip);
     if (!text || !clips)
         log().Error(gameObject().name() + ": the quest notifier lacks its text or its animation");
-    co_await engine::WaitForSeconds{1};
-    Break();
+    co_await RevealThenHold(1, nullptr);
 }
 
 engine::Routine TutorialScript::WaitForPanel() {
-    co_await engine::WaitForSeconds{1};
-    Show(panel);
-    Break();
+    co_await RevealThenHold(1, [this] { Show(panel); });
 }
 
 engine::Routine TutorialScript::WaitForInfoButton() {
-    co_await engine::WaitForSeconds{1};
-    Show(infoButton);
-    Break();
+    co_await RevealThenHold(1, [this] { Show(infoButton); });
 }
 
 engine::Routine TutorialScript::WaitForQuest() {
-    co_await engine::WaitForSeconds{0.5f};
-    Break();
+    co_await RevealThenHold(0.5f, nullptr);
 }
 
 engine::Routine TutorialScript::Quest0() {
-    co_await engine::WaitForSeconds{0.5f};
-    Break();
+    co_await RevealThenHold(0.5f, nullptr);
 }
 
 }  // namespace tutorial

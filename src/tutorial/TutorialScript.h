@@ -6,6 +6,7 @@
 // is saved as "false" and later visits skip the tutorial.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ protected:
 private:
     void StartStep(int index);
     static void Show(const engine::Handle<ui::Image>& image);
+    // Waits `seconds` of game time, reveals, then holds the game.
+    engine::Routine RevealThenHold(float seconds, std::function<void()> reveal);
 
     int step_ = -1;
     bool held_ = false;  // the current step has ended in a Break
