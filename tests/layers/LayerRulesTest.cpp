@@ -74,7 +74,8 @@ const std::map<std::string, Layers>& Rules() {
         r["horse"].insert({"flow", "ads", "extras"});
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
         // Kills and the horse's death end the level through the outcome controller and clock;
-        // free mode's projectiles keep clear of its main player.
+        // free mode's projectiles keep clear of its main player, and its enemies stand idle while
+        // the story holds the world (freezeAll).
         r["combat"].insert({"flow", "freemode"});
         // Free mode's pause takes the banners down, so that none covers its panel; the retry
         // points the minimap's switch at the rebuilt character.
