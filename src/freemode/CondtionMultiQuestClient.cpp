@@ -1,49 +1,24 @@
 #include "CondtionMultiQuestClient.h"
 
-#include "PlayEventFor.h"
 #include "QuestChain.h"
-#include "QuestConditions.h"
-#include "TalkActivator.h"
-#include "engine/Engine.h"
-#include "kit/QuestProgress.h"
-#include "physics/Collider.h"
 
 namespace freemode {
 
-CondtionMultiQuestClient::CondtionMultiQuestClient() {
-    Answer("Checking", [this] { Checking(); });
+QuestClientEV* CondtionMultiQuestClient::CurrentGiver() {
+    if (passConditionClient.empty())
+        return nullptr;
+    return QuestChain(passConditionClient, questStep, *this).Current();
 }
 
-void CondtionMultiQuestClient::OnTriggerEnter(physics::Collider& other) {
-    if (!other.gameObject().CompareTag("Player"))
-        return;
-    player = engine::Handle<engine::GameObject>(&other.gameObject());
-    QuestChain(passConditionClient, questStep, *this).Arrive(*player);
-    OfferTalk(*player, gameObject(), "Checking");
-}
-
-void CondtionMultiQuestClient::OnTriggerExit(physics::Collider& other) {
-    if (!other.gameObject().CompareTag("Player"))
-        return;
-    QuestChain(passConditionClient, questStep, *this).Leave();
-    WithdrawTalk(other.gameObject(), gameObject());
+void CondtionMultiQuestClient::Arrive(const engine::GameObject& who) {
+    QuestChain(passConditionClient, questStep, *this).SkipFinished(who);
+    QuestGiverVolume::Arrive(who);
 }
 
 void CondtionMultiQuestClient::Checking() {
-    if (kit::EventActivator::onInteracting.get() || !player)
+    if (!MayTalk() || !PrerequisiteMet(mustCompleteQuestId, failConditionEv, questData))
         return;
-    if (const auto* progress = player->GetComponent<kit::QuestProgress>())
-        questData = progress->questDataBase;
-    QuestChain chain(passConditionClient, questStep, *this);
-    if (!QuestConditions::FinishedBy(*player, mustCompleteQuestId)) {
-        if (!passConditionClient.empty()) {
-            if (QuestClientEV* giver = chain.Current())
-                giver->enter = false;
-        }
-        PlayEventFor(failConditionEv, player);
-        return;
-    }
-    chain.Talk(*player);
+    QuestChain(passConditionClient, questStep, *this).Talk(*player);
 }
 
 }  // namespace freemode

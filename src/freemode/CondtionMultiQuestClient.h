@@ -6,15 +6,11 @@
 
 #include <vector>
 
-#include "QuestClientEV.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "kit/EventActivator.h"
-#include "physics/TriggerReceiver.h"
+#include "QuestGiverVolume.h"
 
 namespace freemode {
 
-class CondtionMultiQuestClient final : public engine::Component, public physics::TriggerReceiver {
+class CondtionMultiQuestClient final : public QuestGiverVolume {
 public:
     int mustCompleteQuestId = 1;
     std::vector<engine::Handle<QuestClientEV>> passConditionClient =
@@ -22,15 +18,17 @@ public:
     engine::Handle<kit::EventActivator> failConditionEv;
     int questStep = 0;
 
-    CondtionMultiQuestClient();
+    CondtionMultiQuestClient() : QuestGiverVolume("Checking") {}
 
     void Checking();
 
-    void OnTriggerEnter(physics::Collider& other) override;
-    void OnTriggerExit(physics::Collider& other) override;
+protected:
+    // The giver at the step; none (and no log line) for an empty chain.
+    QuestClientEV* CurrentGiver() override;
+    void Arrive(const engine::GameObject& who) override;
+    void Talk() override { Checking(); }
 
 private:
-    engine::Handle<engine::GameObject> player;
     engine::Handle<engine::GameObject> questData;  // the player's quest table, read at a check
 };
 

@@ -3,29 +3,26 @@
 // The player at it talks through the action button ("Checking").
 #pragma once
 
-#include "QuestClientEV.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "kit/EventActivator.h"
-#include "physics/TriggerReceiver.h"
+#include "QuestGiverVolume.h"
 
 namespace freemode {
 
-class CondtionQuestClient final : public engine::Component, public physics::TriggerReceiver {
+class CondtionQuestClient final : public QuestGiverVolume {
 public:
     int mustCompleteQuestId = 1;
     engine::Handle<QuestClientEV> passConditionClient;
     engine::Handle<kit::EventActivator> failConditionEv;
 
-    CondtionQuestClient();
+    CondtionQuestClient() : QuestGiverVolume("Checking") {}
 
     void Checking();
 
-    void OnTriggerEnter(physics::Collider& other) override;
-    void OnTriggerExit(physics::Collider& other) override;
+protected:
+    // Its one giver: finished quests are not skipped on arrival.
+    QuestClientEV* CurrentGiver() override { return passConditionClient.get(); }
+    void Talk() override { Checking(); }
 
 private:
-    engine::Handle<engine::GameObject> player;
     engine::Handle<engine::GameObject> questData;  // the player's quest table, read at a check
 };
 

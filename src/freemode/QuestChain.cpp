@@ -31,17 +31,6 @@ void QuestChain::SkipFinished(const engine::GameObject& player) {
     step_ = Last();
 }
 
-void QuestChain::Arrive(const engine::GameObject& player) {
-    SkipFinished(player);
-    if (QuestClientEV* giver = Current())
-        giver->enter = true;
-}
-
-void QuestChain::Leave() {
-    if (QuestClientEV* giver = Current())
-        giver->enter = false;
-}
-
 void QuestChain::Talk(engine::GameObject& player) {
     QuestClientEV* giver = Current();
     if (!giver || !giver->ActivateQuest(player))

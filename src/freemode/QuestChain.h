@@ -20,10 +20,6 @@ public:
 
     // Moves past the givers whose quest `player` has finished; past the end, the last giver.
     void SkipFinished(const engine::GameObject& player);
-    // The player arrives: finished quests are skipped and the giver at the step is current.
-    void Arrive(const engine::GameObject& player);
-    // The player leaves: the current giver is no longer current.
-    void Leave();
     // The giver at the step, or nullptr (logged) when the chain has none there.
     QuestClientEV* Current() const;
     // The current giver talks to `player`; when that hands its quest in, the next giver

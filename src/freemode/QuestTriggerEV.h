@@ -4,28 +4,24 @@
 
 #include <vector>
 
-#include "QuestClientEV.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "physics/TriggerReceiver.h"
+#include "QuestGiverVolume.h"
 
 namespace freemode {
 
-class QuestTriggerEV final : public engine::Component, public physics::TriggerReceiver {
+class QuestTriggerEV final : public QuestGiverVolume {
 public:
     std::vector<engine::Handle<QuestClientEV>> questClients =
         std::vector<engine::Handle<QuestClientEV>>(2);
     int questStep = 0;
 
-    QuestTriggerEV();
+    QuestTriggerEV() : QuestGiverVolume("Talking") {}
 
     void Talking();
 
-    void OnTriggerEnter(physics::Collider& other) override;
-    void OnTriggerExit(physics::Collider& other) override;
-
-private:
-    engine::Handle<engine::GameObject> player;
+protected:
+    QuestClientEV* CurrentGiver() override;
+    void Arrive(const engine::GameObject& who) override;
+    void Talk() override { Talking(); }
 };
 
 }  // namespace freemode
