@@ -141,12 +141,11 @@ void QuestClientEV::OnTriggerEnter(physics::Collider& other) {
 }
 
 void QuestClientEV::OnTriggerExit(physics::Collider& other) {
-    if (!trigger)
+    // Only the player leaving ends its stay: a wolf running through the volume does not.
+    if (!trigger || !other.gameObject().CompareTag("Player"))
         return;
-    if (other.gameObject().CompareTag("Player")) {
-        enter = false;
-        game::SetCursorLocked(engine(), true);
-    }
+    enter = false;
+    game::SetCursorLocked(engine(), true);
     thisActive = false;
     showError = false;
 }

@@ -99,6 +99,19 @@ TEST_F(QuestClientEVTest, TheKeyCountsOnlyInsideTheVolume) {
     EXPECT_TRUE(e.Get<input::Input>().cursorLocked()) << "leaving locks the cursor";
 }
 
+TEST_F(QuestClientEVTest, SomeoneElseLeavingTheVolumeDoesNotEndThePlayersStay) {
+    engine::GameObject& wolf = e.CreateObject("Wolf");
+    wolf.SetTag("Enemy");
+    wolf.transform().SetPosition({0.5f, 0.5f, 0});
+    wolf.AddComponent<physics::SphereCollider>().SetRadius(0.5f);
+    wolf.AddComponent<physics::Rigidbody>().SetIsKinematic(true);
+    WalkTo({0, 0.5f, 0});
+    wolf.transform().SetPosition(kAway + engine::Vec3{5, 0, 5});
+    RunFrames(2);
+    PressE();
+    EXPECT_TRUE(Progress().CheckQuestSlot(1));
+}
+
 TEST_F(QuestClientEVTest, ARepeatableQuestIsOfferedAgainAfterItIsHandedIn) {
     giver.repeatable = true;
     WalkTo({0, 0.5f, 0});
