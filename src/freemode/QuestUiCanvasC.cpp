@@ -109,6 +109,14 @@ void QuestUiCanvasC::CancelQuest(int qid) {
     UpdateQuestDetails();
 }
 
+void QuestUiCanvasC::CancelRow(int row) {
+    if (row < 0 || row >= Rows()) {
+        log().Error(gameObject().name() + ": no row " + std::to_string(row) + " to cancel");
+        return;
+    }
+    CancelQuest(cPage + row);
+}
+
 void QuestUiCanvasC::ShowPage() {
     cPage = page * Rows();
     SetText(pageText, std::to_string(page + 1));

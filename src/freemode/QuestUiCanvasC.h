@@ -39,6 +39,9 @@ public:
     // Cancels the quest of log slot `qid` (a slot index, not a quest id): its progress goes
     // back to 0 and it leaves the log.
     void CancelQuest(int qid);
+    // Cancels the quest shown on row `row` of the page being shown: what a row's cancel
+    // button calls, so that on a later page it cancels that page's quest, not the first page's.
+    void CancelRow(int row);
     void CloseMenu();
     void UpdateQuestDetails();
 

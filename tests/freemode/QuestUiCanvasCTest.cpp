@@ -134,6 +134,18 @@ TEST_F(QuestUiCanvasCTest, CancellingZeroesTheProgressAndCompactsTheLog) {
     EXPECT_EQ(canvas->pages(), 1) << "the count stays until the window is reset";
 }
 
+TEST_F(QuestUiCanvasCTest, ARowsCancelButtonCancelsTheQuestShownOnIt) {
+    Accept(7);
+    canvas->OpenMenu();
+    canvas->NextPage();
+    canvas->CancelRow(1);  // page 2, row 1: slot 6, quest 7
+    EXPECT_FALSE(quests->CheckQuestSlot(7));
+    EXPECT_TRUE(quests->CheckQuestSlot(2)) << "not the quest of the first page's row";
+    EXPECT_FALSE(RowShown(1));
+    canvas->CancelRow(5);
+    EXPECT_EQ(ErrorLogCount("no row 5 to cancel"), 1);
+}
+
 TEST_F(QuestUiCanvasCTest, CancellingASlotTheLogDoesNotHaveIsLogged) {
     Accept(1);
     canvas->OpenMenu();
