@@ -82,7 +82,9 @@ const std::map<std::string, Layers>& Rules() {
         r["freemode"].insert({"ads", "extras"});
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
-        r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
+        // The window records a run by playing each recorded step through the script player.
+        r["frontend/desktop"] =
+            Union({below, kGame, {"game", "content", "audio/sdl", "frontend/headless"}});
         r["main"] =
             Union({below, kGame, {"game", "content", "frontend/headless", "frontend/desktop"}});
         return r;

@@ -1,4 +1,4 @@
-// The game's scenes as they stand: each shows its name, and its buttons lead where they say.
+// The game's scenes as they stand: each shows its title, and its buttons lead where they say.
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
@@ -8,17 +8,26 @@ namespace {
 
 class GameTest : public PlayerFixture {};
 
+struct TitledScene {
+    const char* scene;
+    const char* title;  // "NAME TEXT" of the title's object
+};
+
 class PlaceholderScenes : public PlayerFixture,
-                          public ::testing::WithParamInterface<const char*> {};
+                          public ::testing::WithParamInterface<TitledScene> {};
 
 // The scenes whose only way out is Home.
-TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
-    StartGame(GetParam());
-    ExpectPasses(std::string("expect text SceneName ") + GetParam() +
+TEST_P(PlaceholderScenes, ShowTheirTitleAndGoHome) {
+    StartGame(GetParam().scene);
+    ExpectPasses(std::string("expect text ") + GetParam().title +
                  "\nclick Home\nwait-until scene MainMenu 1\nexpect active mainmenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("MainScene", "Title"));
+// The title screen shows the game's name, not its scene's.
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes,
+                         ::testing::Values(TitledScene{"MainScene", "SceneName MainScene"},
+                                           TitledScene{"Title", "gameTitle Meadow"}),
+                         [](const auto& test) { return std::string(test.param.scene); });
 
 TEST_F(GameTest, TheGameStartsInTheMainMenuAgainAfterARestart) {
     StartGame("Title");
