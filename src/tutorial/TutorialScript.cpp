@@ -13,6 +13,12 @@ void TutorialScript::Awake() {
 
 void TutorialScript::Start() {
     if (tutorialAccess == kDone) {
+        // The parts of the HUD it would reveal one by one are all there at once.
+        Show(health);
+        if (minimap)
+            minimap->SetActive(true);
+        Show(panel);
+        Show(infoButton);
         log().Info("The guided tutorial was done on an earlier visit");
         return;
     }

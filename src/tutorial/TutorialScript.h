@@ -3,7 +3,7 @@
 // holds the game under the tutorial box until the player continues (`Run`, the box's button).
 // The steps run in their order, each once the player has continued from the one before; the
 // first starts with the scene. Once the player has continued from the last, "tutorialAccess"
-// is saved as "false" and later visits skip the tutorial.
+// is saved as "false" and later visits skip the tutorial, with the HUD's parts shown at once.
 #pragma once
 
 #include <functional>

@@ -130,7 +130,7 @@ TEST_F(TutorialScriptTest, AStepStartedWhileTheGameIsHeldWaitsForTheGameToRun) {
     EXPECT_TRUE(Active("panel"));
 }
 
-TEST_F(TutorialScriptTest, AfterItWasDoneTheTutorialDoesNotRunAgain) {
+TEST_F(TutorialScriptTest, AfterItWasDoneTheTutorialDoesNotRunAgainAndTheHudIsShown) {
     e.prefs().SetString("tutorialAccess", "false");
     TutorialScript& script = Tutorial();
     EXPECT_EQ(script.tutorialAccess, "false");
@@ -138,6 +138,8 @@ TEST_F(TutorialScriptTest, AfterItWasDoneTheTutorialDoesNotRunAgain) {
     EXPECT_FALSE(Held());
     EXPECT_EQ(script.step(), -1);
     EXPECT_EQ(LogLineCount("The guided tutorial was done on an earlier visit"), 1);
+    EXPECT_TRUE(Active("health") && Active("minimap") && Active("panel") && Active("infoButton"))
+        << "the HUD is whole without the tutorial";
 }
 
 TEST_F(TutorialScriptTest, ItsDefaultsAreTheGames) {
