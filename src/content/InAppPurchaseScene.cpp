@@ -19,6 +19,7 @@
 
 #include "HorseFigure.h"
 #include "HorseLooks.h"
+#include "MeshShape.h"
 #include "NoVideoLine.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
@@ -38,6 +39,9 @@
 #include "game/Scenes.h"
 #include "game/SetShown.h"
 #include "graphics/Camera.h"
+#include "graphics/Primitives.h"
+#include "graphics/RenderSettings.h"
+#include "horse/ShopMarks.h"
 #include "horse/gameplay.h"
 #include "horse/genral_inapp.h"
 #include "horse/rotateHorse.h"
@@ -59,6 +63,23 @@ constexpr int kButtonsPerRow = 7;
 // [SECTION] the display model
 
 constexpr float kTurntableSpeed = 20;  // degrees per second
+constexpr engine::Color kStageAmbient{0.42f, 0.40f, 0.38f, 1};
+constexpr engine::Color kStageBackdrop{0.16f, 0.22f, 0.36f, 1};
+
+// The round stage the model turns on, and the light of a studio: a warm pool on the boards, a
+// brighter ambient than the outdoors, and a dusk-blue backdrop behind.
+void BuildStage(engine::Engine& engine) {
+    engine::GameObject& stage = engine.CreateObject("stage");
+    AddShapeChild(stage, "Boards", {0, -0.15f, 0}, graphics::Primitives::Cylinder(1.7f, 0.3f, 48),
+                  PlainMaterial("StageBoards", {0.55f, 0.36f, 0.20f, 1}));
+    AddShapeChild(stage, "Rim", {0, -0.2f, 0}, graphics::Primitives::Cylinder(1.82f, 0.3f, 48),
+                  PlainMaterial("StageRim", {0.85f, 0.66f, 0.28f, 1}));
+    AddShapeChild(stage, "LightPool", {0, 0.005f, 0},
+                  graphics::Primitives::Cylinder(1.2f, 0.01f, 48),
+                  PlainMaterial("StageLight", {0.82f, 0.70f, 0.48f, 1}));
+    if (auto* settings = engine.TryGet<graphics::RenderSettings>())
+        settings->SetAmbientLight(kStageAmbient);
+}
 
 // The horse and its rider at the origin, seen by the scene's camera; the previews dress it.
 // The screen behaviour (gameplay) holds the model's materials and the interface it updates.
@@ -68,7 +89,8 @@ void BuildDisplayModel(SceneBuild& build) {
     engine::GameObject& camera = engine.CreateObject("displayCamera");
     camera.transform().SetPosition({4.5f, 2.5f, 4.5f});
     camera.transform().SetEulerAngles({12, -115, 0});
-    camera.AddComponent<graphics::Camera>();
+    camera.AddComponentWith<graphics::Camera>(
+        [](graphics::Camera& c) { c.backgroundColor = kStageBackdrop; });
     engine::GameObject& model = engine.CreateObject("displayModel");
     model.transform().SetEulerAngles({0, 30, 0});
     const graphics::MaterialRef coat = PlainMaterial("DisplayCoat", {0.45f, 0.28f, 0.16f, 1});
@@ -81,6 +103,7 @@ void BuildDisplayModel(SceneBuild& build) {
     // A slow turn, so the player sees the looks from every side.
     model.AddComponentWith<horse::rotateHorse>(
         [](horse::rotateHorse& r) { r.speed = kTurntableSpeed; });
+    BuildStage(engine);
     holder.AddComponentWith<horse::gameplay>([&](horse::gameplay& g) {
         g.horsebodymaterial = dressed.coat;
         g.seat = dressed.saddle;
@@ -118,9 +141,21 @@ std::function<void(horse::gameplay&)> Preview(const LookCategory& category, int 
     return [material](horse::gameplay& g) { g.Tailcolor(material); };
 }
 
-// One category's shop: its title, four item buttons lockchk0 ... lockchk3 with their lock
-// icons lock_img1 ... lock_img4, the price and the buy button. An item press inspects the item,
-// stores it when it is owned (lockchk and play_on in one press) and previews it.
+// The chip an item shows: the look's own colours for a texture, the material's for a mane or tail.
+ui::Image& AddSwatch(engine::GameObject& item, const LookCategory& category, int index,
+                     engine::Rect rect) {
+    const auto i = static_cast<std::size_t>(index);
+    if (category.key == Keys::hair || category.key == Keys::tail) {
+        return AddPicture(item, "swatch", "swatch", rect,
+                          HorseLooks::Materials(category.key)[i]->color);
+    }
+    return AddPicture(item, "swatch", category.items[i], rect, MenuColors::kLit);
+}
+
+// One category's shop: its title, four item buttons lockchk0 ... lockchk3, each with its colour
+// swatch, its lock icon lock_img1 ... lock_img4 and the mark of the worn item, the price with its
+// coin and the buy button. An item press inspects the item, stores it when it is owned (lockchk
+// and play_on in one press), takes the other rows' offers away and previews it.
 void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCategory& category,
                     int row) {
     const float y = 100 + 86 * static_cast<float>(row);
@@ -129,21 +164,29 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
     AddPicture(panel, "background", "panel", {.x = 620, .y = y, .width = 640, .height = 80},
                MenuColors::kPanel);
     AddText(panel, "title", category.title, {.x = 630, .y = y + 20, .width = 120, .height = 40});
-    AddText(panel, "Price_text", "0", {.x = 1110, .y = y + 20, .width = 70, .height = 40});
+    AddImage(panel, "priceCoin", "coin", {.x = 1093, .y = y + 28, .width = 24, .height = 24});
+    AddText(panel, "Price_text", "0", {.x = 1118, .y = y + 20, .width = 62, .height = 40});
     ui::Button& buy =
         AddButton(panel, "buybtn", "Buy", {.x = 1185, .y = y + 10, .width = 65, .height = 60});
     for (int i = 0; i < horse::genral_inapp::kItems; ++i) {
         const engine::Rect rect{
             .x = 760 + 85 * static_cast<float>(i), .y = y + 5, .width = 75, .height = 70};
-        ui::Button& item =
-            AddButton(panel, fmt::format("lockchk{}", i), std::to_string(i + 1), rect);
+        ui::Button& item = AddButton(panel, fmt::format("lockchk{}", i), "", rect);
+        AddSwatch(item.gameObject(), category, i,
+                  {.x = rect.x + 8,
+                   .y = rect.y + 8,
+                   .width = rect.width - 16,
+                   .height = rect.height - 16});
         AddImage(item.gameObject(), fmt::format("lock_img{}", i + 1), "lock",
                  {.x = rect.x + 45, .y = rect.y, .width = 30, .height = 30});
+        AddImage(item.gameObject(), "worn", "worn", rect).gameObject().SetActive(false);
         // The shop first, then the preview: the press is inspected before the model changes.
         build.OnClick<horse::genral_inapp>(item, shop, [i](horse::genral_inapp& s) {
             s.lockchk(i);
             s.play_on();
         });
+        build.OnClick<horse::ShopMarks>(item, "/real_canv",
+                                        [row](horse::ShopMarks& m) { m.Offer(row); });
         build.OnClick<horse::gameplay>(item, "gameplay", Preview(category, i));
     }
     panel.AddComponentWith<horse::genral_inapp>([&](horse::genral_inapp& s) {
@@ -165,6 +208,24 @@ void BuildShopPanel(SceneBuild& build, engine::GameObject& real, const LookCateg
     });
     build.OnClick(buy, shop, &horse::genral_inapp::buy);
     buy.gameObject().SetActive(false);  // until a locked item is inspected
+}
+
+// The rows' marks, one row a category in the shop's order.
+void AddShopMarks(SceneBuild& build, engine::GameObject& real) {
+    real.AddComponentWith<horse::ShopMarks>([&](horse::ShopMarks& m) {
+        const auto& categories = HorseLooks::Categories();
+        m.rows.resize(categories.size());
+        for (std::size_t r = 0; r < categories.size(); ++r) {
+            const std::string shop = "real_canv/" + categories[r].key;
+            horse::ShopMarks::Row& row = m.rows[r];
+            build.Link(m, fmt::format("rows[{}].shop", r), row.shop, shop);
+            build.Link(m, fmt::format("rows[{}].priceCoin", r), row.priceCoin, shop + "/priceCoin");
+            for (std::size_t i = 0; i < row.worn.size(); ++i) {
+                build.Link(m, fmt::format("rows[{}].worn[{}]", r, i), row.worn[i],
+                           fmt::format("{}/lockchk{}/worn", categories[r].key, i));
+            }
+        }
+    });
 }
 
 // The offer when coins are short: a rewarded video for 100 coins.
@@ -193,6 +254,7 @@ void BuildNormalInterface(SceneBuild& build) {
     const auto& categories = HorseLooks::Categories();
     for (std::size_t row = 0; row < categories.size(); ++row)
         BuildShopPanel(build, real, categories[row], static_cast<int>(row));
+    AddShopMarks(build, real);
     build.OnClick(AddButton(real, "crosspromo", "More games",
                             {.x = 20, .y = 520, .width = 180, .height = 60}),
                   "gameplay", &horse::gameplay::crosspromo);

@@ -17,6 +17,7 @@
 #include "animation/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "career/CounterCaption.h"
 #include "career/successCamScript.h"
 #include "extras/LockMouseC.h"
 #include "flow/LevelManager.h"
@@ -69,16 +70,21 @@ GameObject& BuildCamera(engine::Engine& engine, const CameraPlace& place) {
     return camera;
 }
 
+// The success cameras frame the horse from in front, one on each side (a race shows both; the
+// later one is seen); the first hides the minimap while it shows.
 void BuildCameras(SceneBuild& build) {
     // Nothing to press while the opening plays: the pointer hides until the HUD shows.
     BuildCamera(build.engine(), kCutSceneCamera).AddComponent<extras::LockMouseC>();
-    // The first success camera hides the minimap while it shows.
     BuildCamera(build.engine(), kSuccessCameras[0])
         .AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
             build.Link(s, "myMinimap", s.myMinimap, "/navigation_Canvs");
             build.Link(s, "myPlayer", s.myPlayer, WorldPaths::kHorse);
         });
-    BuildCamera(build.engine(), kSuccessCameras[1]);
+    BuildCamera(build.engine(), kSuccessCameras[1])
+        .AddComponentWith<career::successCamScript>([&](career::successCamScript& s) {
+            s.offset.x = -s.offset.x;
+            build.Link(s, "myPlayer", s.myPlayer, WorldPaths::kHorse);
+        });
 }
 
 void BuildRider(engine::Engine& engine, const WorldLook& look) {
@@ -117,6 +123,14 @@ void BuildLevel(SceneBuild& build, GameObject& container, int index, const Level
         build.Link(m, "InputMapper", m.InputMapper,
                    std::string("control/") + WorldPaths::kCameraPad);
     });
+    if (!setup.counter.empty()) {
+        level.AddComponentWith<career::CounterCaption>([&](career::CounterCaption& c) {
+            c.caption = std::string(setup.counter);
+            c.sprite = std::string(setup.counterIcon);
+            build.Link(c, "label", c.label, "destroyobjcount/counterLabel");
+            build.Link(c, "icon", c.icon, "destroyobjcount/counterIcon");
+        });
+    }
     if (!setup.content) {
         // A row without a builder would be a level with nothing to do.
         build.engine().log().Error(fmt::format("LevelTable: level {} has no content", index));

@@ -40,6 +40,9 @@ using engine::Rect;
 
 constexpr Rect kPopup{.x = 390, .y = 160, .width = 500, .height = 400};
 constexpr Rect kPopupText{.x = 410, .y = 200, .width = 460, .height = 80};
+// The task panels' title above the task, which sits a little lower under it.
+constexpr Rect kTaskTitle{.x = 490, .y = 172, .width = 300, .height = 48};
+constexpr Rect kTaskText{.x = 410, .y = 222, .width = 460, .height = 70};
 // The guidance lines that show together each have a row: the walk hint and the camera hint
 // below, the look-around hint and the way to the hay (which takes its place) above, the eat
 // hint above both.
@@ -48,6 +51,7 @@ constexpr Rect kGuidanceUpper{.x = 300, .y = 550, .width = 500, .height = 40};
 constexpr Rect kGuidanceTop{.x = 300, .y = 500, .width = 500, .height = 40};
 // The level screen's panels keep the images' own white.
 constexpr engine::Color kWhite{.r = 1, .g = 1, .b = 1, .a = 1};
+constexpr engine::Color kCounterBackdrop{.r = 0.08f, .g = 0.10f, .b = 0.09f, .a = 0.7f};
 
 constexpr Rect PopupRow(int row) {
     return {.x = 520, .y = 300 + 80.0f * static_cast<float>(row), .width = 240, .height = 60};
@@ -179,12 +183,18 @@ void AddHud(SceneBuild& build, GameObject& canvas, const kit::BoolEventRef& spri
     build.OnClick(AddButton(hud, "infoo", "Info", {.x = 1040, .y = 20, .width = 100, .height = 60}),
                   WorldPaths::kLevelHud, &flow::GUIFunctions::show_info);
     // The top banner holds the top centre and the native-style one the left below it
-    // (ads::BannerPlaces): the clock sits just under the top banner, the counter beside the
-    // health bar.
+    // (ads::BannerPlaces): the clock sits just under the top banner, the counter between the
+    // banner and the info button, its level's picture and caption before its numbers.
     AddText(hud, "timeText", "00:00", {.x = 590, .y = 56, .width = 100, .height = 50});
-    AddText(hud, "destroyobjcount", "0", {.x = 340, .y = 15, .width = 120, .height = 40})
-        .gameObject()
-        .SetActive(false);
+    GameObject& counter = AddPanel(hud.engine(), &hud,
+                                   {.name = "destroyobjcount",
+                                    .rect = {.x = 804, .y = 22, .width = 232, .height = 56},
+                                    .color = kCounterBackdrop});
+    counter.AddComponentWith<ui::Text>(
+        [](ui::Text& t) { t.rect = {.x = 950, .y = 24, .width = 84, .height = 52}; }, "0");
+    AddImage(counter, "counterIcon", "target", {.x = 810, .y = 30, .width = 40, .height = 40});
+    AddText(counter, "counterLabel", "", {.x = 852, .y = 24, .width = 96, .height = 52});
+    counter.SetActive(false);
     AddImage(hud, "healthImage", "health", {.x = 20, .y = 20, .width = 300, .height = 30});
     AddGuidance(build, hud);
 }
@@ -195,20 +205,21 @@ void AddHud(SceneBuild& build, GameObject& canvas, const kit::BoolEventRef& spri
 // the wild horse it releases.
 void AddStartCountdown(GameObject& canvas) {
     GameObject& countdown = AddChild(canvas, "Countdown", false);
-    auto& text = countdown.AddComponentWith<ui::Text>(
-        [](ui::Text& t) { t.rect = {.x = 600, .y = 300, .width = 80, .height = 80}; }, "3");
+    ui::Text& text = AddCountdownFace(countdown);
     countdown.AddComponentWith<career::countdown>(
         [&](career::countdown& c) { c.counttext = engine::Handle<ui::Text>(text); });
 }
 
 void AddPopups(SceneBuild& build, GameObject& canvas) {
     GameObject& start = AddPopup(canvas, "startinfo");
-    AddText(start, "infoText", "", kPopupText);
+    AddText(start, "Title", "Your task", kTaskTitle);
+    AddText(start, "infoText", "", kTaskText);
     build.OnClick(AddButton(start, "startok", "OK", PopupRow(2)), WorldPaths::kLevelHud,
                   &flow::GUIFunctions::startok);
 
     GameObject& info = AddPopup(canvas, "infoPopUp");
-    AddText(info, "infotext2", "", kPopupText);
+    AddText(info, "Title", "Your task", kTaskTitle);
+    AddText(info, "infotext2", "", kTaskText);
     build.OnClick(AddButton(info, "Hide_info", "Close", PopupRow(2)), WorldPaths::kLevelHud,
                   &flow::GUIFunctions::Hide_info);
 

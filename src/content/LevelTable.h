@@ -20,6 +20,9 @@ struct LevelSetup {
     engine::Vec3 riderStart;         // race mode only
     float cutSceneSeconds = 0;       // how long the opening cut-scene runs
     LevelContent content = nullptr;  // builds what the level holds: its task, course, props or prey
+    // On the levels with a counter: what it counts, in a word, and its picture.
+    std::string_view counter;
+    std::string_view counterIcon;
 };
 
 struct LevelTable {

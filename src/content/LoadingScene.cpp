@@ -1,5 +1,7 @@
-// The loading screen: an overlay with a bar that follows the asynchronous load of the world.
+// The loading screen: an overlay with the game's name, the player's horse and a bar that follows
+// the asynchronous load of the world.
 #include "flow/loadingscene.h"
+#include "HorsePicture.h"
 #include "SceneBuild.h"
 #include "SceneBuilders.h"
 #include "SceneWidgets.h"
@@ -17,7 +19,10 @@ void BuildLoadingScene(engine::Engine& engine) {
     engine::GameObject& root = engine.CreateObject("loadingscene");
     engine::GameObject& loadobj = AddChild(root, "loadobj");
     loadobj.AddComponent<ui::Canvas>();
-    AddImage(loadobj, "background", "loading", kWholeScreen);
+    AddPicture(loadobj, "background", "loading", kWholeScreen, MenuColors::kBackdrop);
+    AddGameTitle(loadobj, {.x = 390, .y = 90, .width = 500, .height = 110});
+    AddHorsePicture(loadobj, "loadingHorse", {.x = 520, .y = 210, .width = 240, .height = 190},
+                    engine.prefs());
     AddText(loadobj, "LoadingText", "Loading...", {.x = 440, .y = 420, .width = 400, .height = 60});
     AddImage(loadobj, "loadingBar", "barframe", kBarRect);
     AddChild(loadobj, "loadingBarFiller")

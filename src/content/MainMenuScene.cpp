@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "HorsePicture.h"
 #include "MenuRewards.h"
 #include "ModeChoice.h"
 #include "SceneBuild.h"
@@ -67,6 +68,8 @@ constexpr Rect kConfirmPanel{.x = 390, .y = 210, .width = 500, .height = 300};
 constexpr Rect kConfirmYes{.x = 430, .y = 400, .width = 180, .height = 60};
 constexpr Rect kConfirmNo{.x = 670, .y = 400, .width = 180, .height = 60};
 constexpr int kRatingStars = 5;
+constexpr Rect kGameTitle{.x = 390, .y = 70, .width = 500, .height = 110};
+constexpr Rect kMenuHorse{.x = 830, .y = 250, .width = 340, .height = 250};
 
 // [SECTION] button rows --------------------------------------------------------------------
 
@@ -76,7 +79,7 @@ struct MenuButton {
     std::string_view label;
     Rect rect;
     void (*press)(mainmenu&);
-    std::string_view sprite;  // an Image of its own at the button's rect, when given
+    std::string_view sprite;  // an icon of its own at the button's left end, when given
     bool active = true;
 };
 
@@ -90,8 +93,13 @@ struct MenuText {
 ui::Button& AddMenuButton(SceneBuild& build, GameObject& parent, const MenuButton& row) {
     ui::Button& button = AddButton(parent, std::string(row.name), std::string(row.label), row.rect);
     if (!row.sprite.empty()) {
-        button.gameObject().AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = row.rect; },
-                                                        std::string(row.sprite));
+        // An icon at the button's left end, clear of its centred label.
+        const float side = row.rect.height - 12;
+        button.gameObject().AddComponentWith<ui::Image>(
+            [&](ui::Image& i) {
+                i.rect = {.x = row.rect.x + 10, .y = row.rect.y + 6, .width = side, .height = side};
+            },
+            std::string(row.sprite));
     }
     build.OnClick<mainmenu>(button, "mainmenu", row.press);
     if (!row.active)
@@ -258,6 +266,10 @@ GameObject& AddMenu(SceneBuild& build, GameObject& mainCanvas) {
                                  .sprite = "menu",
                                  .color = MenuColors::kBackdrop});
     AddMenuTexts(menu, kMenuTexts);
+    AddImage(menu, "coinIcon", "coin", {.x = 960, .y = 25, .width = 40, .height = 40});
+    // The game's name over the menu, below the top banner's place, and the player's horse.
+    AddGameTitle(menu, kGameTitle);
+    AddHorsePicture(menu, "menuHorse", kMenuHorse, build.engine().prefs());
     AddMenuButtons(build, menu, kMenuButtons);
     return menu;
 }
@@ -374,9 +386,9 @@ void AddRatingRow(SceneBuild& build, GameObject& menu) {
     AddText(menu, "rateTitle", "Rate us", {.x = 450, .y = 480, .width = 380, .height = 40});
     for (int i = 0; i < kRatingStars; ++i) {
         const Rect rect{.x = 450 + 80 * static_cast<float>(i), .y = 530, .width = 60, .height = 60};
-        ui::Button& star = AddButton(menu, fmt::format("StarsSelection{}", i), "*", rect);
+        ui::Button& star = AddStarButton(menu, fmt::format("StarsSelection{}", i), rect);
         build.OnClick<mainmenu>(star, "mainmenu", [i](mainmenu& m) { m.StarsSelection(i); });
-        AddPicture(star.gameObject(), fmt::format("stars{}", i), "star", rect)
+        AddPicture(star.gameObject(), fmt::format("stars{}", i), "star", rect, MenuColors::kLit)
             .gameObject()
             .SetActive(false);
     }

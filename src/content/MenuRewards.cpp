@@ -25,7 +25,6 @@ using extras::RateUsStarManager;
 using rewards::DailyRewardManage;
 
 constexpr engine::Color kClaimed{0.55f, 0.55f, 0.55f, 1};
-constexpr engine::Color kStar{1.0f, 0.85f, 0.2f, 1};
 constexpr int kDialogStars = 5;
 
 audio::ClipRef CoinSound(engine::Engine& engine) {
@@ -67,15 +66,16 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
     build.OnClick(AddButton(menu, "dailyrewardbtn", "Daily reward",
                             {.x = 20, .y = 100, .width = 180, .height = 60}),
                   "menu/DailyRewardManage", &DailyRewardManage::dailyrewardbtn);
+    // Between the menu's left column and the timed reward's panel, over neither.
     GameObject& panel = AddPanel(build.engine(), &menu,
                                  {.name = "panell",
-                                  .rect = {.x = 200, .y = 110, .width = 880, .height = 440},
+                                  .rect = {.x = 205, .y = 110, .width = 785, .height = 440},
                                   .active = false});
-    AddText(panel, "dailyTitle", "Daily reward", {.x = 540, .y = 120, .width = 200, .height = 50});
+    AddText(panel, "dailyTitle", "Daily reward", {.x = 497, .y = 120, .width = 200, .height = 50});
     GameObject& days = AddChild(panel, "DayCoin");
     for (int i = 0; i < DailyRewardManage::kLadderDays; ++i) {
         const Rect rect{
-            .x = 230 + 120 * static_cast<float>(i), .y = 200, .width = 100, .height = 120};
+            .x = 223 + 108 * static_cast<float>(i), .y = 200, .width = 96, .height = 120};
         // Shut until the reward manager opens the day that is due.
         ui::Button& day =
             AddButton(days, fmt::format("Day{}", i + 1),
@@ -87,10 +87,10 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
         marker.AddComponentWith<ui::Image>([&](ui::Image& image) { image.rect = rect; }, "claimed");
         marker.SetActive(false);
     }
-    AddPicture(panel, "myImage", "gauge", {.x = 230, .y = 360, .width = 820, .height = 30});
-    AddText(panel, "timer", "", {.x = 540, .y = 400, .width = 200, .height = 50});
+    AddPicture(panel, "myImage", "gauge", {.x = 223, .y = 360, .width = 744, .height = 30});
+    AddText(panel, "timer", "", {.x = 497, .y = 400, .width = 200, .height = 50});
     build.OnClick<DailyRewardManage>(
-        AddButton(panel, "close_panell", "Close", {.x = 540, .y = 470, .width = 200, .height = 60}),
+        AddButton(panel, "close_panell", "Close", {.x = 497, .y = 470, .width = 200, .height = 60}),
         "menu/DailyRewardManage", [](DailyRewardManage& d) {
             game::SetShown(d.panell, false);
             game::SetShown(d.dailybtn, true);
@@ -129,30 +129,35 @@ void AddDailyReward(SceneBuild& build, GameObject& menu) {
 void AddTimedReward(SceneBuild& build) {
     GameObject& holder = AddCanvas(build.engine(), "TimeReward");
     holder.AddComponent<audio::AudioSource>();
+    // Named at its top, with a coin: the countdown below it reads as the wait for free coins.
     GameObject& panel = AddPanel(
         build.engine(), &holder,
-        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 90, .width = 260, .height = 150}});
+        {.name = "timeRewardPanel", .rect = {.x = 1000, .y = 80, .width = 260, .height = 112}});
+    AddText(panel, "timeRewardTitle", "Free coins",
+            {.x = 1015, .y = 88, .width = 170, .height = 36});
+    AddImage(panel, "timeRewardIcon", "coin", {.x = 1200, .y = 86, .width = 40, .height = 40});
     ui::Button& claim =
-        AddButton(panel, "claimButtom", "", {.x = 1010, .y = 100, .width = 240, .height = 60});
+        AddButton(panel, "claimButtom", "", {.x = 1010, .y = 130, .width = 240, .height = 55});
     build.OnClick(claim, "TimeReward", &rewards::TimeReward::ClaimReward, &holder);
     // The button's label is the countdown or the claim offer.
     claim.gameObject().transform().GetChild(0)->gameObject().SetName("displayText");
-    AddText(panel, "coins_timeRewardPanel", "", {.x = 1010, .y = 170, .width = 240, .height = 50});
+    // After a claim, a strip below the panel: the coin, the balance beside it, and OK.
     GameObject& notice = AddPanel(build.engine(), &panel,
                                   {.name = "claimimage",
-                                   .rect = {.x = 1010, .y = 170, .width = 60, .height = 60},
-                                   .active = false,
-                                   .sprite = "coin"});
+                                   .rect = {.x = 1000, .y = 196, .width = 260, .height = 56},
+                                   .active = false});
+    AddImage(notice, "claimCoin", "coin", {.x = 1012, .y = 202, .width = 44, .height = 44});
+    AddText(notice, "coins_timeRewardPanel", "", {.x = 1060, .y = 200, .width = 100, .height = 48});
     build.OnClick<rewards::TimeReward>(
         AddButton(notice, "close_claimimage", "OK",
-                  {.x = 1080, .y = 175, .width = 80, .height = 50}),
+                  {.x = 1172, .y = 202, .width = 76, .height = 44}),
         "TimeReward", [](rewards::TimeReward& t) { game::SetShown(t.claimimage, false); }, &holder);
     holder.AddComponentWith<rewards::TimeReward>([&](rewards::TimeReward& t) {
         t.timeInMinutes = TimedRewardSettings::kTimeInMinutes;
         t.rewardCoins = TimedRewardSettings::kRewardCoins;
         build.Link(t, "claimButtom", t.claimButtom, "timeRewardPanel/claimButtom", &holder);
         build.Link(t, "displayText", t.displayText, "claimButtom/displayText", &holder);
-        build.Link(t, "coins", t.coins, "timeRewardPanel/coins_timeRewardPanel", &holder);
+        build.Link(t, "coins", t.coins, "claimimage/coins_timeRewardPanel", &holder);
         build.Link(t, "claimimage", t.claimimage, "timeRewardPanel/claimimage", &holder);
         build.Link(t, "timeRewardPanel", t.timeRewardPanel, "TimeReward/timeRewardPanel", &holder);
         build.Link(t, "sound", t.sound, "TimeReward", &holder);
@@ -174,10 +179,11 @@ void AddRateUsDialog(SceneBuild& build, GameObject& menu) {
     for (int i = 0; i < kDialogStars; ++i) {
         const Rect rect{
             .x = 400 + 100 * static_cast<float>(i), .y = 250, .width = 80, .height = 80};
-        ui::Button& star = AddButton(dialog, fmt::format("OnClicked{}", i), "*", rect);
+        ui::Button& star = AddStarButton(dialog, fmt::format("OnClicked{}", i), rect);
         build.OnClick<RateUsStarManager>(
             star, "RateUsStarManager", [i](RateUsStarManager& r) { r.OnClicked(i); }, &dialog);
-        AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect, kStar);
+        AddPicture(star.gameObject(), fmt::format("stars{}_dialog", i), "star", rect,
+                   MenuColors::kLit);
     }
     for (const DialogButton& row : kDialogButtons) {
         build.OnClick<RateUsStarManager>(

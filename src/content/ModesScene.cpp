@@ -26,8 +26,7 @@ void BuildModesScene(engine::Engine& engine) {
         engine, nullptr,
         {.name = "Modes", .rect = kWholeScreen, .sprite = "menu", .color = MenuColors::kBackdrop});
     screen.AddComponent<ui::Canvas>();
-    AddText(screen, "SceneName", std::string(game::Scenes::kModes),
-            {.x = 440, .y = 60, .width = 400, .height = 60});
+    AddText(screen, "modeTitle", "Choose a mode", {.x = 440, .y = 60, .width = 400, .height = 60});
     AddModeButtons(build, screen, "Modes");
     build.OnClick(AddButton(screen, "crosspromo", "More games",
                             {.x = 1080, .y = 640, .width = 180, .height = 60}),

@@ -3,6 +3,8 @@
 // [SECTION] the builders of the race levels and of career level 2
 #include "RaceCourses.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "WorldLook.h"
 #include "WorldPaths.h"
 #include "career/CartRoll.h"
+#include "career/RacePlace.h"
 #include "career/carwheel.h"
 #include "career/countdown.h"
 #include "career/racestart.h"
@@ -131,14 +134,44 @@ void AddFinish(const LevelBuild& build, float finish, int runners, bool checkpoi
 void AddCountdown(const LevelBuild& build, int runners) {
     GameObject& count = AddChild(build.level, "countdown", false);
     count.AddComponent<ui::Canvas>();
-    auto& text = count.AddComponentWith<ui::Text>(
-        [](ui::Text& t) { t.rect = {.x = 600, .y = 300, .width = 80, .height = 80}; }, "3");
+    ui::Text& text = AddCountdownFace(count);
     count.AddComponentWith<career::countdown>([&](career::countdown& c) {
         c.counttext = Handle<ui::Text>(text);
         LinkRunners(build, c,
                     {.slots = {&c.aianim, &c.ai1, &c.ai2, &c.ai3},
                      .names = {"aianim", "ai1", "ai2", "ai3"}},
                     runners);
+    });
+}
+
+// The player's place on the race screen, left of the clock and clear of the banners' places:
+// a flag and "2nd / 4". It counts the level's `runners` opponents against the player's horse
+// between the start and finish lines; `started` names the start volume, when there is one.
+void AddPlace(const LevelBuild& build, int runners, float start, float finish,
+              const char* started) {
+    GameObject& holder = AddChild(build.level, "racePlace");
+    holder.AddComponent<ui::Canvas>();
+    GameObject& badge = AddPanel(build.level.engine(), &holder,
+                                 {.name = "placeBadge",
+                                  .rect = {.x = 320, .y = 60, .width = 250, .height = 70},
+                                  .active = false});
+    AddImage(badge, "placeFlag", "flag", {.x = 330, .y = 67, .width = 56, .height = 56});
+    ui::Text& text = AddText(badge, "placeText", career::RacePlace::PlaceLine(1, runners + 1),
+                             {.x = 392, .y = 65, .width = 170, .height = 60});
+    text.style.fontSize = 40;
+    holder.AddComponentWith<career::RacePlace>([&](career::RacePlace& p) {
+        p.start = {0, 0, start};
+        p.finish = {0, 0, finish};
+        p.placeText = Handle<ui::Text>(text);
+        p.badge = Handle<GameObject>(badge);
+        build.scene.Link(p, "horse", p.horse, WorldPaths::kHorse);
+        p.runners.resize(static_cast<std::size_t>(runners));
+        for (int k = 0; k < runners; ++k) {
+            build.scene.Link(p, fmt::format("runners[{}]", k),
+                             p.runners[static_cast<std::size_t>(k)], RunnerName(k), &build.level);
+        }
+        if (started)
+            build.scene.Link(p, "startVolume", p.startVolume, started, &build.level);
     });
 }
 
@@ -213,6 +246,7 @@ void BuildRaceCourse(const LevelBuild& build) {
     AddGate(build.level, "chechpoint", middle, 1.5f, build.look.marker);
     AddGate(build.level, "extraoff", course.finishLine, kFinishSize.x / 2, flags);
     AddFinish(build, course.finishLine, course.opponents, true);
+    AddPlace(build, course.opponents, kStartLine, course.finishLine, "racestart");
     if (course.cart)
         AddCart(build, middle + 4);
 }
@@ -227,6 +261,7 @@ void BuildCareerRace(const LevelBuild& build) {
     AddGate(build.level, "extraoff", kCareerFinish, kFinishSize.x / 2,
             PlainMaterial("Flags", {0.9f, 0.15f, 0.1f, 1}));
     AddFinish(build, kCareerFinish, 1, false);
+    AddPlace(build, 1, kCareerStart, kCareerFinish, nullptr);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 
 namespace content {
 
@@ -80,6 +81,34 @@ ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string 
     });
     AddText(button.gameObject(), "Label", std::move(label), rect);
     return button;
+}
+
+ui::Text& AddGameTitle(engine::GameObject& parent, engine::Rect rect) {
+    ui::Text& title = AddText(parent, "gameTitle", "Meadow", rect);
+    title.style = {.fontSize = 96, .color = {1.0f, 0.92f, 0.55f, 1}};
+    return title;
+}
+
+ui::Text& AddCountdownFace(engine::GameObject& holder) {
+    constexpr engine::Rect kFace{.x = 520, .y = 240, .width = 240, .height = 240};
+    holder.AddComponentWith<ui::Image>(
+        [&](ui::Image& disc) {
+            disc.rect = kFace;
+            disc.color = MenuColors::kLit;
+        },
+        "countdisc");
+    return holder.AddComponentWith<ui::Text>(
+        [&](ui::Text& t) {
+            t.rect = kFace;
+            t.style = {.fontSize = 180, .color = {1.0f, 0.92f, 0.55f, 1}};
+        },
+        "3");
+}
+
+ui::Button& AddStarButton(engine::GameObject& parent, std::string name, engine::Rect rect) {
+    ui::Button& star = AddButton(parent, std::move(name), "", rect);
+    AddPicture(star.gameObject(), "starOff", "star_off", rect, MenuColors::kLit);
+    return star;
 }
 
 }  // namespace content

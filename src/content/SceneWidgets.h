@@ -16,8 +16,10 @@ namespace content {
 // The screens' colours: full-screen backdrops, panels over them, bars and lit stars.
 struct MenuColors {
     static constexpr engine::Color kBackdrop{0.20f, 0.42f, 0.24f, 1};
-    static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 0.92f};
+    static constexpr engine::Color kPanel{0.10f, 0.16f, 0.12f, 1};
     static constexpr engine::Color kBar{0.96f, 0.72f, 0.22f, 1};
+    // Icons drawn in their own colours.
+    static constexpr engine::Color kLit{1, 1, 1, 1};
 };
 
 // The whole reference screen: full-screen backdrops, fades and pictures.
@@ -52,5 +54,16 @@ ui::Image& AddPicture(engine::GameObject& parent, std::string name, std::string 
 // settings before it wakes.
 ui::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
                       engine::Rect rect, const std::function<void(ui::Button&)>& configure = {});
+
+// The game's name as a screen's title, large and warm.
+ui::Text& AddGameTitle(engine::GameObject& parent, engine::Rect rect);
+
+// A start countdown's number, large in the middle of the screen over a dark disc, on `holder`
+// itself (the countdown hides its own object when it ends); it reads "3" until it counts.
+ui::Text& AddCountdownFace(engine::GameObject& holder);
+
+// A star of a rating row: a button showing an unlit star ("starOff"), over which the lit star
+// the row shows when rated is placed as a child.
+ui::Button& AddStarButton(engine::GameObject& parent, std::string name, engine::Rect rect);
 
 }  // namespace content

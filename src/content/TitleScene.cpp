@@ -1,13 +1,22 @@
-// Where free mode's game over and quit lead: the title screen, with its name at the top and
-// one way back, Home, to the main menu.
+// Where free mode's game over and quit lead: the title screen, with the game's name and the
+// player's horse over the meadow, and one way back, Home, to the main menu.
+#include "HorsePicture.h"
 #include "PlaceholderScreen.h"
 #include "SceneBuilders.h"
+#include "SceneWidgets.h"
 #include "game/Scenes.h"
+#include "ui/Canvas.h"
 
 namespace content {
 
 void BuildTitleScene(engine::Engine& engine) {
-    engine::GameObject& canvas = BuildPlaceholderScreen(engine, game::Scenes::kTitle);
+    engine::GameObject& canvas = AddPanel(
+        engine, nullptr,
+        {.name = "Canvas", .rect = kWholeScreen, .sprite = "menu", .color = MenuColors::kBackdrop});
+    canvas.AddComponent<ui::Canvas>();
+    AddGameTitle(canvas, {.x = 390, .y = 60, .width = 500, .height = 110});
+    AddHorsePicture(canvas, "titleHorse", {.x = 470, .y = 390, .width = 340, .height = 250},
+                    engine.prefs());
     AddSceneButton(canvas, "HomeButton", "Home", game::Scenes::kMainMenu);
 }
 

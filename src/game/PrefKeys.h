@@ -59,6 +59,45 @@ struct Keys {
     static constexpr std::string_view FreeModeReward = "FreeModeReward";
     static constexpr std::string_view WatchYes = "WatchYes";
 
+    // Free mode's character. The position of its last placement or checkpoint, where a retry
+    // rebuilds it, and its values at its last save (placement, checkpoint, death) under the
+    // "Temp" keys; an indexed key is its stem followed by the index, built by Indexed.
+    static constexpr std::string_view PlayerX = "PlayerX";  // floats
+    static constexpr std::string_view PlayerY = "PlayerY";
+    static constexpr std::string_view PlayerZ = "PlayerZ";
+    static constexpr std::string_view TempPlayerLevel = "TempPlayerLevel";
+    static constexpr std::string_view TempID = "TempID";
+    static constexpr std::string_view TempName = "TempName";  // a string
+    static constexpr std::string_view TempPlayerATK = "TempPlayerATK";
+    static constexpr std::string_view TempPlayerDEF = "TempPlayerDEF";
+    static constexpr std::string_view TempPlayerMATK = "TempPlayerMATK";
+    static constexpr std::string_view TempPlayerMDEF = "TempPlayerMDEF";
+    static constexpr std::string_view TempPlayerEXP = "TempPlayerEXP";
+    static constexpr std::string_view TempPlayerMaxEXP = "TempPlayerMaxEXP";
+    static constexpr std::string_view TempPlayerMaxHP = "TempPlayerMaxHP";
+    static constexpr std::string_view TempPlayerMaxMP = "TempPlayerMaxMP";
+    static constexpr std::string_view TempPlayerSTP = "TempPlayerSTP";
+    static constexpr std::string_view TempPlayerSKP = "TempPlayerSKP";
+    static constexpr std::string_view TempCash = "TempCash";
+    static constexpr std::string_view TempItem = "TempItem";  // stems, with the bag slot
+    static constexpr std::string_view TempItemQty = "TempItemQty";
+    static constexpr std::string_view TempEquipm = "TempEquipm";
+    static constexpr std::string_view TempSubEquip = "TempSubEquip";
+    static constexpr std::string_view TempArmoEquip = "TempArmoEquip";
+    static constexpr std::string_view TempAccEquip = "TempAccEquip";
+    static constexpr std::string_view TempWeaEquip = "TempWeaEquip";
+    static constexpr std::string_view TempQuestSize = "TempQuestSize";
+    static constexpr std::string_view TempQuestp = "TempQuestp";  // a stem, with the quest id
+    static constexpr std::string_view TempQuestSlotSize = "TempQuestSlotSize";
+    static constexpr std::string_view TempQuestslot = "TempQuestslot";  // a stem, with the slot
+    static constexpr std::string_view TempSkill = "TempSkill";          // stems, with the index
+    static constexpr std::string_view TempSkillList = "TempSkillList";
+    static std::string Indexed(std::string_view stem, int index) {
+        return std::string(stem) + std::to_string(index);
+    }
+    // The guided tutorial of free mode: "false" once the player has been through it.
+    static constexpr std::string_view tutorialAccess = "tutorialAccess";  // a string
+
     // The daily reward: the next day to claim, and the local moment it falls due.
     static constexpr std::string_view Days = "Days";
     static constexpr std::string_view year = "year";

@@ -1,26 +1,27 @@
 #include "horse/CamMoveOrbit.h"
 
-#include <cmath>
+#include "kit/Orbit.h"
 
 namespace horse {
 
-namespace {
-// A thumb resting on the pad wobbles a little; that turns nothing.
-constexpr float kDeadZone = 0.05f;
-}  // namespace
-
 void CamMoveOrbit::Update() {
     horse::CameraScript* script = mover.get();
-    if (!script)
-        return;
     const kit::CameraInputMapper* input = pad.get();
-    const float x = input ? input->axis().x : 0.0f;
-    if (std::abs(x) < kDeadZone) {
-        script->CamProperty = horse::CameraProperty::none;
+    if (!script || !input || !input->dragging()) {
+        dragging_ = false;
         return;
     }
-    script->CamProperty = horse::CameraProperty::RotateAround;
-    script->Speed = x * orbitSpeed;
+    // The pad reads the finger's offset from where it went down: the view turns by what the
+    // offset grew since the last frame, so it follows the finger and stops with it.
+    const float x = input->axis().x;
+    const float turn = dragging_ ? (x - lastX_) * degreesPerPad : x * degreesPerPad;
+    dragging_ = true;
+    lastX_ = x;
+    const engine::GameObject* target = script->Target.get();
+    if (!target || turn == 0)
+        return;
+    kit::RotateAround(script->transform(), target->transform().position(), engine::Vec3::Up(),
+                      turn);
 }
 
 }  // namespace horse

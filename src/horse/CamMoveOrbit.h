@@ -1,6 +1,8 @@
-// Turns the camera pad's drag into an orbit of the view around the horse: while a finger drags
-// the pad sideways, the camera mover orbits at up to `orbitSpeed` degrees per second; let go,
-// and it stays where it was turned to.
+// Turns the camera pad's drag into an orbit of the view around the horse: a finger dragged
+// sideways across the pad turns the view about the mover's target by the drag's length,
+// `degreesPerPad` for a drag from the pad's middle to its edge, and no more; held still, the
+// view holds still. The follow camera keeps the turn while the pad is in use and for a moment
+// after, then swings back behind the horse once it goes.
 #pragma once
 
 #include "engine/Component.h"
@@ -13,10 +15,14 @@ namespace horse {
 class CamMoveOrbit final : public engine::Component {
 public:
     engine::Handle<kit::CameraInputMapper> pad;
-    engine::Handle<horse::CameraScript> mover;
-    float orbitSpeed = 120;
+    engine::Handle<horse::CameraScript> mover;  // its target is the point orbited
+    float degreesPerPad = 180;
 
     void Update() override;
+
+private:
+    bool dragging_ = false;
+    float lastX_ = 0;  // the pad's sideways reading when the view last turned
 };
 
 }  // namespace horse

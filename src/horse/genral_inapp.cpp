@@ -130,6 +130,9 @@ void genral_inapp::buy() {
             prefs().SetInt(OwnershipKey(s_v), 1);
             prefs().SetInt(slected_obj, s_v);
             game::SetShown(Lock(s_v), false);
+            // Bought is owned: the price goes, as it does when an owned item is inspected.
+            if (Price_text)
+                Price_text->text = std::to_string(0);
         }
     }
     prefs().SetInt(game::Keys::TotalScore, scorecount);

@@ -1,5 +1,5 @@
-// The ad layer's singletons of the main menu outlive its reloads. (The scenes against their
-// page, docs/scenes.md: ScenesDocTest.cpp.)
+// The ad layer's singletons of the main menu outlive its reloads; its dialogs keep clear of the
+// panels drawn over them. (The scenes against their page, docs/scenes.md: ScenesDocTest.cpp.)
 #include <gtest/gtest.h>
 
 #include "ads/MediationManager.h"
@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "support/SceneRunner.h"
 #include "ui/Button.h"
+#include "ui/Widget.h"
 
 namespace content {
 namespace {
@@ -30,6 +31,31 @@ TEST_F(MenuScenes, TheFirstAdLayerServesEveryLaterVisitOfTheMainMenu) {
     e.ForEachObject(
         [&](const engine::GameObject& o) { copies += o.name() == "MediationManager" ? 1 : 0; });
     EXPECT_EQ(copies, 1);
+}
+
+// The menu's dialogs open over the menu, never over the timed reward's panel (a canvas drawn
+// above them) nor under the left column's buttons: no panel shows through another.
+TEST_F(MenuScenes, TheDialogsKeepClearOfTheTimedRewardAndTheLeftColumn) {
+    e.StartIn("MainMenu");
+    RunFrames(1);
+    const auto rect = [&](const char* path) {
+        const engine::GameObject* object = FindAny(path);
+        EXPECT_NE(object, nullptr) << path;
+        const ui::Widget* widget = object ? object->GetComponent<ui::Widget>() : nullptr;
+        EXPECT_NE(widget, nullptr) << path;
+        return widget ? widget->rect : engine::Rect{};
+    };
+    const auto apart = [](engine::Rect a, engine::Rect b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+               b.y + b.height <= a.y;
+    };
+    for (const char* dialog :
+         {"panell", "RateUsStarManager", "Settingpanel", "resetmainpanel", "exitPanel"}) {
+        for (const char* other : {"timeRewardPanel", "claimimage", "Setting", "dailyrewardbtn",
+                                  "open_RateUsStarManager"}) {
+            EXPECT_TRUE(apart(rect(dialog), rect(other))) << dialog << " and " << other;
+        }
+    }
 }
 
 // A scene's references are set by path once it is built; a path that names nothing is an

@@ -23,7 +23,10 @@ TEST_F(WalkedDistanceTest, TheHudCountsTheMetresWalked) {
     ASSERT_NE(text, nullptr);
     RunFrames(1);
     EXPECT_EQ(text->text, "Walked 0 m");
-    HoldStick(0, 1, 2);
+    RunFor(0.3f);  // the horse settles on the ground first: in the air it cannot speed up
+    // 12 m: the start-up costs 0.9 m of two seconds at 6 m/s, the stop glides 0.6 m on.
+    HoldStick(0, 1, 2.05f);
+    RunFor(0.25f);
     EXPECT_EQ(text->text, "Walked 12 m");
     RunFor(1);  // standing still adds nothing
     EXPECT_EQ(text->text, "Walked 12 m");

@@ -152,6 +152,7 @@ struct BuyCase {
     bool ownedAfter;
     int selectedAfter;
     bool offerShown;
+    const char* priceAfter;  // "0" once it is owned
 };
 
 class Buy : public ShopTest, public ::testing::WithParamInterface<BuyCase> {};
@@ -165,6 +166,7 @@ TEST_P(Buy, ChargesOnlyForAnUnownedItemItCanPayFor) {
     EXPECT_EQ(e.prefs().GetInt(Key(static_cast<std::size_t>(k.item))) == 1, k.ownedAfter);
     EXPECT_EQ(e.prefs().GetInt("skin"), k.selectedAfter);
     EXPECT_EQ(offer->activeSelf(), k.offerShown);
+    EXPECT_EQ(price->text, k.priceAfter);
     if (k.ownedAfter) {
         EXPECT_FALSE(locks[static_cast<std::size_t>(k.item)]->activeSelf());
     }
@@ -173,15 +175,16 @@ TEST_P(Buy, ChargesOnlyForAnUnownedItemItCanPayFor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Buy,
     ::testing::Values(
-        BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false},
-        BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false},
-        BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true},
-        BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false},
-        BuyCase{"AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false},
+        BuyCase{"ExactPriceLeavesZero", 700, {}, 2, 0, true, 2, false, "0"},
+        BuyCase{"MoreThanThePrice", 2000, {}, 3, 500, true, 3, false, "0"},
+        BuyCase{"TwentyShortOpensTheOffer", 680, {}, 2, 680, false, 0, true, "700"},
+        BuyCase{"ItemOneChargesNothing", 50, {}, 0, 50, true, 0, false, "0"},
+        BuyCase{"AnOwnedItemChargesNothing", 900, {0, 1, 0, 0}, 1, 900, true, 0, false, "0"},
         // A hand-edited balance at either end of the int range: the price is
         // compared before it is taken, so the balance never goes below zero.
-        BuyCase{"TheLargestBalanceBuys", kLargest, {}, 3, kLargest - 1500, true, 3, false},
-        BuyCase{"TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true}),
+        BuyCase{"TheLargestBalanceBuys", kLargest, {}, 3, kLargest - 1500, true, 3, false, "0"},
+        BuyCase{
+            "TheSmallestBalanceBuysNothing", kSmallest, {}, 3, kSmallest, false, 0, true, "1500"}),
     CaseName<BuyCase>);
 
 TEST_F(ShopTest, BuyReadsTheBalanceAtThePressSoAVideosCoinsAreNotLost) {

@@ -77,11 +77,14 @@ const std::map<std::string, Layers>& Rules() {
         // free mode's projectiles keep clear of its main player, and its enemies stand idle while
         // the story holds the world (freezeAll).
         r["combat"].insert({"flow", "freemode"});
-        // Free mode's pause takes the banners down, so that none covers its panel.
-        r["freemode"].insert("ads");
+        // Free mode's pause takes the banners down, so that none covers its panel; the retry
+        // points the minimap's switch at the rebuilt character.
+        r["freemode"].insert({"ads", "extras"});
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
-        r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
+        // The window records a run by playing each recorded step through the script player.
+        r["frontend/desktop"] =
+            Union({below, kGame, {"game", "content", "audio/sdl", "frontend/headless"}});
         r["main"] =
             Union({below, kGame, {"game", "content", "frontend/headless", "frontend/desktop"}});
         return r;

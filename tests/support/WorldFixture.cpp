@@ -46,6 +46,12 @@ bool WorldFixture::WalkHorseUntil(Vec3 target, const std::function<bool()>& stop
         stick->Hold(axes.x, axes.y);
         return false;
     };
+    // A thumb taking a new course lifts first: the walker takes the view's axes anew, as it
+    // does for every fresh push of the stick.
+    if (stick) {
+        stick->Release();
+        RunFrames(1);
+    }
     const bool stopped = steered() || RunUntil(steered, seconds);
     if (stick)
         stick->Release();

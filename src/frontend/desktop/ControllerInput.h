@@ -26,8 +26,9 @@ public:
     static constexpr std::string_view kCameraPad = "cammove";
     // The right stick's finger: far above any real finger's number.
     static constexpr int kPadFinger = 1000;
-    // How fast the right stick, pushed fully, drags its finger, in layout pixels a second.
-    static constexpr float kSwipeSpeed = 600;
+    // How fast the right stick, pushed fully, drags its finger, in layout pixels a second: the
+    // view turns by the drag's length, so this turns it at about 190 degrees a second.
+    static constexpr float kSwipeSpeed = 150;
     // Sticks rest a little off centre; less than this share of the travel reads as rest.
     static constexpr float kDeadZone = 0.2f;
 

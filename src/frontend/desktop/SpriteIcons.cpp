@@ -4,8 +4,12 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "ProceduralTextures.h"
 #include "engine/Math.h"
 
 namespace frontend::desktop {
@@ -35,12 +39,25 @@ public:
         return ImGui::ColorConvertFloat4ToU32(
             {r * p_.tint.r, g * p_.tint.g, b * p_.tint.b, a * p_.tint.a});
     }
+    ImU32 Tinted(engine::Color c, float shade = 1) const {
+        return Color(c.r * shade, c.g * shade, c.b * shade, c.a);
+    }
     bool wide() const { return size_.x > size_.y * 2.5f; }
     bool large() const { return side_ > 160 * p_.scale; }
     ImDrawList& list() { return list_; }
 
     void Disc(float u, float v, float radius, ImU32 c) {
         list_.AddCircleFilled(Sq(u, v), Side(radius), c, 40);
+    }
+    // An ellipse about (u, v) of the square, its radii shares of the shorter side.
+    void Oval(float u, float v, float rx, float ry, ImU32 c) {
+        const ImVec2 mid = Sq(u, v);
+        constexpr int kSteps = 32;
+        for (int k = 0; k < kSteps; ++k) {
+            const float a = 2 * engine::kPi * static_cast<float>(k) / kSteps;
+            list_.PathLineTo({mid.x + Side(rx) * std::cos(a), mid.y + Side(ry) * std::sin(a)});
+        }
+        list_.PathFillConvex(c);
     }
     void Ring(float u, float v, float radius, ImU32 c, float width) {
         list_.AddCircle(Sq(u, v), Side(radius), c, 40, Line(width));
@@ -111,6 +128,50 @@ void Lock(Icon& i) {
 void Star(Icon& i) {
     i.Star(0.5f, 0.54f, 0.48f, 0.21f, i.Color(0.65f, 0.42f, 0.05f));
     i.Star(0.5f, 0.52f, 0.45f, 0.19f, i.Color(1, 0.82f, 0.20f));
+}
+
+// A star not yet given, on a dark tile that covers its button: the same shape, dim, so the five of
+// a rating row read as stars and the lit ones shine over them.
+void StarOff(Icon& i) {
+    i.Box(i.At(0, 0), i.At(1, 1), i.Color(0.16f, 0.20f, 0.17f, 0.95f), i.Side(0.2f));
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(1, 0.85f, 0.4f, 0.6f), i.Side(0.2f), 2);
+    i.Star(0.5f, 0.52f, 0.45f, 0.19f, i.Color(0.35f, 0.33f, 0.30f, 0.9f));
+    i.Star(0.5f, 0.52f, 0.36f, 0.15f, i.Color(0.62f, 0.60f, 0.56f, 0.9f));
+}
+
+// A counter's pictures: a crate for the props to break, a crosshair for the animals to hunt, a
+// chequered flag for the place in a race.
+void Crate(Icon& i) {
+    const ImU32 wood = i.Color(0.72f, 0.48f, 0.22f), dark = i.Color(0.40f, 0.24f, 0.10f);
+    i.Box(i.Sq(0.1f, 0.1f), i.Sq(0.9f, 0.9f), wood, i.Side(0.06f));
+    i.Frame(i.Sq(0.1f, 0.1f), i.Sq(0.9f, 0.9f), dark, i.Side(0.06f), 3);
+    i.list().AddLine(i.Sq(0.14f, 0.14f), i.Sq(0.86f, 0.86f), dark, i.Line(4));
+    i.list().AddLine(i.Sq(0.86f, 0.14f), i.Sq(0.14f, 0.86f), dark, i.Line(4));
+}
+
+void Target(Icon& i) {
+    const ImU32 red = i.Color(0.90f, 0.22f, 0.16f), white = i.Color(1, 1, 1, 0.95f);
+    i.Ring(0.5f, 0.5f, 0.40f, red, 4);
+    i.Ring(0.5f, 0.5f, 0.22f, white, 3);
+    i.Disc(0.5f, 0.5f, 0.08f, red);
+    for (const auto& [a, b] : {std::pair{0.02f, 0.22f}, std::pair{0.78f, 0.98f}}) {
+        i.list().AddLine(i.Sq(0.5f, a), i.Sq(0.5f, b), white, i.Line(3));
+        i.list().AddLine(i.Sq(a, 0.5f), i.Sq(b, 0.5f), white, i.Line(3));
+    }
+}
+
+void Flag(Icon& i) {
+    i.list().AddLine(i.Sq(0.2f, 0.08f), i.Sq(0.2f, 0.95f), i.Color(0.85f, 0.85f, 0.85f), i.Line(4));
+    constexpr int kSquares = 4;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < kSquares; ++col) {
+            const float u = 0.22f + 0.17f * static_cast<float>(col);
+            const float v = 0.1f + 0.15f * static_cast<float>(row);
+            const bool dark = (row + col) % 2 == 0;
+            i.Box(i.Sq(u, v), i.Sq(u + 0.17f, v + 0.15f),
+                  dark ? i.Color(0.1f, 0.1f, 0.1f) : i.Color(1, 1, 1), 0);
+        }
+    }
 }
 
 void Speaker(Icon& i) {
@@ -291,6 +352,129 @@ void ControlsTip(Icon& i) {
     i.list().AddCircleFilled(i.At(0.86f, 0.45f), i.Side(0.09f), i.Color(0.98f, 0.72f, 0.18f), 24);
 }
 
+// [SECTION] the shop's swatches and marks ---------------------------------------------------------
+
+// An item's colour chip: its base colour with a hint of its pattern's accent, raised like a tile.
+void Swatch(Icon& i, const ProceduralLook& look) {
+    const float round = i.Side(0.18f);
+    i.Box(i.At(0, 0.05f), i.At(1, 1.05f), i.Color(0, 0, 0, 0.35f), round);
+    i.Box(i.At(0, 0), i.At(1, 1), i.Tinted(look.base), round);
+    const ImU32 accent = i.Tinted(look.accent);
+    switch (look.pattern) {
+        case TexturePattern::Spots:
+            for (const auto& [u, v] :
+                 {std::pair{0.3f, 0.35f}, std::pair{0.68f, 0.3f}, std::pair{0.5f, 0.65f},
+                  std::pair{0.2f, 0.72f}, std::pair{0.8f, 0.7f}})
+                i.list().AddCircleFilled(i.At(u, v), i.Side(0.09f), accent, 12);
+            break;
+        case TexturePattern::Checks:
+            for (int k = 0; k < 4; ++k) {
+                const float u = 0.25f * static_cast<float>(k);
+                i.Box(i.At(u, k % 2 == 0 ? 0 : 0.5f), i.At(u + 0.25f, k % 2 == 0 ? 0.5f : 1),
+                      accent, 0);
+            }
+            break;
+        case TexturePattern::Weave:
+            for (int k = 1; k < 5; ++k) {
+                const float u = 0.2f * static_cast<float>(k);
+                i.list().AddLine(i.At(u - 0.15f, 0.9f), i.At(u + 0.15f, 0.1f), accent, i.Line(2));
+            }
+            break;
+        case TexturePattern::Stitching:
+            i.list().AddLine(i.At(0.15f, 0.5f), i.At(0.85f, 0.5f), accent, i.Line(2));
+            break;
+        case TexturePattern::Plain:
+            break;
+    }
+    i.Box(i.At(0.06f, 0.06f), i.At(0.94f, 0.4f), i.Color(1, 1, 1, 0.18f), round,
+          ImDrawFlags_RoundCornersTop);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(1, 1, 1, 0.85f), round, 2);
+}
+
+// What the horse wears now: a bright frame round the item with a green tick in its corner.
+void Worn(Icon& i) {
+    const float round = i.Side(0.18f);
+    i.Frame(i.At(0, 0), i.At(1, 1), i.Color(0.45f, 0.95f, 0.45f), round, 4);
+    i.Disc(0.86f, 0.86f, 0.17f, i.Color(0.20f, 0.62f, 0.26f));
+    i.list().AddPolyline(
+        std::array<ImVec2, 3>{i.Sq(0.77f, 0.86f), i.Sq(0.84f, 0.93f), i.Sq(0.95f, 0.79f)}.data(), 3,
+        i.Color(1, 1, 1), 0, i.Line(3));
+}
+
+// [SECTION] the horse's picture -------------------------------------------------------------------
+
+// The menu's horse, side on and facing left, one layer a sprite so that each wears its own
+// colour: the coat (body, neck, head and legs), then the saddle, the mane and the tail over it.
+enum class HorsePart { Coat, Saddle, Mane, Tail };
+
+void Limb(Icon& i, ImVec2 a, ImVec2 b, float width, ImU32 c) {
+    i.list().AddLine(a, b, c, i.Side(width));
+    i.list().AddCircleFilled(b, i.Side(width / 2), c, 12);
+}
+
+void HorsePicture(Icon& i, HorsePart part, ImU32 c) {
+    ImDrawList& l = i.list();
+    switch (part) {
+        case HorsePart::Coat: {
+            const ImU32 shade = i.Color(0, 0, 0, 0.22f), hoof = i.Color(0.12f, 0.10f, 0.08f);
+            // Far legs first, in shade, then the body over them and the near legs.
+            for (const auto& [top, foot] : {std::pair{i.Sq(0.34f, 0.60f), i.Sq(0.36f, 0.86f)},
+                                            std::pair{i.Sq(0.70f, 0.60f), i.Sq(0.74f, 0.86f)}}) {
+                Limb(i, top, foot, 0.075f, c);
+                Limb(i, top, foot, 0.075f, shade);
+            }
+            i.Oval(0.54f, 0.51f, 0.25f, 0.135f, c);
+            i.Disc(0.34f, 0.50f, 0.11f, c);  // the chest
+            i.Disc(0.72f, 0.49f, 0.12f, c);  // the quarters
+            // The neck rises forward to the head.
+            l.AddQuadFilled(i.Sq(0.25f, 0.50f), i.Sq(0.16f, 0.23f), i.Sq(0.29f, 0.19f),
+                            i.Sq(0.42f, 0.44f), c);
+            l.AddQuadFilled(i.Sq(0.17f, 0.20f), i.Sq(0.06f, 0.34f), i.Sq(0.11f, 0.38f),
+                            i.Sq(0.27f, 0.26f), c);
+            i.Disc(0.09f, 0.35f, 0.05f, c);  // the muzzle
+            i.Disc(0.22f, 0.21f, 0.06f, c);  // the poll
+            l.AddTriangleFilled(i.Sq(0.20f, 0.16f), i.Sq(0.23f, 0.07f), i.Sq(0.25f, 0.16f), c);
+            i.Disc(0.18f, 0.24f, 0.012f, i.Color(0.05f, 0.04f, 0.03f));  // the eye
+            Limb(i, i.Sq(0.38f, 0.58f), i.Sq(0.39f, 0.88f), 0.085f, c);
+            Limb(i, i.Sq(0.75f, 0.58f), i.Sq(0.78f, 0.88f), 0.085f, c);
+            for (const float u : {0.36f, 0.39f, 0.74f, 0.78f})
+                i.Box(i.Sq(u - 0.045f, 0.87f), i.Sq(u + 0.045f, 0.93f), hoof, i.Side(0.015f));
+            break;
+        }
+        case HorsePart::Saddle:
+            i.Oval(0.52f, 0.42f, 0.10f, 0.05f, c);
+            i.Box(i.Sq(0.46f, 0.42f), i.Sq(0.58f, 0.56f), c, i.Side(0.02f));
+            l.AddLine(i.Sq(0.52f, 0.56f), i.Sq(0.52f, 0.70f), i.Color(0.15f, 0.12f, 0.10f),
+                      i.Line(2));
+            break;
+        case HorsePart::Mane: {
+            const std::array<ImVec2, 4> crest{i.Sq(0.22f, 0.16f), i.Sq(0.27f, 0.22f),
+                                              i.Sq(0.33f, 0.33f), i.Sq(0.38f, 0.43f)};
+            l.AddPolyline(crest.data(), static_cast<int>(crest.size()), c, 0, i.Side(0.05f));
+            l.AddTriangleFilled(i.Sq(0.19f, 0.17f), i.Sq(0.13f, 0.24f), i.Sq(0.23f, 0.22f), c);
+            break;
+        }
+        case HorsePart::Tail: {
+            const std::array<ImVec2, 4> tail{i.Sq(0.82f, 0.43f), i.Sq(0.90f, 0.50f),
+                                             i.Sq(0.92f, 0.66f), i.Sq(0.89f, 0.80f)};
+            l.AddPolyline(tail.data(), static_cast<int>(tail.size()), c, 0, i.Side(0.06f));
+            i.Disc(0.89f, 0.80f, 0.03f, c);
+            break;
+        }
+    }
+}
+
+// "horse_coat/coat_grey": the layer in that look's base colour; "horse_mane": in the image's.
+struct PictureLayer {
+    std::string_view stem;
+    HorsePart part;
+};
+
+constexpr PictureLayer kHorseLayers[] = {{"horse_coat", HorsePart::Coat},
+                                         {"horse_saddle", HorsePart::Saddle},
+                                         {"horse_mane", HorsePart::Mane},
+                                         {"horse_tail", HorsePart::Tail}};
+
 // [SECTION] the table -----------------------------------------------------------------------------
 
 using Painter = void (*)(Icon&);
@@ -304,6 +488,21 @@ const Entry kIcons[] = {
     {"coin", Coin},
     {"lock", Lock},
     {"star", Star},
+    {"star_off", StarOff},
+    {"crate", Crate},
+    {"target", Target},
+    {"flag", Flag},
+    {"worn", Worn},
+    // Behind a countdown's number: a dark disc, ringed in warm light, that the world shows through.
+    {"countdisc",
+     [](Icon& i) {
+         i.Disc(0.5f, 0.5f, 0.48f, i.Color(0.05f, 0.07f, 0.06f, 0.55f));
+         i.Ring(0.5f, 0.5f, 0.48f, i.Color(1, 0.92f, 0.55f, 0.85f), 6);
+     }},
+    {"swatch",
+     [](Icon& i) {
+         Swatch(i, {{1, 1, 1, 1}, {1, 1, 1, 1}, TexturePattern::Plain, 1});
+     }},
     {"mute", Mute},
     {"unmute", Unmute},
     {"level", [](Icon& i) { Tile(i, 0.36f, 0.62f, 0.25f, Emblem::None); }},
@@ -351,12 +550,37 @@ Painter LevelTile(std::string_view sprite) {
     return nullptr;
 }
 
-Painter Find(std::string_view sprite) {
+// A horse picture's layer, in the look its sprite names after the "/" or in the image's colour.
+std::function<void(Icon&)> HorseLayer(std::string_view sprite) {
+    for (const PictureLayer& layer : kHorseLayers) {
+        if (!sprite.starts_with(layer.stem))
+            continue;
+        const std::string_view rest = sprite.substr(layer.stem.size());
+        if (rest.empty())
+            return [part = layer.part](Icon& i) { HorsePicture(i, part, i.Color(1, 1, 1)); };
+        if (rest.front() != '/')
+            continue;
+        const std::optional<ProceduralLook> look = FindProceduralLook(rest.substr(1));
+        if (!look)
+            return nullptr;
+        return [part = layer.part, base = look->base](Icon& i) {
+            HorsePicture(i, part, i.Tinted(base));
+        };
+    }
+    return nullptr;
+}
+
+std::function<void(Icon&)> Find(std::string_view sprite) {
     for (const Entry& e : kIcons) {
         if (e.name == sprite)
             return e.paint;
     }
-    return LevelTile(sprite);
+    if (const Painter tile = LevelTile(sprite))
+        return tile;
+    // A look's name is its swatch: the shop's items show what they put on.
+    if (const std::optional<ProceduralLook> look = FindProceduralLook(sprite))
+        return [look = *look](Icon& i) { Swatch(i, look); };
+    return HorseLayer(sprite);
 }
 
 }  // namespace
@@ -366,7 +590,7 @@ bool HasSpriteIcon(std::string_view sprite) {
 }
 
 bool PaintSprite(ImDrawList& list, std::string_view sprite, const SpritePaint& paint) {
-    const Painter painter = Find(sprite);
+    const std::function<void(Icon&)> painter = Find(sprite);
     if (!painter || paint.fill <= 0 || paint.max.x <= paint.min.x || paint.max.y <= paint.min.y)
         return painter != nullptr;
     // The fill cuts the icon from the right, as a bar empties.

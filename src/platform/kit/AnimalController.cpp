@@ -17,7 +17,7 @@ void AnimalController::Awake() {
 }
 
 float AnimalController::CurrentSpeed() const {
-    return SpeedFor(sprinting(), ReadControls().run);
+    return SpeedFor(sprinting(), RunHeld());
 }
 
 void AnimalController::Update() {

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "CameraClearance.h"
+#include "Heading.h"
 #include "engine/Engine.h"
+#include "physics/CharacterController.h"
 
 namespace kit {
 
 namespace {
+
 using engine::Vec3;
+
+// A hand turn smaller than this (degrees in a frame) is rounding, not a hand.
+constexpr float kHandTurn = 0.01f;
+
+// Frame-rate independent easing: the same share of the gap goes in the same time.
+float EasedShare(float rate, float dt) {
+    return 1.0f - std::exp(-rate * dt);
+}
+
 }  // namespace
 
 void FollowCamera::CameraShake(float strength, float duration) {
@@ -28,43 +40,95 @@ const engine::GameObject* FollowCamera::Framed() const {
     return target.get();
 }
 
-Vec3 FollowCamera::Wanted(Vec3 at) const {
-    return at + engine::Quat::AngleAxis(yaw_, Vec3::Up()) * Vec3{0, height, -distance};
+Vec3 FollowCamera::Anchor(const engine::GameObject& framed) {
+    const Vec3 at = framed.transform().position();
+    const auto* body = framed.GetComponent<physics::CharacterController>();
+    const bool airborne = body && !body->isGrounded();
+    groundY_ = airborne ? std::min(groundY_, at.y) : at.y;
+    return {at.x, groundY_, at.z};
+}
+
+Vec3 FollowCamera::Wanted(Vec3 anchor) const {
+    return anchor + engine::Quat::AngleAxis(yaw_, Vec3::Up()) * Vec3{0, height, -distance};
 }
 
 float FollowCamera::Heading() const {
-    const Vec3 forward = transform().forward();
-    return std::atan2(forward.x, forward.z) * 180.0f / std::numbers::pi_v<float>;
+    return HeadingOf(transform().forward());
 }
 
 void FollowCamera::Start() {
-    // The first view is already in place, not flown in from wherever the scene put the camera.
+    // The first view is already in place behind the target, not flown in from wherever the
+    // scene put the camera.
     if (const engine::GameObject* t = Framed()) {
-        const Vec3 at = t->transform().position();
-        transform().SetPosition(Wanted(at));
-        LookAtTarget(at);
+        lastFramed_ = t;
+        lastAt_ = t->transform().position();
+        groundY_ = lastAt_.y;
+        yaw_ = HeadingOf(t->transform().forward());
+        resting_ = Wanted(lastAt_);
+        transform().SetPosition(resting_);
+        LookAtTarget(lastAt_);
     }
     heading_ = Heading();
+    placed_ = transform().position();
 }
 
 void FollowCamera::LateUpdate() {
+    const float dt = time().deltaTime();
     // What turned the camera since the last frame (an orbit about the horse) turns its offset.
-    yaw_ += Heading() - heading_;
-    resting_ = transform().position() - shakeOffset_;
+    const float handTurn = HeadingDelta(heading_, Heading());
+    yaw_ += handTurn;
+    const CameraInputMapper* mapper = inputMapper.get();
+    const bool handOn = std::abs(handTurn) > kHandTurn || (mapper && mapper->dragging());
+    sinceHand_ = handOn ? 0 : sinceHand_ + dt;
+    // Whatever moved the camera since (the orbit, a glide) moves its resting place too.
+    resting_ = resting_ + (transform().position() - shakeOffset_ - placed_);
     if (const engine::GameObject* t = Framed()) {
         const Vec3 at = t->transform().position();
-        // Frame-rate independent easing: the same share of the gap goes in the same time.
-        const float share = 1.0f - std::exp(-sharpness * time().deltaTime());
-        resting_ = engine::Lerp(resting_, Wanted(at), share);
-        transform().SetPosition(resting_);
-        LookAtTarget(at);
+        // Only compared: a framed object that changed flies the view over, as before.
+        const bool same = t == lastFramed_;
+        if (same && engine::GroundDistance(at, lastAt_) > distance) {
+            // Placed somewhere new: the view goes behind it at once.
+            groundY_ = at.y;
+            yaw_ = HeadingOf(t->transform().forward());
+            resting_ = Wanted(at);
+        } else if (same) {
+            Chase(*t, at, dt);
+        }
+        lastFramed_ = t;
+        lastAt_ = at;
+        const Vec3 anchor = Anchor(*t);
+        resting_ = engine::Lerp(resting_, Wanted(anchor), EasedShare(sharpness, dt));
+        Place(*t, anchor, dt);
+        LookAtTarget(anchor);
     }
     heading_ = Heading();
+    placed_ = transform().position();
     Shake();
 }
 
-void FollowCamera::LookAtTarget(Vec3 at) {
-    transform().LookAt(at + Vec3::Up() * lookHeight);
+void FollowCamera::Chase(const engine::GameObject& framed, Vec3 at, float dt) {
+    if (dt <= 0 || sinceHand_ < handBackDelay)
+        return;
+    if (engine::GroundDistance(at, lastAt_) / dt < chaseSpeed)
+        return;
+    const float behind = HeadingOf(framed.transform().forward());
+    yaw_ += HeadingDelta(yaw_, behind) * EasedShare(turnSharpness, dt);
+}
+
+void FollowCamera::Place(const engine::GameObject& framed, Vec3 anchor, float dt) {
+    const Vec3 look = anchor + Vec3::Up() * lookHeight;
+    const CameraClearance clearance{.margin = wallMargin, .nearest = nearest};
+    const float clear = clearance.ClearShare(engine(), look, resting_, framed.transform());
+    // In at once, out gently.
+    pull_ =
+        clear < pull_ ? clear : std::min(clear, pull_ + (1 - pull_) * EasedShare(sharpness, dt));
+    if (pull_ > 0.999f)
+        pull_ = 1;
+    transform().SetPosition(look + (resting_ - look) * pull_);
+}
+
+void FollowCamera::LookAtTarget(Vec3 anchor) {
+    transform().LookAt(anchor + Vec3::Up() * lookHeight);
 }
 
 void FollowCamera::Shake() {
@@ -77,7 +141,7 @@ void FollowCamera::Shake() {
     const float reach = shakeStrength_ * fade;
     shakeOffset_ = {dice.Range(-reach, reach), dice.Range(-reach, reach),
                     dice.Range(-reach, reach)};
-    transform().SetPosition(resting_ + shakeOffset_);
+    transform().SetPosition(transform().position() + shakeOffset_);
 }
 
 }  // namespace kit

@@ -200,11 +200,12 @@ TEST_F(ControllerInputTest, RightStickSwipesAFingerAcrossTheCameraPadAndStartsOv
     Frame();
     ASSERT_NE(PadFinger(), nullptr);
     EXPECT_EQ(PadFinger()->phase, input::TouchPhase::Moved);
-    EXPECT_NEAR(PadFinger()->position.x, padRect.Center().x + 600 * kFrame, 1e-3f);
+    EXPECT_NEAR(PadFinger()->position.x, padRect.Center().x + ControllerInput::kSwipeSpeed * kFrame,
+                1e-3f);
     EXPECT_FLOAT_EQ(PadFinger()->position.y, padRect.Center().y);
     // Half the pad at the swipe's pace, and a few frames more to lift and land again.
     bool lifted = false, again = false;
-    for (int i = 0; i < 30 && !again; ++i) {
+    for (int i = 0; i < 90 && !again; ++i) {
         Frame();
         const input::Touch* t = PadFinger();
         lifted = lifted || (t && t->phase == input::TouchPhase::Ended);

@@ -128,8 +128,33 @@ TEST_F(SpriteIconsTest, TheFillCutsTheIconFromTheRight) {
     EXPECT_EQ(list->VtxBuffer.Size, before) << "an empty bar shows nothing";
 }
 
+// A look's swatch and a horse picture's layer draw in the look they name: the black coat's
+// colour is among the black ones' vertices and not the palomino's, in the same shapes.
+TEST_F(SpriteIconsTest, SwatchesAndHorseLayersDrawInTheirLooksColours) {
+    const auto colours = [&](const char* sprite) {
+        const int before = list->VtxBuffer.Size;
+        EXPECT_TRUE(PaintSprite(*list, sprite, {kMin, kMax})) << sprite;
+        std::set<ImU32> drawn;
+        for (int v = before; v < list->VtxBuffer.Size; ++v)
+            drawn.insert(list->VtxBuffer[v].col);
+        return std::pair{drawn, list->VtxBuffer.Size - before};
+    };
+    const ImU32 black = ImGui::ColorConvertFloat4ToU32({0.07f, 0.065f, 0.06f, 1});
+    for (const auto& [dark, light] :
+         {std::pair{"coat_black", "coat_palomino"},
+          std::pair{"horse_coat/coat_black", "horse_coat/coat_palomino"}}) {
+        SCOPED_TRACE(dark);
+        const auto [darkColours, darkVertices] = colours(dark);
+        const auto [lightColours, lightVertices] = colours(light);
+        EXPECT_EQ(darkVertices, lightVertices) << "the same shapes";
+        EXPECT_TRUE(darkColours.contains(black));
+        EXPECT_FALSE(lightColours.contains(black));
+    }
+}
+
 TEST_F(SpriteIconsTest, ASpriteWithoutAnIconDrawsNothing) {
-    for (const char* name : {"", "portrait", "career", "careerX", "race-1"}) {
+    for (const char* name : {"", "portrait", "career", "careerX", "race-1", "coat_zebra",
+                             "horse_coat/coat_zebra", "horse_coatX", "horse_hoof"}) {
         SCOPED_TRACE(name);
         const int before = list->VtxBuffer.Size;
         EXPECT_FALSE(HasSpriteIcon(name));

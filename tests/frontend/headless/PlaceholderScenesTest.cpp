@@ -1,5 +1,5 @@
-// The game's scenes as they stand: the stand-in screens show their name, the world shows none,
-// and their buttons lead where they say.
+// The game's scenes as they stand: the stand-in screens show their title, the world shows no
+// scene name, and their buttons lead where they say.
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
@@ -9,17 +9,25 @@ namespace {
 
 class GameTest : public PlayerFixture {};
 
+struct TitledScene {
+    const char* scene;
+    const char* title;  // "NAME TEXT" of the title's object
+};
+
 class PlaceholderScenes : public PlayerFixture,
-                          public ::testing::WithParamInterface<const char*> {};
+                          public ::testing::WithParamInterface<TitledScene> {};
 
 // The scenes whose only way out is Home.
-TEST_P(PlaceholderScenes, ShowTheirNameAndGoHome) {
-    StartGame(GetParam());
-    ExpectPasses(std::string("expect text SceneName ") + GetParam() +
+TEST_P(PlaceholderScenes, ShowTheirTitleAndGoHome) {
+    StartGame(GetParam().scene);
+    ExpectPasses(std::string("expect text ") + GetParam().title +
                  "\nclick Home\nwait-until scene MainMenu 1\nexpect active mainmenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes, ::testing::Values("Title"));
+// The title screen shows the game's name, not its scene's.
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaceholderScenes,
+                         ::testing::Values(TitledScene{"Title", "gameTitle Meadow"}),
+                         [](const auto& test) { return std::string(test.param.scene); });
 
 // Free mode's HUD is the game's: no scene name on it, and Home leads out.
 TEST_F(GameTest, TheWorldShowsNoSceneNameAndGoesHome) {

@@ -1,7 +1,7 @@
 // The horse on the HUD controls in the world, in a career level (free mode's horse is walked by
-// the free-mode character's controller): the stick walks it relative to the view at 6 m/s, the
-// horse turns to where it goes, rocks stop it, the run button and the sprint make it faster,
-// and the jump button lifts it.
+// the free-mode character's controller): the stick walks it relative to the view at 6 m/s once
+// up to speed, the horse turns to where it goes, rocks stop it, the run button and the sprint
+// make it faster, and the jump button lifts it.
 #include "kit/AnimalController.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,15 @@
 #include <string_view>
 
 #include "animation/Animator.h"
-#include "content/LevelTable.h"
-#include "flow/GUIFunctions.h"
-#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
+#include "input/VirtualJoystick.h"
 #include "kit/AnimalAnim.h"
 #include "kit/Orbit.h"
 #include "physics/CharacterController.h"
+#include "content/LevelTable.h"
+#include "flow/GUIFunctions.h"
+#include "game/Scenes.h"
 #include "support/WorldFixture.h"
 
 namespace kit {
@@ -68,8 +69,15 @@ TEST_P(HorseStick, WalksTheHorseInTheViewsGroundAxesAndTurnsItThatWay) {
     const Vec3 expected = (right * c.right + forward * c.forward).Normalized();
 
     engine::GameObject& horse = Get("Horse");
+    input::VirtualJoystick* stick = e.Get<input::Input>().Joystick();
+    ASSERT_NE(stick, nullptr);
+    stick->Hold(c.x, c.y);
+    // Turned that way and up to speed; the camera swings round behind it meanwhile, and the
+    // stick held on keeps the axes it was pushed in.
+    RunFor(1.5f);
     const Vec3 start = horse.transform().position();
-    HoldStick(c.x, c.y, 0.5f);
+    RunFor(0.5f);
+    stick->Release();
     const Vec3 moved = engine::OnGround(horse.transform().position() - start);
 
     EXPECT_NEAR(moved.Length(), 3.0f, 0.1f);  // 6 m/s for half a second
@@ -113,7 +121,7 @@ TEST_F(AnimalControllerTest, ARockStopsTheHorse) {
     EXPECT_TRUE(controller->isGrounded());
 }
 
-// The gait the controls ask for, and how far a second of full stick goes at it.
+// The gait the controls ask for, and how far a second of full stick goes at it once up to speed.
 struct GaitCase {
     const char* name;
     bool runHeld;
@@ -138,9 +146,15 @@ TEST_P(AnimalGaits, GoAtTheirSpeedAndShowInTheAnimator) {
     auto& input = e.Get<input::Input>();
     if (c.runHeld)
         input.QueueButtonDown("Run");
+    input::VirtualJoystick* stick = input.Joystick();
+    ASSERT_NE(stick, nullptr);
+    stick->Hold(0, 1);
+    RunFor(1);  // up to speed
     const float before = controller->distanceWalked();
-    HoldStick(0, 1, 1);
+    RunFor(1);
+    stick->Release();
     EXPECT_NEAR(controller->distanceWalked() - before, c.metresPerSecond, 0.3f);
+    EXPECT_NEAR(controller->speed(), c.metresPerSecond, 0.01f);
     EXPECT_TRUE(horse.GetComponent<animation::Animator>()->IsInState(c.state));
     EXPECT_EQ(controller->sprinting(), c.sprintOn);
 }

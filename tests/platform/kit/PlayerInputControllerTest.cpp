@@ -70,8 +70,14 @@ protected:
         player->AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
         status = &player->AddComponent<RecordingStatus>();
         animator = &player->AddComponent<animation::Animator>(PlayerAnimations());
-        controller = &player->AddComponentWith<PlayerInputController>(
-            [this](PlayerInputController& c) { c.sprintEvent = sprint; });
+        // It changes speed and way at once here, so the cases count the stamina and the
+        // view's axes; the start-up and the arcs are the walker's (WalkerTest.cpp).
+        controller =
+            &player->AddComponentWith<PlayerInputController>([this](PlayerInputController& c) {
+                c.sprintEvent = sprint;
+                c.acceleration = c.braking = 1e6f;
+                c.turnSpeed = c.gallopTurnSpeed = 1e6f;
+            });
         s.RunFor(0.5f);  // settled on the floor
     }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -19,47 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "Picture.h"
 #include "VirtualDisplay.h"
 
 namespace frontend::desktop::testing {
 namespace {
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-
-    struct Pixel {
-        int r, g, b;
-    };
-    Pixel At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-    // How many pixels of the rectangle pass `test`.
-    template <typename Test>
-    int Count(int x0, int y0, int w, int h, Test test) const {
-        int n = 0;
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
-
-std::optional<Picture> ReadPng(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return std::nullopt;
-    image.format = PNG_FORMAT_RGB;
-    Picture picture;
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr))
-        return std::nullopt;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    return picture;
-}
 
 int Difference(Picture::Pixel a, Picture::Pixel b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -70,6 +35,29 @@ bool Orange(Picture::Pixel p) {
 }
 bool NearWhite(Picture::Pixel p) {
     return p.r > 225 && p.g > 225 && p.b > 225;
+}
+// The titles' and the countdown's warm yellow.
+bool Warm(Picture::Pixel p) {
+    return p.r > 225 && p.g > 195 && p.b > 90 && p.b < 175;
+}
+// A lit star's gold.
+bool Gold(Picture::Pixel p) {
+    return p.r > 220 && p.g > 160 && p.b < 90;
+}
+// An unlit star's grey.
+bool Grey(Picture::Pixel p) {
+    return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 25 && p.r > 110 && p.r < 200;
+}
+// The worn mark's green.
+bool Green(Picture::Pixel p) {
+    return p.g > 180 && p.r < 160 && p.b < 160 && p.g > p.r + 60;
+}
+// Near a colour, each channel within `tolerance`.
+auto Near(Picture::Pixel want, int tolerance = 30) {
+    return [=](Picture::Pixel p) {
+        return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+               std::abs(p.b - want.b) <= tolerance;
+    };
 }
 
 class WindowShot : public ::testing::Test {
@@ -90,6 +78,32 @@ protected:
         std::error_code ignored;
         if (!folder.empty())
             std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Plays scripts/window/NAME in the window, its screenshots saved in the test's folder; the
+    // run must pass.
+    void PlayScript(const std::string& name) {
+        const std::string log = (folder / "script.log").string();
+        const std::string command =
+            "cd '" + folder.string() + "' && DISPLAY=" + x->display() +
+            " ASAN_OPTIONS=detect_leaks=0 '" + MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+            (folder / "save.sqlite3").string() + "' --script '" + MEADOW_SOURCE_DIR +
+            "/scripts/window/" + name + "' >'" + log + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        std::stringstream said;
+        said << in.rdbuf();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
+    }
+    // A picture the script saved, 1280 x 720.
+    Picture Saved(const std::string& file) {
+        std::optional<Picture> picture = ReadPng((folder / file).string());
+        EXPECT_TRUE(picture) << "no picture " << file;
+        if (picture) {
+            EXPECT_EQ(picture->width, 1280) << file;
+            EXPECT_EQ(picture->height, 720) << file;
+        }
+        return picture.value_or(Picture{});
     }
 
     // Runs build/meadow in the virtual display; returns the picture it saved.
@@ -115,8 +129,8 @@ protected:
     }
 };
 
-// The title screen keeps the simple layout of a title and one button.
-TEST_F(WindowShot, TitleShowsItsTitleAndHomeButtonOverTheBackdrop) {
+// The title screen: the game's name, the Home button and the player's horse over the meadow.
+TEST_F(WindowShot, TitleShowsTheGamesNameHomeButtonAndHorseOverTheBackdrop) {
     const Picture menu = Shoot("Title", "1280x720");
     ASSERT_EQ(menu.width, 1280);
     ASSERT_EQ(menu.height, 720);
@@ -124,10 +138,12 @@ TEST_F(WindowShot, TitleShowsItsTitleAndHomeButtonOverTheBackdrop) {
     // and unlike the backdrop above it.
     EXPECT_GT(menu.Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
     EXPECT_GT(Difference(menu.At(640, 350), menu.At(640, 250)), 150);
-    // The label "Home" and the title "Title" {440, 60, 400, 60} are light text.
+    // The label "Home" is light text; the name "Meadow" {390, 60, 500, 110} large and warm.
     EXPECT_GT(menu.Count(580, 305, 120, 50, NearWhite), 150);
-    EXPECT_GT(menu.Count(440, 60, 400, 60, NearWhite), 300);
-    EXPECT_EQ(menu.Count(440, 160, 400, 60, NearWhite), 0) << "nothing drawn where no widget is";
+    EXPECT_GT(menu.Count(390, 60, 500, 110, Warm), 3000);
+    EXPECT_EQ(menu.Count(440, 200, 400, 80, NearWhite), 0) << "nothing drawn where no widget is";
+    // The horse {470, 390, 340, 250} in a fresh save's bay coat.
+    EXPECT_GT(menu.Count(470, 390, 340, 250, Near({117, 64, 31})), 6000);
 }
 
 TEST_F(WindowShot, WorldShowsSkyGroundHomeButtonAndJoystick) {
@@ -273,26 +289,12 @@ TEST_F(WindowShot, F12SavesAPictureInThePicturesFolderAndSaysWhere) {
 // A playthrough script played in the window, as a player would click through it: its
 // screenshot steps save what the window shows at the main menu, in the shop and in a level.
 TEST_F(WindowShot, AScriptPlaysInTheWindowAndPicturesItsStops) {
-    const std::string log = (folder / "script.log").string();
-    const std::string command =
-        "cd '" + folder.string() + "' && DISPLAY=" + x->display() +
-        " ASAN_OPTIONS=detect_leaks=0 '" + MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
-        (folder / "save.sqlite3").string() + "' --script '" + MEADOW_SOURCE_DIR +
-        "/scripts/window/menu_shop_level_pictures.script' >'" + log + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    std::stringstream said;
-    said << in.rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
-
-    const std::optional<Picture> menu = ReadPng((folder / "main_menu.png").string());
-    const std::optional<Picture> shop = ReadPng((folder / "shop.png").string());
-    const std::optional<Picture> level = ReadPng((folder / "level.png").string());
-    ASSERT_TRUE(menu && shop && level) << said.str();
-    for (const Picture* picture : {&*menu, &*shop, &*level}) {
-        EXPECT_EQ(picture->width, 1280);
-        EXPECT_EQ(picture->height, 720);
-    }
+    PlayScript("menu_shop_level_pictures.script");
+    const Picture shots[] = {Saved("main_menu.png"), Saved("shop.png"), Saved("level.png")};
+    const Picture* menu = &shots[0];
+    const Picture* shop = &shots[1];
+    const Picture* level = &shots[2];
+    ASSERT_FALSE(menu->rgb.empty() || shop->rgb.empty() || level->rgb.empty());
     // The main menu: its Play button {520, 300, 240, 60} over the meadow, the privacy panel
     // accepted and gone.
     EXPECT_GT(menu->Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
@@ -306,6 +308,82 @@ TEST_F(WindowShot, AScriptPlaysInTheWindowAndPicturesItsStops) {
     const auto grass = level->At(400, 400);
     EXPECT_GT(grass.g, grass.r + 30);
     EXPECT_GT(level->Count(1150, 640, 90, 8, Orange), 90 * 8 * 9 / 10);
+}
+
+// The screens read at a glance (scripts/window/screens_at_a_glance.script), checked where their
+// widgets are on the 1280 x 720 layout, which the window draws one to one.
+TEST_F(WindowShot, TheScreensShowTheirNamesIconsSwatchesPlaceAndALargeCountdown) {
+    PlayScript("screens_at_a_glance.script");
+    const Picture menu = Saved("menu_screen.png");
+    const Picture shop = Saved("shop_screen.png");
+    const Picture start = Saved("race_start.png");
+    const Picture won = Saved("race_won.png");
+    ASSERT_FALSE(menu.rgb.empty() || shop.rgb.empty() || start.rgb.empty() || won.rgb.empty());
+
+    // The main menu: the name in large warm letters {390, 70, 500, 110}; the horse picture
+    // {830, 250, 340, 250} in a fresh save's looks, a bay coat and a black mane; three of the
+    // rating row's stars {450 + 80 i, 530, 60, 60} lit gold, two unlit grey, no "*" left.
+    EXPECT_GT(menu.Count(390, 70, 500, 110, Warm), 3000);
+    EXPECT_GT(menu.Count(830, 250, 340, 250, Near({117, 64, 31})), 6000) << "the bay coat";
+    EXPECT_GT(menu.Count(830, 250, 340, 250, Near({20, 18, 15}, 18)), 300) << "the black mane";
+    for (int i = 0; i < 5; ++i) {
+        const int lit = menu.Count(465 + 80 * i, 545, 30, 30, Gold);
+        const int unlit = menu.Count(465 + 80 * i, 545, 30, 30, Grey);
+        if (i <= 2) {
+            EXPECT_GT(lit, 400) << "star " << i << " lit";
+        } else {
+            EXPECT_GT(unlit, 300) << "star " << i << " unlit";
+            EXPECT_EQ(lit, 0) << "star " << i;
+        }
+    }
+    // The timed reward says what it is: its title "Free coins" and a coin {1200, 86, 40, 40}.
+    EXPECT_GT(menu.Count(1015, 88, 170, 36, NearWhite), 150);
+    EXPECT_GT(menu.Count(1205, 91, 30, 30, Gold), 300);
+
+    // The shop: each item's swatch {768 + 85 i, row + 13, 59, 54} in its look's colour (the
+    // coat row at 100, the mane row at 272, sampled below the swatches' shine).
+    constexpr Picture::Pixel kCoats[] = {
+        {117, 64, 31}, {18, 17, 15}, {128, 130, 135}, {222, 173, 92}};
+    constexpr Picture::Pixel kManes[] = {
+        {20, 18, 15}, {230, 199, 122}, {240, 240, 235}, {140, 61, 31}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(shop.Count(780 + 85 * i, 142, 30, 20, Near(kCoats[i], 35)), 200) << "coat " << i;
+        EXPECT_GT(shop.Count(780 + 85 * i, 314, 30, 20, Near(kManes[i], 35)), 300) << "mane " << i;
+    }
+    // What is worn, item 1 of every row, carries the green mark; the others none.
+    for (int row = 0; row < 6; ++row) {
+        const int y = 105 + 86 * row;
+        EXPECT_GT(shop.Count(760, y, 75, 70, Green), 150) << "row " << row << " item 1";
+        EXPECT_EQ(shop.Count(845, y, 245, 70, Green), 0) << "row " << row << " items 2 to 4";
+    }
+    // One Buy button, the coat's {1185, 110, 65, 60} with its coin and price; the saddle's,
+    // looked at before, is gone with its coin.
+    EXPECT_GT(shop.Count(1190, 152, 55, 12, Orange), 55 * 12 * 8 / 10);
+    EXPECT_EQ(shop.Count(1190, 238, 55, 12, Orange), 0);
+    EXPECT_GT(shop.Count(1097, 132, 16, 16, Gold), 100);
+    EXPECT_EQ(shop.Count(1097, 218, 16, 16, Gold), 0);
+
+    // The race's start: the countdown's "3" in the middle {520, 240, 240, 240}, a glyph taller
+    // than 100 pixels, where it was 40 before; nothing of it outside its disc.
+    int top = 720, bottom = 0;
+    for (int y = 240; y < 480; ++y) {
+        if (start.Count(520, y, 240, 1, Warm) > 0) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(bottom - top, 100) << "the countdown's digit, rows " << top << " to " << bottom;
+    EXPECT_GT(start.Count(520, 240, 240, 240, Warm), 4000);
+    // The place badge {320, 60, 250, 70}: its flag and the white "2nd / 2" or "1st / 2".
+    EXPECT_GT(start.Count(392, 65, 170, 60, NearWhite), 300);
+    EXPECT_GT(start.Count(330, 67, 56, 56, NearWhite), 100) << "the flag's white squares";
+
+    // The won race: the popup's Next {520, 300, 240, 60} clear of the ads, the coins labelled
+    // "Coins" with a coin {575, 250, 40, 40}, and the badge with the final place.
+    EXPECT_GT(won.Count(530, 345, 220, 8, Orange), 220 * 8 * 9 / 10);
+    EXPECT_GT(won.Count(580, 255, 30, 30, Gold), 300);
+    EXPECT_GT(won.Count(470, 250, 100, 40, NearWhite), 100);
+    EXPECT_GT(won.Count(392, 65, 170, 60, NearWhite), 300);
 }
 
 }  // namespace
