@@ -18,6 +18,7 @@
 #include "combat/TimedSkill.h"
 #include "engine/GameObject.h"
 #include "freemode/AutoCalculateStatus.h"
+#include "freemode/GainEXPC.h"
 #include "nav/NavMeshAgent.h"
 #include "physics/CharacterController.h"
 
@@ -141,10 +142,13 @@ TemplateRef MakeEnemy(EnemyKind which, int level) {
     const CreatureLook look = kind.look();
     auto self = std::make_shared<std::weak_ptr<const engine::Template>>();
     const TemplateRef remains =
-        engine::MakeTemplate("EnemyRemains", [base = look.remains, self](GameObject& root) {
+        engine::MakeTemplate("EnemyRemains", [base = look.remains, self, level](GameObject& root) {
             base->build(root);
             root.AddComponentWith<combat::RespawnMonsterC>(
                 [&](combat::RespawnMonsterC& r) { r.enemy = self->lock(); });
+            // The horse learns from every fight it wins, more from a stronger enemy.
+            root.AddComponentWith<freemode::GainEXPC>(
+                [&](freemode::GainEXPC& g) { g.expGain = FreeEnemies::kExpPerLevel * level; });
         });
     TemplateRef enemy = engine::MakeTemplate(kind.name, [&kind, look, remains,
                                                          level](GameObject& root) {

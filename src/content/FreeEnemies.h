@@ -2,8 +2,9 @@
 // which close in and snap in combos, and the foxes, which throw fire from a distance. Each
 // carries the game's status with the stats of its level (spread between its kind's first and
 // last level), a navigation agent, a character controller, its figure and an attack point.
-// What it leaves when it falls is its figure on its side, which brings a fresh one of the same
-// kind and level back at one of the world's spawn points a few seconds later.
+// What it leaves when it falls is its figure on its side, which gives the horse experience and
+// brings a fresh one of the same kind and level back at one of the world's spawn points a few
+// seconds later.
 #pragma once
 
 #include "engine/Math.h"
@@ -14,6 +15,9 @@ namespace content {
 enum class EnemyKind { Wolf, Boar, Fox };
 
 struct FreeEnemies {
+    // The experience a fallen enemy gives the horse, per level of the enemy.
+    static constexpr int kExpPerLevel = 15;
+
     // The farther from the farm, the stronger: level 1 in the yard, one more every 20 m.
     static int LevelAt(engine::Vec3 place);
     // The template of that kind at that level; the same one for every call.

@@ -148,6 +148,7 @@ TEST_F(FreeModeTest, AFallenEnemyComesBackAtASpawnPoint) {
     GameObject* remains = e.Find("EnemyRemains");
     ASSERT_NE(remains, nullptr);
     EXPECT_NE(remains->GetComponent<combat::RespawnMonsterC>(), nullptr);
+    EXPECT_EQ(HorseStatus().exp, FreeEnemies::kExpPerLevel * level) << "the win teaches the horse";
     EXPECT_EQ(Enemies().size(), before - 1);
     RunFor(3.5f);
     ASSERT_EQ(Enemies().size(), before);
