@@ -28,8 +28,8 @@ struct FreeHorse {
         static constexpr int kStamp = 1, kWhinny = 2, kCallFoal = 3;
     };
     // Where its minimap draws, as shares of the screen: the top-right corner below Pause and Home.
-    static constexpr engine::Rect kMinimapCorner{.x = 0.80f, .y = 0.14f, .width = 0.18f,
-                                                 .height = 0.30f};
+    static constexpr engine::Rect kMinimapCorner{
+        .x = 0.80f, .y = 0.14f, .width = 0.18f, .height = 0.30f};
     // Its first level: fights last a few kicks each way.
     static constexpr int kHealth = 200, kMana = 60, kAttack = 16, kDefence = 4;
 

@@ -87,11 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, BadLineTest,
     ::testing::Values(
         BadLine{"jump 3", R"(unknown step "jump")"},
-        BadLine{"expect colour red",
-                R"(unknown step "expect colour"; expect takes one of: active, ad-showing, drawn, fill, )"
-                "inactive, interactable, log, log-count, material, no-ad, no-banner, no-pref, "
-                "not-interactable, "
-                "pref, scene, sprite, text, texture, timescale"},
+        BadLine{
+            "expect colour red",
+            R"(unknown step "expect colour"; expect takes one of: active, ad-showing, drawn, fill, )"
+            "inactive, interactable, log, log-count, material, no-ad, no-banner, no-pref, "
+            "not-interactable, "
+            "pref, scene, sprite, text, texture, timescale"},
         BadLine{"wait-until",
                 R"("wait-until" needs one of: active, ad-showing, drawn, fill, interactable, log, )"
                 "log-count, no-banner, not-interactable, scene"},

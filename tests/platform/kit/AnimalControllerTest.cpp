@@ -10,15 +10,15 @@
 #include <string_view>
 
 #include "animation/Animator.h"
+#include "content/LevelTable.h"
+#include "flow/GUIFunctions.h"
+#include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
 #include "kit/AnimalAnim.h"
 #include "kit/Orbit.h"
 #include "physics/CharacterController.h"
-#include "content/LevelTable.h"
-#include "flow/GUIFunctions.h"
-#include "game/Scenes.h"
 #include "support/WorldFixture.h"
 
 namespace kit {
