@@ -28,17 +28,17 @@ Ring At(float x, float y, float z, float hw, float hh) {
 }
 
 // Four legs from `top` down to the ground at the corners (`halfWidth`, +-`halfLength`),
-// `thick` across at the top and thinner at the paw, the feet in `feet`.
+// `thick` across at the top and thinner at the paw, in the sub-meshes `legs` and `feet`.
 void Legs(SkinBuilder& skin, float top, float halfWidth, float halfLength, float thick,
-          int feet = kBody) {
+          int feet = kBody, int legs = kBody) {
     for (const float z : {-halfLength, halfLength}) {
         const float knee = z > 0 ? 0.01f : -0.03f;
         skin.Pair({At(-halfWidth, top, z, thick, thick * 1.3f),
                    At(-halfWidth, top * 0.5f, z + knee, thick * 0.6f, thick * 0.7f),
                    At(-halfWidth, top * 0.12f, z, thick * 0.5f, thick * 0.55f)},
-                  kBody, 6);
+                  legs, 6);
         skin.Pair({At(-halfWidth, top * 0.13f, z, thick * 0.5f, thick * 0.55f),
-                   At(-halfWidth, 0, z + 0.02f, thick * 0.6f, thick * 0.7f)},
+                   At(-halfWidth, 0, z, thick * 0.6f, thick * 0.7f)},
                   feet, 6);
     }
 }
@@ -49,18 +49,21 @@ graphics::MeshRef WolfFigure() {
     SkinBuilder skin(OneBone());
     Legs(skin, 0.62f, 0.13f, 0.4f, 0.07f);
     // A deep chest under a ruff, a tucked waist, the head held level.
-    skin.Tube({On(0.8f, -0.6f, 0.1f, 0.1f), On(0.8f, -0.5f, 0.17f, 0.19f), On(0.78f, -0.1f, 0.16f, 0.17f),
-               On(0.82f, 0.3f, 0.22f, 0.26f), On(0.88f, 0.5f, 0.2f, 0.24f), On(0.9f, 0.58f, 0.1f, 0.12f)},
-              kBody, 8);
-    skin.Tube({On(0.95f, 0.5f, 0.12f, 0.12f), On(1.05f, 0.72f, 0.15f, 0.14f), On(1.0f, 0.9f, 0.09f, 0.08f),
-               On(0.97f, 1.1f, 0.05f, 0.05f)},
+    skin.Tube(
+        {On(0.8f, -0.6f, 0.1f, 0.1f), On(0.8f, -0.5f, 0.17f, 0.19f), On(0.78f, -0.1f, 0.16f, 0.17f),
+         On(0.82f, 0.3f, 0.22f, 0.26f), On(0.88f, 0.5f, 0.2f, 0.24f), On(0.9f, 0.58f, 0.1f, 0.12f)},
+        kBody, 8);
+    skin.Tube({On(0.95f, 0.5f, 0.12f, 0.12f), On(1.05f, 0.72f, 0.15f, 0.14f),
+               On(1.0f, 0.9f, 0.09f, 0.08f), On(0.97f, 1.1f, 0.05f, 0.05f)},
               kBody, 7);
     skin.Tube({On(0.97f, 1.09f, 0.045f, 0.04f), On(0.97f, 1.14f, 0.03f, 0.03f)}, kDetail, 5);
-    skin.Pair({At(-0.08f, 1.14f, 0.7f, 0.05f, 0.03f), At(-0.1f, 1.3f, 0.68f, 0.005f, 0.005f)}, kBody, 4);
-    skin.Pair({At(-0.09f, 1.1f, 0.84f, 0.02f, 0.02f), At(-0.11f, 1.1f, 0.84f, 0.02f, 0.02f)}, kDetail, 5);
+    skin.Pair({At(-0.08f, 1.14f, 0.7f, 0.05f, 0.03f), At(-0.1f, 1.33f, 0.68f, 0.005f, 0.005f)},
+              kBody, 4);
+    skin.Pair({At(-0.09f, 1.1f, 0.84f, 0.02f, 0.02f), At(-0.11f, 1.1f, 0.84f, 0.02f, 0.02f)},
+              kDetail, 5);
     // The bushy tail held low.
-    skin.Tube({On(0.84f, -0.58f, 0.05f, 0.05f), On(0.7f, -0.75f, 0.09f, 0.09f), On(0.5f, -0.85f, 0.08f, 0.08f),
-               On(0.38f, -0.88f, 0.02f, 0.02f)},
+    skin.Tube({On(0.84f, -0.58f, 0.05f, 0.05f), On(0.7f, -0.75f, 0.09f, 0.09f),
+               On(0.5f, -0.85f, 0.08f, 0.08f), On(0.38f, -0.88f, 0.02f, 0.02f)},
               kBody, 6);
     return skin.Build("Wolf");
 }
@@ -69,19 +72,24 @@ graphics::MeshRef BoarFigure() {
     SkinBuilder skin(OneBone());
     Legs(skin, 0.4f, 0.18f, 0.38f, 0.08f, kDetail);
     // A wedge of a body, high at the shoulders, with a bristly ridge.
-    skin.Tube({On(0.6f, -0.66f, 0.12f, 0.12f), On(0.62f, -0.55f, 0.28f, 0.26f), On(0.66f, 0.0f, 0.33f, 0.32f),
-               On(0.7f, 0.4f, 0.32f, 0.34f), On(0.66f, 0.58f, 0.2f, 0.22f)},
+    skin.Tube({On(0.6f, -0.66f, 0.12f, 0.12f), On(0.62f, -0.55f, 0.28f, 0.26f),
+               On(0.66f, 0.0f, 0.33f, 0.32f), On(0.7f, 0.4f, 0.32f, 0.34f),
+               On(0.66f, 0.58f, 0.2f, 0.22f)},
               kBody, 9);
-    skin.Tube({On(0.9f, -0.4f, 0.03f, 0.03f), On(1.0f, 0.05f, 0.05f, 0.07f), On(1.02f, 0.4f, 0.04f, 0.06f)},
+    skin.Tube({On(0.9f, -0.4f, 0.03f, 0.03f), On(1.0f, 0.05f, 0.05f, 0.07f),
+               On(1.02f, 0.4f, 0.04f, 0.06f)},
               kBody, 4);
     // The long head down to a flat snout.
-    skin.Tube({On(0.68f, 0.55f, 0.2f, 0.2f), On(0.6f, 0.8f, 0.15f, 0.15f), On(0.52f, 1.0f, 0.1f, 0.1f),
-               On(0.5f, 1.06f, 0.09f, 0.09f)},
+    skin.Tube({On(0.68f, 0.55f, 0.2f, 0.2f), On(0.6f, 0.8f, 0.15f, 0.15f),
+               On(0.52f, 1.0f, 0.1f, 0.1f), On(0.5f, 1.06f, 0.09f, 0.09f)},
               kBody, 8);
     skin.Tube({On(0.5f, 1.05f, 0.09f, 0.08f), On(0.5f, 1.1f, 0.085f, 0.075f)}, kDetail, 8);
-    skin.Pair({At(-0.1f, 0.48f, 0.96f, 0.02f, 0.02f), At(-0.15f, 0.58f, 1.02f, 0.005f, 0.005f)}, kDetail, 4);
-    skin.Pair({At(-0.1f, 0.74f, 0.62f, 0.05f, 0.03f), At(-0.15f, 0.88f, 0.58f, 0.005f, 0.005f)}, kBody, 4);
-    skin.Pair({At(-0.11f, 0.7f, 0.82f, 0.02f, 0.02f), At(-0.13f, 0.7f, 0.82f, 0.02f, 0.02f)}, kDetail, 5);
+    skin.Pair({At(-0.1f, 0.48f, 0.96f, 0.02f, 0.02f), At(-0.15f, 0.58f, 1.02f, 0.005f, 0.005f)},
+              kDetail, 4);
+    skin.Pair({At(-0.1f, 0.74f, 0.62f, 0.05f, 0.03f), At(-0.15f, 0.88f, 0.58f, 0.005f, 0.005f)},
+              kBody, 4);
+    skin.Pair({At(-0.11f, 0.7f, 0.82f, 0.02f, 0.02f), At(-0.13f, 0.7f, 0.82f, 0.02f, 0.02f)},
+              kDetail, 5);
     skin.Tube({On(0.72f, -0.64f, 0.02f, 0.02f), On(0.55f, -0.7f, 0.015f, 0.015f)}, kBody, 4);
     return skin.Build("Boar");
 }
@@ -89,20 +97,22 @@ graphics::MeshRef BoarFigure() {
 graphics::MeshRef FoxFigure() {
     SkinBuilder skin(OneBone());
     Legs(skin, 0.4f, 0.09f, 0.3f, 0.04f, kDetail);
-    skin.Tube({On(0.5f, -0.42f, 0.06f, 0.06f), On(0.52f, -0.34f, 0.12f, 0.13f), On(0.52f, 0.2f, 0.13f, 0.14f),
-               On(0.56f, 0.38f, 0.1f, 0.12f)},
+    skin.Tube({On(0.5f, -0.42f, 0.06f, 0.06f), On(0.52f, -0.34f, 0.12f, 0.13f),
+               On(0.52f, 0.2f, 0.13f, 0.14f), On(0.56f, 0.38f, 0.1f, 0.12f)},
               kBody, 8);
-    skin.Tube({On(0.5f, 0.3f, 0.08f, 0.08f), On(0.46f, 0.42f, 0.06f, 0.06f)}, kDetail, 6);  // the bib
-    skin.Tube({On(0.62f, 0.38f, 0.09f, 0.09f), On(0.7f, 0.52f, 0.11f, 0.1f), On(0.67f, 0.68f, 0.06f, 0.05f),
-               On(0.65f, 0.82f, 0.02f, 0.02f)},
+    skin.Tube({On(0.5f, 0.3f, 0.08f, 0.08f), On(0.46f, 0.42f, 0.06f, 0.06f)}, kDetail,
+              6);  // the bib
+    skin.Tube({On(0.62f, 0.38f, 0.09f, 0.09f), On(0.7f, 0.52f, 0.11f, 0.1f),
+               On(0.67f, 0.68f, 0.06f, 0.05f), On(0.65f, 0.82f, 0.02f, 0.02f)},
               kBody, 7);
     skin.Tube({On(0.65f, 0.81f, 0.022f, 0.022f), On(0.65f, 0.85f, 0.012f, 0.012f)}, kDetail, 5);
-    skin.Pair({At(-0.06f, 0.78f, 0.5f, 0.045f, 0.02f), At(-0.08f, 0.96f, 0.48f, 0.004f, 0.004f)}, kBody, 4);
+    skin.Pair({At(-0.06f, 0.78f, 0.5f, 0.045f, 0.02f), At(-0.08f, 0.96f, 0.48f, 0.004f, 0.004f)},
+              kBody, 4);
     skin.Pair({At(-0.07f, 0.74f, 0.62f, 0.015f, 0.015f), At(-0.085f, 0.74f, 0.62f, 0.015f, 0.015f)},
               kDetail, 5);
     // The thick brush, its tip white.
-    skin.Tube({On(0.54f, -0.4f, 0.05f, 0.05f), On(0.44f, -0.6f, 0.11f, 0.11f), On(0.32f, -0.82f, 0.1f, 0.1f),
-               On(0.28f, -0.9f, 0.08f, 0.08f)},
+    skin.Tube({On(0.54f, -0.4f, 0.05f, 0.05f), On(0.44f, -0.6f, 0.11f, 0.11f),
+               On(0.32f, -0.82f, 0.1f, 0.1f), On(0.28f, -0.9f, 0.08f, 0.08f)},
               kBody, 7);
     skin.Tube({On(0.28f, -0.89f, 0.08f, 0.08f), On(0.25f, -1.02f, 0.02f, 0.02f)}, kDetail, 7);
     return skin.Build("Fox");
@@ -110,15 +120,19 @@ graphics::MeshRef FoxFigure() {
 
 graphics::MeshRef SheepFigure() {
     SkinBuilder skin(OneBone());
-    Legs(skin, 0.5f, 0.16f, 0.3f, 0.035f, kDetail);
-    // The legs are dark below the wool.
-    skin.Tube({On(0.7f, -0.62f, 0.2f, 0.2f), On(0.7f, -0.5f, 0.4f, 0.34f), On(0.72f, 0.0f, 0.46f, 0.38f),
-               On(0.72f, 0.45f, 0.38f, 0.33f), On(0.74f, 0.6f, 0.18f, 0.18f)},
-              kBody, 10);
-    skin.Tube({On(0.86f, 0.55f, 0.1f, 0.11f), On(0.86f, 0.74f, 0.1f, 0.12f), On(0.78f, 0.9f, 0.06f, 0.07f)},
+    // Thin dark legs under a round woolly body, a dark face.
+    Legs(skin, 0.5f, 0.16f, 0.3f, 0.035f, kDetail, kDetail);
+    skin.Tube(
+        {On(0.7f, -0.62f, 0.2f, 0.2f), On(0.7f, -0.5f, 0.4f, 0.34f), On(0.72f, 0.0f, 0.46f, 0.38f),
+         On(0.72f, 0.45f, 0.38f, 0.33f), On(0.74f, 0.6f, 0.18f, 0.18f)},
+        kBody, 10);
+    skin.Tube({On(0.86f, 0.55f, 0.1f, 0.11f), On(0.86f, 0.74f, 0.1f, 0.12f),
+               On(0.78f, 0.9f, 0.06f, 0.07f)},
               kDetail, 7);
-    skin.Tube({On(0.98f, 0.58f, 0.12f, 0.07f), On(0.98f, 0.72f, 0.1f, 0.06f)}, kBody, 7);  // topknot
-    skin.Pair({At(-0.08f, 0.92f, 0.68f, 0.03f, 0.02f), At(-0.2f, 0.88f, 0.66f, 0.02f, 0.01f)}, kDetail, 4);
+    skin.Tube({On(0.98f, 0.58f, 0.12f, 0.07f), On(0.98f, 0.72f, 0.1f, 0.06f)}, kBody,
+              7);  // topknot
+    skin.Pair({At(-0.08f, 0.92f, 0.68f, 0.03f, 0.02f), At(-0.2f, 0.88f, 0.66f, 0.02f, 0.01f)},
+              kDetail, 4);
     return skin.Build("Sheep");
 }
 

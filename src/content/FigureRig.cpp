@@ -24,6 +24,8 @@ void Frame(Vec3 along, Vec3& across, Vec3& other) {
 void SkinBuilder::Tube(const std::vector<Ring>& rings, int subMesh, int sides) {
     if (rings.size() < 2 || sides < 3 || subMesh < 0)
         return;
+    // An even count keeps a tube on the middle line alike left and right.
+    sides += sides % 2;
     if (triangles_.size() <= static_cast<std::size_t>(subMesh))
         triangles_.resize(static_cast<std::size_t>(subMesh) + 1);
     auto& out = triangles_[static_cast<std::size_t>(subMesh)];
@@ -46,8 +48,8 @@ void SkinBuilder::Tube(const std::vector<Ring>& rings, int subMesh, int sides) {
         Vec3 across, other;
         Frame((ahead - behind).Normalized(), across, other);
         for (int s = 0; s < sides; ++s) {
-            const float a = 2 * engine::kPi * (static_cast<float>(s) + 0.5f) /
-                            static_cast<float>(sides);
+            const float a =
+                2 * engine::kPi * (static_cast<float>(s) + 0.5f) / static_cast<float>(sides);
             positions_.push_back(rings[i].centre + across * (std::cos(a) * rings[i].halfWidth) +
                                  other * (std::sin(a) * rings[i].halfHeight));
             uv_.push_back({static_cast<float>(s) / static_cast<float>(sides),
@@ -58,7 +60,8 @@ void SkinBuilder::Tube(const std::vector<Ring>& rings, int subMesh, int sides) {
     // Faces point away from the path (the caps away from the tube): wound so that the cross
     // product of their edges points out, as Mesh.h asks.
     const auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 outward) {
-        const Vec3 normal = engine::Cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+        const Vec3 normal =
+            engine::Cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
         if (engine::Dot(normal, outward) < 0)
             std::swap(b, c);
         out.insert(out.end(), {a, b, c});
@@ -87,28 +90,42 @@ void SkinBuilder::Tube(const std::vector<Ring>& rings, int subMesh, int sides) {
 }
 
 void SkinBuilder::Pair(const std::vector<Ring>& rings, int subMesh, int sides) {
+    const std::size_t firstVertex = positions_.size();
+    const std::size_t firstIndex = static_cast<std::size_t>(subMesh) < triangles_.size()
+                                       ? triangles_[static_cast<std::size_t>(subMesh)].size()
+                                       : 0;
     Tube(rings, subMesh, sides);
-    std::vector<Ring> mirrored = rings;
-    for (Ring& r : mirrored) {
-        r.centre.x = -r.centre.x;
-        // Bones of the left come right after their twin on the right in every skeleton here.
-        const auto twin = [&](int bone) {
-            if (bone < 0)
-                return bone;
-            const std::string& name = skeleton_[static_cast<std::size_t>(bone)].name;
-            if (name.rfind("Left", 0) != 0)
-                return bone;
-            const std::string right = "Right" + name.substr(4);
-            for (std::size_t b = 0; b < skeleton_.size(); ++b) {
-                if (skeleton_[b].name == right)
-                    return static_cast<int>(b);
-            }
+    if (positions_.size() == firstVertex)
+        return;
+    // The mirror image vertex for vertex, so that both sides are exactly alike; a bone named
+    // "Left..." becomes its "Right..." twin.
+    const auto twin = [&](std::uint16_t bone) {
+        const std::string& name = skeleton_[bone].name;
+        if (name.rfind("Left", 0) != 0)
             return bone;
-        };
-        r.bone = twin(r.bone);
-        r.blendBone = twin(r.blendBone);
+        const std::string right = "Right" + name.substr(4);
+        for (std::size_t b = 0; b < skeleton_.size(); ++b) {
+            if (skeleton_[b].name == right)
+                return static_cast<std::uint16_t>(b);
+        }
+        return bone;
+    };
+    const std::size_t count = positions_.size() - firstVertex;
+    const auto offset = static_cast<std::uint32_t>(count);
+    for (std::size_t v = firstVertex; v < firstVertex + count; ++v) {
+        const Vec3 p = positions_[v];
+        positions_.push_back({-p.x, p.y, p.z});
+        uv_.push_back(uv_[v]);
+        graphics::BoneWeight w = weights_[v];
+        for (std::uint16_t& b : w.bone)
+            b = twin(b);
+        weights_.push_back(w);
     }
-    Tube(mirrored, subMesh, sides);
+    // A mirror turns the winding over: each copied triangle runs the other way.
+    auto& out = triangles_[static_cast<std::size_t>(subMesh)];
+    const std::size_t end = out.size();
+    for (std::size_t i = firstIndex; i < end; i += 3)
+        out.insert(out.end(), {out[i] + offset, out[i + 2] + offset, out[i + 1] + offset});
 }
 
 graphics::MeshRef SkinBuilder::Build(std::string name) const {

@@ -43,7 +43,8 @@ class SkinBuilder {
 public:
     explicit SkinBuilder(const Skeleton& skeleton) : skeleton_(skeleton) {}
 
-    // A closed tube through `rings` (two or more) of `sides` facets, in sub-mesh `subMesh`.
+    // A closed tube through `rings` (two or more) of `sides` facets (an odd count is rounded
+    // up), in sub-mesh `subMesh`.
     void Tube(const std::vector<Ring>& rings, int subMesh, int sides = 8);
     // The same tube and its mirror image across x = 0 (legs, ears, eyes).
     void Pair(const std::vector<Ring>& rings, int subMesh, int sides = 8);

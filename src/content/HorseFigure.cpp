@@ -24,24 +24,25 @@ Skeleton MakeSkeleton(float legs) {
     const float lift = kLegTop * (legs - 1);
     const auto up = [lift](Vec3 p) { return Vec3{p.x, p.y + lift, p.z}; };
     Skeleton s{
-        {"Hips", -1, up({0, 1.28f, -0.5f})},   {"Spine", 0, up({0, 1.3f, 0})},
-        {"Chest", 1, up({0, 1.32f, 0.5f})},    {"Neck1", 2, up({0, 1.45f, 0.75f})},
-        {"Neck2", 3, up({0, 1.8f, 0.98f})},    {"Head", 4, up({0, 2.1f, 1.12f})},
-        {"Tail1", 0, up({0, 1.38f, -0.92f})},  {"Tail2", 6, up({0, 1.1f, -1.08f})},
+        {"Hips", -1, up({0, 1.28f, -0.5f})},  {"Spine", 0, up({0, 1.3f, 0})},
+        {"Chest", 1, up({0, 1.32f, 0.5f})},   {"Neck1", 2, up({0, 1.45f, 0.75f})},
+        {"Neck2", 3, up({0, 1.8f, 0.98f})},   {"Head", 4, up({0, 2.1f, 1.12f})},
+        {"Tail1", 0, up({0, 1.38f, -0.92f})}, {"Tail2", 6, up({0, 1.1f, -1.08f})},
         {"Tail3", 7, up({0, 0.8f, -1.14f})},
     };
     // Fore legs from the chest, hind legs from the hips; each joint a child of the one above.
-    const Vec3 fore[4] = {{0.2f, 1.3f, 0.55f}, {0.2f, 0.95f, 0.6f}, {0.2f, 0.5f, 0.62f},
-                          {0.2f, 0.15f, 0.62f}};
-    const Vec3 hind[4] = {{0.2f, 1.3f, -0.6f}, {0.2f, 0.95f, -0.45f}, {0.2f, 0.55f, -0.7f},
-                          {0.2f, 0.15f, -0.63f}};
+    const Vec3 fore[4] = {
+        {0.2f, 1.3f, 0.55f}, {0.2f, 0.95f, 0.6f}, {0.2f, 0.5f, 0.62f}, {0.2f, 0.15f, 0.62f}};
+    const Vec3 hind[4] = {
+        {0.2f, 1.3f, -0.6f}, {0.2f, 0.95f, -0.45f}, {0.2f, 0.55f, -0.7f}, {0.2f, 0.15f, -0.63f}};
     for (int leg = 0; leg < 4; ++leg) {
         const bool front = leg < 2;
         const float side = leg % 2 == 0 ? -1.0f : 1.0f;
         for (int j = 0; j < 4; ++j) {
             const Vec3 p = front ? fore[j] : hind[j];
             const int parent = j == 0 ? (front ? kChest : kHips) : static_cast<int>(s.size()) - 1;
-            s.push_back({std::string(kLegNames[leg]) + std::to_string(j + 1), parent,
+            s.push_back({std::string(kLegNames[leg]) + std::to_string(j + 1),
+                         parent,
                          {side * p.x, p.y * legs, p.z}});
         }
     }
@@ -57,18 +58,23 @@ graphics::MeshRef MakeSkin(const Skeleton& skeleton, float legs) {
     const float lift = kLegTop * (legs - 1);
     SkinBuilder skin(skeleton);
     const auto ring = [lift](float y, float z, float hw, float hh, int bone, int blend = -1,
-                             float t = 0) { return Ring{{0, y + lift, z}, hw, hh, bone, blend, t}; };
+                             float t = 0) {
+        return Ring{{0, y + lift, z}, hw, hh, bone, blend, t};
+    };
     // The barrel: quarters, a deep middle, the chest, fuller behind the withers.
     skin.Tube({ring(1.3f, -1.0f, 0.12f, 0.14f, kHips), ring(1.28f, -0.92f, 0.26f, 0.3f, kHips),
                ring(1.28f, -0.7f, 0.33f, 0.36f, kHips),
                ring(1.25f, -0.35f, 0.36f, 0.38f, kHips, kSpine, 0.4f),
-               ring(1.22f, 0.0f, 0.38f, 0.39f, kSpine), ring(1.24f, 0.35f, 0.36f, 0.4f, kSpine, kChest, 0.6f),
+               ring(1.22f, 0.0f, 0.38f, 0.39f, kSpine),
+               ring(1.24f, 0.35f, 0.36f, 0.4f, kSpine, kChest, 0.6f),
                ring(1.28f, 0.65f, 0.3f, 0.37f, kChest), ring(1.26f, 0.86f, 0.2f, 0.26f, kChest),
                ring(1.26f, 0.93f, 0.08f, 0.1f, kChest)},
               kCoat, 10);
     // The neck, deep at the withers, arched and slim under the head.
-    skin.Tube({ring(1.38f, 0.62f, 0.2f, 0.3f, kNeck1), ring(1.62f, 0.86f, 0.16f, 0.24f, kNeck1, kNeck2, 0.5f),
-               ring(1.88f, 1.02f, 0.13f, 0.17f, kNeck2), ring(2.06f, 1.1f, 0.12f, 0.14f, kNeck2, kHead, 0.6f),
+    skin.Tube({ring(1.38f, 0.62f, 0.2f, 0.3f, kNeck1),
+               ring(1.62f, 0.86f, 0.16f, 0.24f, kNeck1, kNeck2, 0.5f),
+               ring(1.88f, 1.02f, 0.13f, 0.17f, kNeck2),
+               ring(2.06f, 1.1f, 0.12f, 0.14f, kNeck2, kHead, 0.6f),
                ring(2.16f, 1.12f, 0.1f, 0.1f, kHead)},
               kCoat);
     // The head: poll, cheeks, a narrowing face and the muzzle.
@@ -92,19 +98,19 @@ graphics::MeshRef MakeSkin(const Skeleton& skeleton, float legs) {
               kDetail, 5);
     // Legs, the left ones given and mirrored: forearm and gaskin, the knee and hock, the slim
     // cannon, the fetlock's bump, the pastern; the hoof in the detail colour.
-    const auto leg = [&](int which, const float (&y)[7], const float (&z)[7], const float (&w)[7],
+    const auto leg = [&](int which, const float(&y)[7], const float(&z)[7], const float(&w)[7],
                          const std::array<int, 7>& joint, const std::array<float, 7>& blend) {
         std::vector<Ring> rings;
         for (int i = 0; i < 7; ++i) {
             const int bone = LegBone(which, joint[static_cast<std::size_t>(i)]);
             const float t = blend[static_cast<std::size_t>(i)];
-            rings.push_back({{-0.2f, y[i] * legs, z[i]}, w[i] * 0.8f, w[i], bone,
-                             t > 0 ? bone + 1 : -1, t});
+            rings.push_back(
+                {{-0.2f, y[i] * legs, z[i]}, w[i] * 0.8f, w[i], bone, t > 0 ? bone + 1 : -1, t});
         }
         skin.Pair(rings, kCoat, 7);
         const int foot = LegBone(which, 3);
-        skin.Pair({{{-0.2f, 0.1f * legs, z[6] + 0.005f}, 0.05f, 0.055f, foot},
-                   {{-0.2f, 0.0f, z[6] + 0.02f}, 0.062f, 0.075f, foot}},
+        skin.Pair({{{-0.2f, 0.1f * legs, z[6] + 0.01f}, 0.05f, 0.055f, foot},
+                   {{-0.2f, 0.0f, z[6] + 0.01f}, 0.062f, 0.075f, foot}},
                   kDetail, 7);
     };
     leg(0, {1.25f, 0.95f, 0.72f, 0.52f, 0.38f, 0.17f, 0.1f},

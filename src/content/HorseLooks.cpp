@@ -101,19 +101,20 @@ graphics::MeshRef SaddleMesh() {
                On(1.64f, -0.08f, 0.34f, 0.06f, kSpine), On(1.66f, 0.16f, 0.3f, 0.07f, kSpine),
                On(1.72f, 0.25f, 0.12f, 0.06f, kSpine)},
               0, 10);
-    skin.Pair({At(-0.3f, 1.62f, -0.06f, 0.025f, 0.2f), At(-0.41f, 1.22f, -0.02f, 0.025f, 0.17f)},
-              0, 6);
+    skin.Pair({At(-0.3f, 1.62f, -0.06f, 0.025f, 0.2f), At(-0.41f, 1.22f, -0.02f, 0.025f, 0.17f)}, 0,
+              6);
     return skin.Build("Saddle");
 }
 
 graphics::MeshRef ManeMesh() {
     SkinBuilder skin(HorseSkeleton());
     // Along the crest from the withers to the poll, and the forelock over the brow.
-    skin.Tube({On(1.6f, 0.4f, 0.03f, 0.05f, kChest, kNeck1, 0.5f),
-               On(1.84f, 0.66f, 0.045f, 0.1f, kNeck1, kNeck2, 0.5f),
-               On(2.04f, 0.86f, 0.045f, 0.1f, kNeck2), On(2.2f, 1.0f, 0.035f, 0.07f, kNeck2, kHead, 0.6f),
-               On(2.27f, 1.1f, 0.02f, 0.04f, kHead)},
-              0, 6);
+    skin.Tube(
+        {On(1.6f, 0.4f, 0.03f, 0.05f, kChest, kNeck1, 0.5f),
+         On(1.84f, 0.66f, 0.045f, 0.1f, kNeck1, kNeck2, 0.5f),
+         On(2.04f, 0.86f, 0.045f, 0.1f, kNeck2), On(2.2f, 1.0f, 0.035f, 0.07f, kNeck2, kHead, 0.6f),
+         On(2.27f, 1.1f, 0.02f, 0.04f, kHead)},
+        0, 6);
     skin.Tube({On(2.25f, 1.12f, 0.05f, 0.02f, kHead), On(2.14f, 1.22f, 0.04f, 0.015f, kHead),
                On(2.08f, 1.26f, 0.01f, 0.01f, kHead)},
               0, 5);
@@ -124,7 +125,8 @@ graphics::MeshRef TailMesh() {
     SkinBuilder skin(HorseSkeleton());
     // From the dock it hangs to about the hocks, fullest halfway down.
     skin.Tube({On(1.4f, -0.95f, 0.05f, 0.05f, kTail1), On(1.28f, -1.04f, 0.07f, 0.06f, kTail1),
-               On(1.05f, -1.12f, 0.1f, 0.08f, kTail2), On(0.8f, -1.16f, 0.11f, 0.08f, kTail2, kTail3, 0.5f),
+               On(1.05f, -1.12f, 0.1f, 0.08f, kTail2),
+               On(0.8f, -1.16f, 0.11f, 0.08f, kTail2, kTail3, 0.5f),
                On(0.55f, -1.17f, 0.1f, 0.07f, kTail3), On(0.42f, -1.16f, 0.04f, 0.03f, kTail3)},
               0, 8);
     return skin.Build("Tail");
@@ -168,7 +170,8 @@ graphics::MeshRef RiderMesh(bool astride) {
     skin.Tube({p(0, 2.26f, -0.12f, 0.05f, 0.05f), p(0, 2.34f, -0.11f, 0.1f, 0.1f),
                p(0, 2.45f, -0.11f, 0.11f, 0.11f), p(0, 2.54f, -0.11f, 0.08f, 0.08f)},
               kSkin);
-    skin.Tube({p(0, 2.52f, -0.11f, 0.22f, 0.22f), p(0, 2.545f, -0.11f, 0.22f, 0.22f)}, kLeather, 10);
+    skin.Tube({p(0, 2.52f, -0.11f, 0.22f, 0.22f), p(0, 2.545f, -0.11f, 0.22f, 0.22f)}, kLeather,
+              10);
     skin.Tube({p(0, 2.54f, -0.11f, 0.11f, 0.11f), p(0, 2.68f, -0.11f, 0.09f, 0.09f)}, kLeather);
     return skin.Build(astride ? "RiderAstride" : "Rider");
 }
@@ -179,8 +182,9 @@ graphics::MeshRef ScarfMesh(bool astride) {
     skin.Tube({At(0, 2.19f - drop, -0.12f, 0.13f, 0.1f), At(0, 2.28f - drop, -0.12f, 0.11f, 0.09f)},
               0, 8);
     // Its ends flying out behind.
-    skin.Tube({At(0, 2.24f - drop, -0.22f, 0.06f, 0.015f), At(0, 2.08f - drop, -0.34f, 0.05f, 0.01f)},
-              0, 4);
+    skin.Tube(
+        {At(0, 2.24f - drop, -0.22f, 0.06f, 0.015f), At(0, 2.08f - drop, -0.34f, 0.05f, 0.01f)}, 0,
+        4);
     return skin.Build(astride ? "ScarfAstride" : "Scarf");
 }
 
@@ -205,10 +209,10 @@ DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
     const auto bones = HorseBones(horse);
     AddSkinnedChild(horse, "Saddle", saddle, {dressed.saddle}, bones);
     // The world's look comes from selected_player; until it dresses them, item 1.
-    dressed.mane = AddSkinnedChild(horse, "Mane", mane,
-                                   {HorseLooks::Materials(Keys::hair).front()}, bones);
-    dressed.tail = AddSkinnedChild(horse, "Tail", tail,
-                                   {HorseLooks::Materials(Keys::tail).front()}, bones);
+    dressed.mane =
+        AddSkinnedChild(horse, "Mane", mane, {HorseLooks::Materials(Keys::hair).front()}, bones);
+    dressed.tail =
+        AddSkinnedChild(horse, "Tail", tail, {HorseLooks::Materials(Keys::tail).front()}, bones);
     return dressed;
 }
 

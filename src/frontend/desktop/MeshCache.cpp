@@ -97,8 +97,8 @@ void MeshCache::UploadSkinned(const void* owner, const graphics::MeshRef& mesh,
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
     }
     glBindBuffer(GL_ARRAY_BUFFER, skinned.positions);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(world.size() * sizeof(engine::Vec3)),
-                    world.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(world.size() * sizeof(engine::Vec3)), world.data());
     skinned.drawn = true;
 }
 

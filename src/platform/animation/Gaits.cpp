@@ -94,8 +94,8 @@ BodyPose PoseAt(const std::array<float, 4>& mix, float phase, float amount) {
             pose.legs[leg].bend += w * l.bend;
         }
         const float cycle = 2 * kPi * phase;
-        pose.rise += w * g.bounce *
-                     std::abs(std::cos(cycle * static_cast<float>(g.bouncesPerStride) / 2));
+        pose.rise +=
+            w * g.bounce * std::abs(std::cos(cycle * static_cast<float>(g.bouncesPerStride) / 2));
         pose.pitch += w * g.rock * std::sin(cycle);
         pose.nod += w * g.nod * std::sin(cycle * static_cast<float>(g.nodsPerStride));
         pose.stretch += w * g.stretch;

@@ -23,10 +23,10 @@ struct GaitShape {
     float bend;                    // degrees the knee and hock fold while the foot is up
     float bounce;                  // metres the body rises and falls
     int bouncesPerStride;
-    float rock;                    // degrees the forehand pitches up and down once a stride
-    float nod;                     // degrees the head nods
+    float rock;  // degrees the forehand pitches up and down once a stride
+    float nod;   // degrees the head nods
     int nodsPerStride;
-    float stretch;                 // degrees the neck reaches forward and down
+    float stretch;  // degrees the neck reaches forward and down
 };
 
 const GaitShape& ShapeOf(GaitKind gait);

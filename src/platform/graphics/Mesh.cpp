@@ -73,8 +73,8 @@ void Mesh::Validate() {
     for (const BoneWeight& w : boneWeights_) {
         for (const std::uint16_t b : w.bone) {
             if (b >= bindposes_.size()) {
-                problem_ = fmt::format("a vertex is weighted to bone {} of {}", b,
-                                       bindposes_.size());
+                problem_ =
+                    fmt::format("a vertex is weighted to bone {} of {}", b, bindposes_.size());
                 return;
             }
         }

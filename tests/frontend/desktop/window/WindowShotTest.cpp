@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -112,6 +113,22 @@ protected:
         std::optional<Picture> picture = ReadPng(shot);
         EXPECT_TRUE(picture) << "no readable PNG at " << shot << "\n" << said.str();
         return picture.value_or(Picture{});
+    }
+
+    // Plays the script at `path` in the window, in the test's folder (where its screenshot
+    // steps write); returns what the game said. A failed run fails the test.
+    std::string PlayScript(const std::string& path) {
+        const std::string log = (folder / "script.log").string();
+        const std::string command =
+            "cd '" + folder.string() + "' && DISPLAY=" + x->display() +
+            " ASAN_OPTIONS=detect_leaks=0 '" + MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
+            (folder / "save.sqlite3").string() + "' --script '" + path + "' >'" + log + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        std::stringstream said;
+        said << in.rdbuf();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
+        return said.str();
     }
 };
 
@@ -273,22 +290,14 @@ TEST_F(WindowShot, F12SavesAPictureInThePicturesFolderAndSaysWhere) {
 // A playthrough script played in the window, as a player would click through it: its
 // screenshot steps save what the window shows at the main menu, in the shop and in a level.
 TEST_F(WindowShot, AScriptPlaysInTheWindowAndPicturesItsStops) {
-    const std::string log = (folder / "script.log").string();
-    const std::string command =
-        "cd '" + folder.string() + "' && DISPLAY=" + x->display() +
-        " ASAN_OPTIONS=detect_leaks=0 '" + MEADOW_BINARY_DIR + "/meadow' --quiet --prefs '" +
-        (folder / "save.sqlite3").string() + "' --script '" + MEADOW_SOURCE_DIR +
-        "/scripts/window/menu_shop_level_pictures.script' >'" + log + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    std::stringstream said;
-    said << in.rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.str();
+    const std::string said = PlayScript(std::string(MEADOW_SOURCE_DIR) +
+                                        "/scripts/window/menu_shop_level_pictures.script");
+    ASSERT_FALSE(HasFatalFailure());
 
     const std::optional<Picture> menu = ReadPng((folder / "main_menu.png").string());
     const std::optional<Picture> shop = ReadPng((folder / "shop.png").string());
     const std::optional<Picture> level = ReadPng((folder / "level.png").string());
-    ASSERT_TRUE(menu && shop && level) << said.str();
+    ASSERT_TRUE(menu && shop && level) << said;
     for (const Picture* picture : {&*menu, &*shop, &*level}) {
         EXPECT_EQ(picture->width, 1280);
         EXPECT_EQ(picture->height, 720);
@@ -306,6 +315,66 @@ TEST_F(WindowShot, AScriptPlaysInTheWindowAndPicturesItsStops) {
     const auto grass = level->At(400, 400);
     EXPECT_GT(grass.g, grass.r + 30);
     EXPECT_GT(level->Count(1150, 640, 90, 8, Orange), 90 * 8 * 9 / 10);
+}
+
+// What of a picture's rectangle differs from its backdrop: the bounding box of those pixels
+// and the share of that box they fill.
+struct Silhouette {
+    int left = 0, top = 0, width = 0, height = 0;
+    double filled = 0;
+};
+
+Silhouette SilhouetteOf(const Picture& picture, int x0, int y0, int w, int h,
+                        Picture::Pixel backdrop) {
+    int lo_x = x0 + w, hi_x = -1, lo_y = y0 + h, hi_y = -1, count = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            if (Difference(picture.At(x, y), backdrop) <= 40)
+                continue;
+            ++count;
+            lo_x = std::min(lo_x, x);
+            hi_x = std::max(hi_x, x);
+            lo_y = std::min(lo_y, y);
+            hi_y = std::max(hi_y, y);
+        }
+    }
+    if (count == 0)
+        return {};
+    Silhouette s{lo_x, lo_y, hi_x - lo_x + 1, hi_y - lo_y + 1, 0};
+    s.filled = static_cast<double>(count) / (static_cast<double>(s.width) * s.height);
+    return s;
+}
+
+// The shop's horse turning on its stage, pictured from the front, the side and behind: each
+// time a horse's outline (legs apart, a neck and head, a tail) that fills well under what a
+// box would (a box seen square-on fills its whole outline), as long as a horse from the side
+// and narrow from either end.
+TEST_F(WindowShot, TheShopsHorseLooksLikeAHorseFromTheFrontTheSideAndBehind) {
+    const std::string said = PlayScript(std::string(MEADOW_SOURCE_DIR) +
+                                        "/tests/frontend/desktop/window/horse_views.script");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<Picture> front = ReadPng((folder / "horse_front.png").string());
+    const std::optional<Picture> side = ReadPng((folder / "horse_side.png").string());
+    const std::optional<Picture> back = ReadPng((folder / "horse_back.png").string());
+    ASSERT_TRUE(front && side && back) << said;
+    // The stage left of the shop's panels, above its "More games" button; the backdrop read
+    // where nothing stands.
+    const auto outline = [](const Picture& p) {
+        return SilhouetteOf(p, 200, 90, 400, 425, p.At(560, 100));
+    };
+    const Silhouette f = outline(*front), s = outline(*side), b = outline(*back);
+    for (const Silhouette* view : {&f, &s, &b}) {
+        EXPECT_GT(view->height, 200) << "a horse and its rider stand tall on the stage";
+        EXPECT_GT(view->filled, 0.15) << "drawn solid, not as a wire";
+        EXPECT_LT(view->filled, 0.65) << "a horse, not a box";
+    }
+    // From the side: legs with daylight between them, a neck and head reaching out ahead.
+    EXPECT_LT(s.filled, 0.45);
+    EXPECT_GT(s.width, 5 * f.width / 2) << "a horse is long from the side";
+    EXPECT_GT(s.width, 5 * b.width / 2);
+    // Coat colour across the body from the side (the bay coat: red over blue).
+    const auto body = side->At(s.left + s.width / 2, s.top + s.height * 45 / 100);
+    EXPECT_GT(body.r, body.b) << "the coat, not the backdrop, in the middle of the body";
 }
 
 }  // namespace
