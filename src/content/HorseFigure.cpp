@@ -158,7 +158,7 @@ engine::TemplateRef HorseFigureTemplate() {
 }
 
 engine::TemplateRef FoalFigureTemplate() {
-    return MakeFigure(1.35f);
+    return MakeFigure(1.5f);
 }
 
 engine::GameObject& AttachHorseFigure(engine::GameObject& owner, const engine::TemplateRef& figure,

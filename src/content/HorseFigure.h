@@ -16,7 +16,8 @@ namespace content {
 
 // A grown horse, about 1.6 m at the withers; its parts get their coat where a copy is attached.
 engine::TemplateRef HorseFigureTemplate();
-// A foal: the same horse on legs a third longer for its size (drawn at about 0.6).
+// A foal: the same horse on legs half as long again for its size; drawn at 0.6 its legs are
+// about 90 % of a grown horse's.
 engine::TemplateRef FoalFigureTemplate();
 
 // The grown horse's bones; the tack and the rider are weighted to them.
