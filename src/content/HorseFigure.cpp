@@ -53,8 +53,9 @@ int LegBone(int leg, int joint) {
     return kTail3 + 1 + leg * 4 + joint;
 }
 
-// The body, neck, head and legs of a horse on `skeleton`, legs `legs` times as long.
-graphics::MeshRef MakeSkin(const Skeleton& skeleton, float legs) {
+}  // namespace
+
+graphics::MeshRef HorseSkin(const Skeleton& skeleton, float legs) {
     const float lift = kLegTop * (legs - 1);
     SkinBuilder skin(skeleton);
     const auto ring = [lift](float y, float z, float hw, float hh, int bone, int blend = -1,
@@ -124,9 +125,11 @@ graphics::MeshRef MakeSkin(const Skeleton& skeleton, float legs) {
     return skin.Build("HorseBody");
 }
 
+namespace {
+
 engine::TemplateRef MakeFigure(float legs) {
     auto skeleton = std::make_shared<const Skeleton>(MakeSkeleton(legs));
-    const graphics::MeshRef body = MakeSkin(*skeleton, legs);
+    const graphics::MeshRef body = HorseSkin(*skeleton, legs);
     const graphics::MaterialRef detail = PlainMaterial("HorseHoof", {0.12f, 0.10f, 0.09f, 1});
     return engine::MakeTemplate("HorseFigure", [=](engine::GameObject& root) {
         const auto bones = AddBones(root, *skeleton);
@@ -148,17 +151,24 @@ engine::TemplateRef MakeFigure(float legs) {
 
 }  // namespace
 
+Skeleton HorseSkeleton(float legs) {
+    return MakeSkeleton(legs);
+}
+
 const Skeleton& HorseSkeleton() {
     static const Skeleton skeleton = MakeSkeleton(1);
     return skeleton;
 }
 
+// Made once a run: the skins and templates are immutable, and every scene build wants them.
 engine::TemplateRef HorseFigureTemplate() {
-    return MakeFigure(1);
+    static const engine::TemplateRef figure = MakeFigure(1);
+    return figure;
 }
 
 engine::TemplateRef FoalFigureTemplate() {
-    return MakeFigure(1.5f);
+    static const engine::TemplateRef figure = MakeFigure(1.5f);
+    return figure;
 }
 
 engine::GameObject& AttachHorseFigure(engine::GameObject& owner, const engine::TemplateRef& figure,

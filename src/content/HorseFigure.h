@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "graphics/Material.h"
+#include "graphics/Mesh.h"
 
 namespace content {
 
@@ -22,6 +23,10 @@ engine::TemplateRef FoalFigureTemplate();
 
 // The grown horse's bones; the tack and the rider are weighted to them.
 const Skeleton& HorseSkeleton();
+// A horse's bones on legs `legs` times as long, and its skin (body, neck, head, legs and
+// hooves), made afresh; the templates above make them once.
+Skeleton HorseSkeleton(float legs);
+graphics::MeshRef HorseSkin(const Skeleton& skeleton, float legs);
 
 // Bone numbers in HorseSkeleton.
 enum HorseBone { kHips = 0, kSpine, kChest, kNeck1, kNeck2, kHead, kTail1, kTail2, kTail3 };

@@ -108,12 +108,13 @@ graphics::MeshRef SaddleMesh() {
 
 graphics::MeshRef ManeMesh() {
     SkinBuilder skin(HorseSkeleton());
-    // Along the crest from the withers to the poll, and the forelock over the brow.
+    // Along the crest from the withers to the poll, full enough to read from either side, and
+    // the forelock over the brow.
     skin.Tube(
-        {On(1.6f, 0.4f, 0.03f, 0.05f, kChest, kNeck1, 0.5f),
-         On(1.84f, 0.66f, 0.045f, 0.1f, kNeck1, kNeck2, 0.5f),
-         On(2.04f, 0.86f, 0.045f, 0.1f, kNeck2), On(2.2f, 1.0f, 0.035f, 0.07f, kNeck2, kHead, 0.6f),
-         On(2.27f, 1.1f, 0.02f, 0.04f, kHead)},
+        {On(1.6f, 0.4f, 0.04f, 0.06f, kChest, kNeck1, 0.5f),
+         On(1.84f, 0.65f, 0.065f, 0.13f, kNeck1, kNeck2, 0.5f),
+         On(2.04f, 0.85f, 0.065f, 0.13f, kNeck2), On(2.2f, 1.0f, 0.05f, 0.08f, kNeck2, kHead, 0.6f),
+         On(2.27f, 1.1f, 0.03f, 0.04f, kHead)},
         0, 6);
     skin.Tube({On(2.25f, 1.12f, 0.05f, 0.02f, kHead), On(2.14f, 1.22f, 0.04f, 0.015f, kHead),
                On(2.08f, 1.26f, 0.01f, 0.01f, kHead)},
