@@ -43,6 +43,36 @@ void Legs(SkinBuilder& skin, float top, float halfWidth, float halfLength, float
     }
 }
 
+// A dog-like head from the back of the skull at (y, z): a long narrowing snout ending in a
+// dark nose, pointed ears `ears` tall, dark eyes; `size` 1 is a wolf's.
+void SnoutedHead(SkinBuilder& skin, float y, float z, float size, float ears) {
+    const float s = size;
+    skin.Tube(
+        {On(y, z, 0.12f * s, 0.12f * s), On(y + 0.1f * s, z + 0.22f * s, 0.15f * s, 0.14f * s),
+         On(y + 0.05f * s, z + 0.4f * s, 0.09f * s, 0.08f * s),
+         On(y + 0.02f * s, z + 0.6f * s, 0.05f * s, 0.05f * s)},
+        kBody, 8);
+    skin.Tube({On(y + 0.02f * s, z + 0.59f * s, 0.045f * s, 0.04f * s),
+               On(y + 0.02f * s, z + 0.64f * s, 0.03f * s, 0.03f * s)},
+              kDetail, 6);
+    const float earBase = y + 0.19f * s;
+    skin.Pair({At(-0.08f * s, earBase, z + 0.2f * s, 0.05f * s, 0.03f * s),
+               At(-0.1f * s, earBase + ears, z + 0.18f * s, 0.005f, 0.005f)},
+              kBody, 4);
+    skin.Pair({At(-0.09f * s, y + 0.15f * s, z + 0.34f * s, 0.02f * s, 0.02f * s),
+               At(-0.11f * s, y + 0.15f * s, z + 0.34f * s, 0.02f * s, 0.02f * s)},
+              kDetail, 6);
+}
+
+// A bushy tail from the rump at (y, z), falling `drop` and reaching back `reach`, `thick` at its
+// fullest and `end` of that at its tip.
+void Brush(SkinBuilder& skin, float y, float z, float drop, float reach, float thick, float end) {
+    skin.Tube({On(y, z, 0.05f, 0.05f), On(y - drop * 0.3f, z - reach * 0.4f, thick, thick),
+               On(y - drop * 0.75f, z - reach * 0.85f, thick * 0.9f, thick * 0.9f),
+               On(y - drop, z - reach, thick * end, thick * end)},
+              kBody, 6);
+}
+
 }  // namespace
 
 graphics::MeshRef WolfFigure() {
@@ -53,18 +83,9 @@ graphics::MeshRef WolfFigure() {
         {On(0.8f, -0.6f, 0.1f, 0.1f), On(0.8f, -0.5f, 0.17f, 0.19f), On(0.78f, -0.1f, 0.16f, 0.17f),
          On(0.82f, 0.3f, 0.22f, 0.26f), On(0.88f, 0.5f, 0.2f, 0.24f), On(0.9f, 0.58f, 0.1f, 0.12f)},
         kBody, 8);
-    skin.Tube({On(0.95f, 0.5f, 0.12f, 0.12f), On(1.05f, 0.72f, 0.15f, 0.14f),
-               On(1.0f, 0.9f, 0.09f, 0.08f), On(0.97f, 1.1f, 0.05f, 0.05f)},
-              kBody, 7);
-    skin.Tube({On(0.97f, 1.09f, 0.045f, 0.04f), On(0.97f, 1.14f, 0.03f, 0.03f)}, kDetail, 5);
-    skin.Pair({At(-0.08f, 1.14f, 0.7f, 0.05f, 0.03f), At(-0.1f, 1.33f, 0.68f, 0.005f, 0.005f)},
-              kBody, 4);
-    skin.Pair({At(-0.09f, 1.1f, 0.84f, 0.02f, 0.02f), At(-0.11f, 1.1f, 0.84f, 0.02f, 0.02f)},
-              kDetail, 5);
+    SnoutedHead(skin, 0.95f, 0.5f, 1, 0.19f);
     // The bushy tail held low.
-    skin.Tube({On(0.84f, -0.58f, 0.05f, 0.05f), On(0.7f, -0.75f, 0.09f, 0.09f),
-               On(0.5f, -0.85f, 0.08f, 0.08f), On(0.38f, -0.88f, 0.02f, 0.02f)},
-              kBody, 6);
+    Brush(skin, 0.84f, -0.58f, 0.46f, 0.3f, 0.09f, 0.2f);
     return skin.Build("Wolf");
 }
 
@@ -100,21 +121,12 @@ graphics::MeshRef FoxFigure() {
     skin.Tube({On(0.5f, -0.42f, 0.06f, 0.06f), On(0.52f, -0.34f, 0.12f, 0.13f),
                On(0.52f, 0.2f, 0.13f, 0.14f), On(0.56f, 0.38f, 0.1f, 0.12f)},
               kBody, 8);
-    skin.Tube({On(0.5f, 0.3f, 0.08f, 0.08f), On(0.46f, 0.42f, 0.06f, 0.06f)}, kDetail,
-              6);  // the bib
-    skin.Tube({On(0.62f, 0.38f, 0.09f, 0.09f), On(0.7f, 0.52f, 0.11f, 0.1f),
-               On(0.67f, 0.68f, 0.06f, 0.05f), On(0.65f, 0.82f, 0.02f, 0.02f)},
-              kBody, 7);
-    skin.Tube({On(0.65f, 0.81f, 0.022f, 0.022f), On(0.65f, 0.85f, 0.012f, 0.012f)}, kDetail, 5);
-    skin.Pair({At(-0.06f, 0.78f, 0.5f, 0.045f, 0.02f), At(-0.08f, 0.96f, 0.48f, 0.004f, 0.004f)},
-              kBody, 4);
-    skin.Pair({At(-0.07f, 0.74f, 0.62f, 0.015f, 0.015f), At(-0.085f, 0.74f, 0.62f, 0.015f, 0.015f)},
-              kDetail, 5);
+    // The white bib under the chest.
+    skin.Tube({On(0.5f, 0.3f, 0.08f, 0.08f), On(0.46f, 0.42f, 0.06f, 0.06f)}, kDetail, 6);
+    SnoutedHead(skin, 0.62f, 0.38f, 0.7f, 0.2f);
     // The thick brush, its tip white.
-    skin.Tube({On(0.54f, -0.4f, 0.05f, 0.05f), On(0.44f, -0.6f, 0.11f, 0.11f),
-               On(0.32f, -0.82f, 0.1f, 0.1f), On(0.28f, -0.9f, 0.08f, 0.08f)},
-              kBody, 7);
-    skin.Tube({On(0.28f, -0.89f, 0.08f, 0.08f), On(0.25f, -1.02f, 0.02f, 0.02f)}, kDetail, 7);
+    Brush(skin, 0.54f, -0.4f, 0.26f, 0.5f, 0.11f, 0.75f);
+    skin.Tube({On(0.29f, -0.89f, 0.08f, 0.08f), On(0.26f, -1.02f, 0.02f, 0.02f)}, kDetail, 7);
     return skin.Build("Fox");
 }
 
