@@ -73,11 +73,11 @@ TEST_F(HorseFigureTest, StandsOnTheGroundAsTallAndLongAsAHorseOnItsBones) {
     EXPECT_EQ(body->gameObject().name(), "Body");
     EXPECT_EQ(body->material(), coat);
     EXPECT_EQ(body->bones.size(), HorseSkeleton().size());
-    const Extent body = ExtentOf(Drawn(figure, "Body"));
-    EXPECT_NEAR(body.lo.y, 0, 0.01f) << "hooves on the ground";
-    EXPECT_GT(body.hi.y, 2.2f) << "ears above the poll";
-    EXPECT_GT(body.hi.z - body.lo.z, 1.9f) << "muzzle to quarters";
-    EXPECT_LT(body.hi.x - body.lo.x, 0.9f) << "narrow from the front";
+    const Extent drawn = ExtentOf(Drawn(figure, "Body"));
+    EXPECT_NEAR(drawn.lo.y, 0, 0.01f) << "hooves on the ground";
+    EXPECT_GT(drawn.hi.y, 2.2f) << "ears above the poll";
+    EXPECT_GT(drawn.hi.z - drawn.lo.z, 1.9f) << "muzzle to quarters";
+    EXPECT_LT(drawn.hi.x - drawn.lo.x, 0.9f) << "narrow from the front";
     // The withers, where the back meets the neck, stand at about 1.6 m.
     const Vec3 chest = Bone(figure, "Chest").transform().position();
     EXPECT_NEAR(chest.y + 0.37f, 1.65f, 0.1f);
