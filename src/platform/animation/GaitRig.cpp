@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Animation.h"
 #include "Animator.h"
 #include "engine/Engine.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float kStill = 0.3f;
 // Climbing or falling faster than this, metres a second, is off the ground.
 constexpr float kAirborne = 1.2f;
+// Degrees the head dips in a bite.
+constexpr float kBite = 45;
 
 const engine::Vec3 kRight{1, 0, 0};
 const engine::Vec3 kUp{0, 1, 0};
@@ -84,6 +87,17 @@ void GaitRig::LateUpdate() {
             pose.legs[kLeftFore] = {50 * in, 90 * in};
             pose.legs[kRightFore] = {40 * in, 100 * in};
             pose.legs[kLeftHind].swing = pose.legs[kRightHind].swing = 25 * in;
+        }
+    }
+    // The tap-to-attack's bite, a clip on the figure itself: the head snaps down and up.
+    if (const auto* clips = gameObject().GetComponent<Animation>()) {
+        for (const char* bite : {"runBite", "bite"}) {
+            const AnimationState* clip = clips->HasClip(bite) ? clips->State(bite) : nullptr;
+            if (clip && clip->enabled && clips->IsPlaying(bite)) {
+                const float t = std::clamp(clip->normalizedTime(), 0.0f, 1.0f);
+                pose.nod += kBite * std::sin(t * 3.14159265f);
+                break;
+            }
         }
     }
     Apply(pose);

@@ -2,7 +2,8 @@
 // the gait from how fast the object carrying it goes (Gaits.h), each leg's swing and bend,
 // the body's bob and rock, the head's nod, the neck's reach and the tail's sway; the legs
 // tucked while it is off the ground (a jump); the head down to graze, lying down and rearing
-// while its animator plays "H_Eat", "H_Death01" or "H_Attack_Front_Legs".
+// while its animator plays "H_Eat", "H_Death01" or "H_Attack_Front_Legs"; the head snapping
+// down while its own Animation plays the bite ("runBite" or "bite").
 //
 // The figure's bones are set by role; any left empty is not moved. `size` is the figure's scale
 // (a foal at 0.6 walks a smaller stride at the same pace of legs).

@@ -1,12 +1,13 @@
 // A figure's bones moved in its gaits by how fast its carrier goes: still while it stands, the
 // gait of its pace (scaled by its size), legs swinging and the body bobbing on the way, the
-// legs tucked while it climbs or falls fast (a jump), and the head down while its animator
-// grazes.
+// legs tucked while it climbs or falls fast (a jump), the head down while its animator grazes
+// and snapping down in a bite.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "animation/GaitRig.h"
 #include "engine/Engine.h"
@@ -128,6 +129,18 @@ TEST_F(GaitRigTest, GrazingPutsTheHeadDown) {
     horse.AddComponent<Animator>(controller);
     Move({0, 0, 0}, 1);
     EXPECT_LT(rig.head->transform().position().y, standing - 0.3f);
+}
+
+TEST_F(GaitRigTest, ABiteSnapsTheHeadDownAndUpAgain) {
+    auto& clips = figure.AddComponent<Animation>(
+        std::vector<AnimationClip>{{"run", 0.6f, WrapMode::Loop}, {"runBite", 0.3f}});
+    Move({0, 0, 0}, 0.2f);
+    const float level = rig.head->transform().position().y;
+    ASSERT_TRUE(clips.Play("runBite"));
+    Move({0, 0, 0}, 0.15f);
+    EXPECT_LT(rig.head->transform().position().y, level - 0.05f) << "half-way through the bite";
+    Move({0, 0, 0}, 0.4f);
+    EXPECT_NEAR(rig.head->transform().position().y, level, 1e-3f) << "after it";
 }
 
 }  // namespace
