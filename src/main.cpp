@@ -37,6 +37,9 @@ frontend::desktop::DesktopOptions WindowOptions(const frontend::headless::Comman
     options.screenshotPath = line.screenshot;
     options.frames = line.frames;
     options.device = line.device;
+    options.recordPath = line.record;
+    if (line.clockGiven)
+        options.clockStart = line.clock;
     return options;
 }
 

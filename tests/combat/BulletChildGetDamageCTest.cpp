@@ -26,10 +26,10 @@ TEST_F(BulletChildGetDamageCTest, CopiesTheMastersDamageAndSideAndHurtsWithThem)
     kit::BulletStatus& part = Part(&master, {0, 0, 0});
     EXPECT_EQ(part.totalDamage, 0);
     EXPECT_EQ(part.shooterTag, "Player");
-    RunFor(0.1f);
-    EXPECT_EQ(part.totalDamage, 20);
-    EXPECT_EQ(part.shooterTag, "Enemy");
-    EXPECT_EQ(player.health, 980) << "the master's side hurts the player";
+    RunFrames(1);
+    // The part is spent on the player it hit (gone once the frame ends), so what it copied shows
+    // in the hit: a part of the player's own side would have left the player alone.
+    EXPECT_EQ(player.health, 980) << "the master's damage, on the master's side, hurts the player";
 }
 
 TEST_F(BulletChildGetDamageCTest, AMasterWithoutABulletStatusIsOneErrorLine) {

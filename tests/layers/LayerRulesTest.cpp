@@ -74,13 +74,16 @@ const std::map<std::string, Layers>& Rules() {
         r["horse"].insert({"flow", "ads", "extras"});
         r["tutorial"].insert("flow");  // the camera lesson locks the HUD's joystick
         // Kills and the horse's death end the level through the outcome controller and clock;
-        // free mode's projectiles keep clear of its main player.
+        // free mode's projectiles keep clear of its main player, and its enemies stand idle while
+        // the story holds the world (freezeAll).
         r["combat"].insert({"flow", "freemode"});
         // Free mode's pause takes the banners down, so that none covers its panel.
         r["freemode"].insert("ads");
         r["content"] = Union({below, kGame, {"game"}});
         r["frontend/headless"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
-        r["frontend/desktop"] = Union({below, kGame, {"game", "content", "audio/sdl"}});
+        // The window records a run by playing each recorded step through the script player.
+        r["frontend/desktop"] =
+            Union({below, kGame, {"game", "content", "audio/sdl", "frontend/headless"}});
         r["main"] =
             Union({below, kGame, {"game", "content", "frontend/headless", "frontend/desktop"}});
         return r;

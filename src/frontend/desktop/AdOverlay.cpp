@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControllerInput.h"
@@ -277,8 +278,14 @@ bool AdOverlay::PadButton(const SDL_ControllerButtonEvent& button) {
 void AdOverlay::Act(const AdPanel& panel, AdTarget target) {
     switch (target) {
         case AdTarget::Banner:
-            if (auto* ads = engine_.TryGet<sdk::MobileAds>())
+            if (keepBannerClicks_) {
+                if (!std::exchange(toldOfBanners_, true))
+                    engine_.log().Info(
+                        "record: banner clicks cannot be recorded, so the ads do not hear them "
+                        "while recording");
+            } else if (auto* ads = engine_.TryGet<sdk::MobileAds>()) {
                 ads->ClickBanner(panel.format);
+            }
             break;
         case AdTarget::Close:
             CloseFullScreen(panel);
@@ -286,8 +293,9 @@ void AdOverlay::Act(const AdPanel& panel, AdTarget target) {
         case AdTarget::Consent:
         case AdTarget::Dismiss:
             // The stand-in's form has one way out; the SDK decides what the status becomes.
-            if (auto* consent = engine_.TryGet<sdk::UserConsent>())
-                consent->DismissForm();
+            if (auto* consent = engine_.TryGet<sdk::UserConsent>();
+                consent && consent->DismissForm())
+                answer_ = "dismiss-consent";
             break;
         case AdTarget::Backdrop:
         case AdTarget::None:
@@ -301,8 +309,9 @@ void AdOverlay::CloseFullScreen(const AdPanel& panel) {
             const std::optional<sdk::ShownAd> shown = video->Showing();
             if (shown && shown->countdown <= 0) {
                 video->WatchShown();
-            } else {
-                video->CloseShown();
+                answer_ = "watch-ad";
+            } else if (video->CloseShown()) {
+                answer_ = "close-ad";
             }
         }
         return;
@@ -311,8 +320,9 @@ void AdOverlay::CloseFullScreen(const AdPanel& panel) {
         const sdk::FullScreenAd* ad = ads->fullScreen();
         if (ad && ad->countdown() <= 0) {
             ads->WatchFullScreen();
-        } else {
-            ads->CloseFullScreen();
+            answer_ = "watch-ad";
+        } else if (ads->CloseFullScreen()) {
+            answer_ = "close-ad";
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "AdOverlayLayout.h"
@@ -30,6 +31,13 @@ public:
     // the full-screen ad or dismisses the form on top; other new keys and typed text are
     // kept from the game while something covers it.
     bool Handle(const SDL_Event& event, const LayoutFit& fit);
+    // While a recording runs, banner clicks are kept from the ads (no step says them), with
+    // one log line.
+    void KeepBannerClicks(bool keep) { keepBannerClicks_ = keep; }
+    // The script step that says what the last event's answer on the overlay did ("close-ad",
+    // "watch-ad", "dismiss-consent"), for a recording; empty when it did none of those. Taking
+    // it clears it.
+    std::string TakeAnswer() { return std::exchange(answer_, {}); }
     // Over the game's widgets, between ImGui::NewFrame and ImGui::Render.
     void Paint(ImDrawList& list, ImFont* font, const LayoutFit& fit) const;
 
@@ -59,6 +67,9 @@ private:
     engine::Engine& engine_;
     std::map<long long, Press> presses_;
     bool backTaken_ = false;
+    std::string answer_;
+    bool keepBannerClicks_ = false;
+    bool toldOfBanners_ = false;
     std::set<std::pair<SDL_JoystickID, Uint8>> padButtonsTaken_;  // their releases are ours too
 };
 

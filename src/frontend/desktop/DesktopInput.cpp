@@ -1,12 +1,11 @@
 #include "DesktopInput.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
+#include "HudKeys.h"
 #include "KeyNames.h"
 #include "app/Application.h"
-#include "content/WorldPaths.h"
 #include "input/Input.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -15,34 +14,6 @@
 namespace frontend::desktop {
 
 namespace {
-
-struct Direction {
-    SDL_Keycode key;
-    engine::Vec2 push;
-};
-constexpr Direction kDirections[] = {
-    {SDLK_w, {0, 1}},  {SDLK_UP, {0, 1}},    {SDLK_s, {0, -1}}, {SDLK_DOWN, {0, -1}},
-    {SDLK_a, {-1, 0}}, {SDLK_LEFT, {-1, 0}}, {SDLK_d, {1, 0}},  {SDLK_RIGHT, {1, 0}},
-};
-
-const Direction* DirectionOf(SDL_Keycode key) {
-    for (const Direction& d : kDirections) {
-        if (d.key == key)
-            return &d;
-    }
-    return nullptr;
-}
-
-// The HUD's buttons that are clicked rather than held get a key each; a key presses the first
-// of its buttons that shows (eat and drink never show together).
-struct ButtonKey {
-    SDL_Keycode key;
-    std::array<const char*, 2> buttons;
-};
-constexpr ButtonKey kButtonKeys[] = {
-    {SDLK_f, {content::WorldPaths::kAttackButton, nullptr}},
-    {SDLK_e, {content::WorldPaths::kEatPrompt, content::WorldPaths::kDrinkPrompt}},
-};
 
 bool IsLetter(SDL_Keycode key) {
     return key >= SDLK_a && key <= SDLK_z;
@@ -134,7 +105,7 @@ void DesktopInput::Key(const SDL_KeyboardEvent& key) {
             field->EndEdit();
         }
     }
-    if (const Direction* d = DirectionOf(code); d && !(field && IsLetter(code))) {
+    if (PushOf(code) && !(field && IsLetter(code))) {
         if (down) {
             directionKeys_.insert(code);
         } else {
@@ -157,17 +128,9 @@ void DesktopInput::Key(const SDL_KeyboardEvent& key) {
 }
 
 void DesktopInput::PressButtonOf(SDL_Keycode key) {
-    ui::Ui* ui = engine_.TryGet<ui::Ui>();
-    if (!ui)
-        return;
-    for (const ButtonKey& binding : kButtonKeys) {
-        if (binding.key != key)
-            continue;
-        for (const char* path : binding.buttons) {
-            ui::Button* button = path ? ui->FindByName<ui::Button>(path) : nullptr;
-            if (button && button->Press())
-                return;
-        }
+    if (const ui::Ui* ui = engine_.TryGet<ui::Ui>()) {
+        if (ui::Button* button = ButtonOfKey(*ui, key))
+            button->Press();
     }
 }
 
@@ -239,11 +202,11 @@ ui::InputField* DesktopInput::EditedField() const {
     return field && field->operable() ? field : nullptr;
 }
 
-engine::Vec2 DesktopInput::KeyStick() const {
-    engine::Vec2 stick;
-    for (const SDL_Keycode key : directionKeys_)
-        stick = stick + DirectionOf(key)->push;
-    return {engine::Clamp(stick.x, -1.0f, 1.0f), engine::Clamp(stick.y, -1.0f, 1.0f)};
+void DesktopInput::LetGo() {
+    directionKeys_.clear();
+    if (input::VirtualJoystick* held = keyStick_.get())
+        held->Release();
+    keyStick_ = {};
 }
 
 void DesktopInput::BeforeFrame(float seconds) {
@@ -255,7 +218,7 @@ void DesktopInput::BeforeFrame(float seconds) {
     // A stick the mouse holds stays the mouse's: its drag comes later in the frame (when the
     // input hands the pointer to the widgets) and puts the stick back where the mouse is.
     input::VirtualJoystick* stick = engine_.Get<input::Input>().Joystick();
-    const engine::Vec2 keys = KeyStick();
+    const engine::Vec2 keys = StickOf(directionKeys_);
     const engine::Vec2 push{engine::Clamp(keys.x + pad.x, -1.0f, 1.0f),
                             engine::Clamp(keys.y + pad.y, -1.0f, 1.0f)};
     if (stick && (push.x != 0 || push.y != 0)) {

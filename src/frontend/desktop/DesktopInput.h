@@ -33,6 +33,8 @@ class DesktopInput {
 public:
     static constexpr SDL_Keycode kFullScreenKey = SDLK_F5;
     static constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
+    // Starts and stops a recording (the window's, not the game's: the game never hears it).
+    static constexpr SDL_Keycode kRecordKey = SDLK_F9;
 
     explicit DesktopInput(engine::Engine& engine);
 
@@ -42,6 +44,9 @@ public:
     // controller's left stick hold the HUD joystick, and let go of it when the last of them
     // rests. A stick the mouse holds stays where the mouse holds it.
     void BeforeFrame(float seconds);
+    // Forgets the held direction keys and lets go of the stick they hold: a recording takes
+    // the keys over, and their releases go to it.
+    void LetGo();
     // The button a controller's D-pad points at, for the painter to ring.
     const ui::Widget* focusedByController() const { return controller_.focus().target(); }
 
@@ -54,7 +59,6 @@ private:
     void Finger(const SDL_TouchFingerEvent& finger, const LayoutFit& fit);
     void TypeText(const char* text);
     ui::InputField* EditedField() const;
-    engine::Vec2 KeyStick() const;
 
     engine::Engine& engine_;
     ControllerInput controller_;

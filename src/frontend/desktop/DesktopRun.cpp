@@ -8,6 +8,7 @@
 
 #include "AdOverlay.h"
 #include "ControllerPorts.h"
+#include "DatedPath.h"
 #include "DesktopInput.h"
 #include "FullScreenKey.h"
 #include "Gl.h"
@@ -15,6 +16,9 @@
 #include "LayoutFit.h"
 #include "NameTags.h"
 #include "PicturesFolder.h"
+#include "RecordedMoves.h"
+#include "Recording.h"
+#include "RecordingMark.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "StartMessage.h"
@@ -63,10 +67,17 @@ Viewport ViewportOf(const LayoutFit& fit, engine::Vec2 drawable) {
             static_cast<int>(area.width + 0.5f), static_cast<int>(area.height + 0.5f)};
 }
 
+// Where F9 puts a recording: beside the save, in "recordings", else in the working folder.
+std::filesystem::path RecordingsFolder(const std::string& prefsPath) {
+    if (prefsPath.empty())
+        return ".";
+    return std::filesystem::path(prefsPath).parent_path() / "recordings";
+}
+
 class FrontEnd {
 public:
     FrontEnd(engine::Engine& engine, Window& window, ImGuiLayer& imgui, SceneRenderer& renderer,
-             ControllerPorts& controllers)
+             ControllerPorts& controllers, const DesktopOptions& options)
         : engine_(engine),
           window_(window),
           imgui_(imgui),
@@ -74,38 +85,102 @@ public:
           controllers_(controllers),
           input_(engine),
           painter_(imgui.font()),
-          ads_(engine) {}
+          ads_(engine),
+          recording_(engine, [this](float seconds) { RunFrame(seconds); }),
+          moves_(engine, recording_),
+          recordingStart_{options.seed, options.device, options.clockStart},
+          recordings_(RecordingsFolder(options.prefsPath)),
+          beforeEvents_(options.beforeEvents) {}
 
     // One frame of the window, in this order:
     //   1. window events; presses on the ads and the consent form go to the SDKs (AdOverlay),
     //      the rest of what the player does to the game's input (DesktopInput), controllers
-    //      come and go (ControllerPorts)
+    //      come and go (ControllerPorts); while recording, to the recording as steps
+    //      (RecordedMoves), each played at once with the frames it runs
     //   2. the held direction keys and sticks hold the HUD joystick and the camera pad
-    //   3. the game's frame (input latched, simulation, OnGUI)
+    //   3. the game's frame (input latched, simulation, OnGUI); while recording, only when no
+    //      step ran frames, as a recorded `frame` of this frame's length
     //   4. F5 toggles full screen if the game's frame did not answer it; the window follows
     //      what the game asked for: full screen, the cursor, links, quitting
     //   5. drawing: the scene from the current camera, the interface on top, the ads over all
     // Returns false once the window closes or the game quits.
     bool Frame(float seconds) {
+        if (beforeEvents_)
+            beforeEvents_(engine_);
         if (!PumpEvents())
             return false;
-        input_.BeforeFrame(seconds);
-        engine_.Frame(seconds);
-        fullScreenKey_.AfterFrame(engine_.Get<app::Application>());
-        FollowGame();
-        Draw();
-        if (screenshotAsked_) {
-            screenshotAsked_ = false;
-            SaveToPictures();
+        if (recording_.active()) {
+            const std::int64_t before = recording_.framesRun();
+            moves_.AfterEvents();
+            if (recording_.framesRun() == before)
+                recording_.Frame(seconds);
+        } else {
+            RunFrame(seconds);
         }
         return !engine_.Get<app::Application>().quitRequested();
     }
 
-    void Present() { window_.Swap(); }
-    void SetOpensLinks(bool opens) { opensLinks_ = opens; }
+    void Present() {
+        window_.Swap();
+        drawnNotShown_ = false;
+    }
+    // A screenshot or a script drives the window: no links open, and F9 records nothing (the
+    // script is the record already).
+    void SetScripted() {
+        opensLinks_ = false;
+        recordKey_ = false;
+    }
+
+    // Records into `path` from now on; the game starts again from its save. Returns why it
+    // cannot write there (it then records nothing), or an empty string.
+    std::string StartRecording(const std::string& path) {
+        input_.LetGo();
+        moves_.Reset();
+        std::string why = recording_.Start(path, recordingStart_);
+        ads_.KeepBannerClicks(why.empty());
+        if (!why.empty())
+            engine_.log().Error(
+                fmt::format("record: cannot write a recording to {}: {}", path, why));
+        return why;
+    }
+    void StopRecording() {
+        if (!recording_.active())
+            return;
+        moves_.Finish();
+        recording_.Stop();
+        ads_.KeepBannerClicks(false);
+    }
 
 private:
     LayoutFit WindowFit() const { return LayoutFit::For(window_.size()); }
+
+    // Steps 2 to 5 of a frame; a frame drawn before is shown first, so that a step of several
+    // frames shows each.
+    void RunFrame(float seconds) {
+        if (drawnNotShown_)
+            Present();
+        if (!recording_.active())
+            input_.BeforeFrame(seconds);
+        engine_.Frame(seconds);
+        fullScreenKey_.AfterFrame(engine_.Get<app::Application>());
+        FollowGame();
+        Draw();
+        drawnNotShown_ = true;
+        if (screenshotAsked_) {
+            screenshotAsked_ = false;
+            SaveToPictures();
+        }
+    }
+
+    void ToggleRecording() {
+        if (recording_.active()) {
+            StopRecording();
+            return;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(recordings_, error);
+        StartRecording(FreeDatedPath(recordings_, LocalNow(), ".script").string());
+    }
 
     bool PumpEvents() {
         bool open = true;
@@ -117,6 +192,16 @@ private:
                 engine_.log().Info(line);
             if (event.type == SDL_QUIT)
                 open = false;
+            if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+                event.key.keysym.sym == DesktopInput::kRecordKey) {
+                if (event.type == SDL_KEYDOWN && !event.key.repeat && recordKey_)
+                    ToggleRecording();
+                continue;
+            }
+            if (recording_.active()) {
+                Record(event, fit);
+                continue;
+            }
             if (ads_.Handle(event, fit))
                 continue;
             switch (input_.Handle(event, fit)) {
@@ -131,6 +216,20 @@ private:
             }
         }
         return open;
+    }
+
+    // An event while recording: the ads overlay's answers are written as the steps that give
+    // them, the rest becomes the player's moves.
+    void Record(const SDL_Event& event, const LayoutFit& fit) {
+        if (ads_.Handle(event, fit)) {
+            if (const std::string answer = ads_.TakeAnswer(); !answer.empty())
+                recording_.Note(answer);
+            return;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == DesktopInput::kScreenshotKey &&
+            !event.key.repeat)
+            screenshotAsked_ = true;
+        moves_.Handle(event, fit);
     }
 
     void FollowGame() {
@@ -149,10 +248,7 @@ private:
         const std::filesystem::path folder = UserPicturesFolder();
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        const std::filesystem::path path = FreeScreenshotPath(folder, local);
+        const std::filesystem::path path = FreeScreenshotPath(folder, LocalNow());
         const engine::Vec2 size = window_.drawableSize();
         if (SaveScreenshot(path.string(), static_cast<int>(size.x), static_cast<int>(size.y))) {
             engine_.log().Info(fmt::format("desktop: screenshot saved to {}", path.string()));
@@ -175,6 +271,9 @@ private:
         painter_.SetHighlighted(input_.focusedByController());
         painter_.Paint(engine_, WindowFit());
         ads_.Paint(*ImGui::GetForegroundDrawList(), imgui_.font(), WindowFit());
+        if (recording_.active())
+            PaintRecordingMark(*ImGui::GetForegroundDrawList(), imgui_.font(), WindowFit(),
+                               moves_.typing());
         imgui_.EndFrame();
     }
 
@@ -187,9 +286,16 @@ private:
     UiPainter painter_;
     AdOverlay ads_;
     FullScreenKey fullScreenKey_;
+    Recording recording_;
+    RecordedMoves moves_;
+    RecordingStart recordingStart_;
+    std::filesystem::path recordings_;
+    std::function<void(engine::Engine&)> beforeEvents_;
     std::size_t linksOpened_ = 0;
     bool opensLinks_ = true;
+    bool recordKey_ = true;
     bool screenshotAsked_ = false;
+    bool drawnNotShown_ = false;
 };
 
 int Screenshot(FrontEnd& frontEnd, const Window& window, const DesktopOptions& options,
@@ -321,16 +427,23 @@ int RunDesktop(const DesktopOptions& options, std::ostream& errors) {
     ControllerPorts controllers;
     if (!controllers.started())
         engine.log().Info("desktop: no game controllers: " + std::string(SDL_GetError()));
-    FrontEnd frontEnd(engine, window, imgui, renderer, controllers);
+    FrontEnd frontEnd(engine, window, imgui, renderer, controllers, options);
     if (screenshot) {
-        frontEnd.SetOpensLinks(false);
+        frontEnd.SetScripted();
         return Screenshot(frontEnd, window, options, errors);
     }
     if (options.play) {
-        frontEnd.SetOpensLinks(false);
+        frontEnd.SetScripted();
         return PlayScript(frontEnd, engine, window, options);
     }
+    if (!options.recordPath.empty()) {
+        if (const std::string why = frontEnd.StartRecording(options.recordPath); !why.empty()) {
+            errors << fmt::format("meadow: --record {}: {}\n", options.recordPath, why);
+            return kCannotStart;
+        }
+    }
     Play(frontEnd, engine.Get<app::Application>(), window);
+    frontEnd.StopRecording();
     std::fflush(stdout);
     return kDone;
 }

@@ -20,7 +20,8 @@ namespace frontend::desktop {
 enum ExitCode : int {
     kDone = 0,         // the player closed the window, or the screenshot was saved
     kFailed = 1,       // the graphics driver refused us, or the screenshot could not be written
-    kCannotStart = 2,  // no display, or the save file (--prefs) cannot be used
+    kCannotStart = 2,  // no display, the save file (--prefs) cannot be used, or --record
+                       // cannot write its file
 };
 
 struct DesktopOptions {
@@ -38,6 +39,12 @@ struct DesktopOptions {
     // Where the local clock starts when set; it then moves only with the frames (a script's
     // advance-clock too). Unset: the device's clock.
     std::optional<engine::Clock::TimePoint> clockStart;
+    // Set: the run is recorded into this file from its start (F9 stops and starts recordings
+    // in any run; see Recording.h).
+    std::string recordPath;
+    // Called before each frame reads the window's events; tests push SDL events there, as a
+    // player's keyboard and mouse would.
+    std::function<void(engine::Engine&)> beforeEvents;
 };
 
 int RunDesktop(const DesktopOptions& options, std::ostream& errors);

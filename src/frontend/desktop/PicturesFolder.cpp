@@ -1,10 +1,10 @@
 #include "PicturesFolder.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "DatedPath.h"
 
 namespace frontend::desktop {
 
@@ -88,19 +88,12 @@ std::filesystem::path UserPicturesFolder() {
 }
 
 std::string ScreenshotName(const std::tm& local) {
-    return fmt::format("meadow-{:04}-{:02}-{:02}-{:02}-{:02}-{:02}.png", local.tm_year + 1900,
-                       local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return DatedName(local, ".png");
 }
 
 std::filesystem::path FreeScreenshotPath(const std::filesystem::path& folder,
                                          const std::tm& local) {
-    const std::string name = ScreenshotName(local);
-    std::filesystem::path path = folder / name;
-    const std::string stem = path.stem().string();
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(path, error); ++n)
-        path = folder / fmt::format("{}-{}.png", stem, n);
-    return path;
+    return FreeDatedPath(folder, local, ".png");
 }
 
 }  // namespace frontend::desktop

@@ -111,10 +111,18 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
         ->type_name("TEXT")
         ->needs("--headless");
     DescribeDevice(app, line, raw);
-    app.add_option("--clock", raw.clock, "Local date and time a script's run starts at")
+    app.add_option("--record", line.record,
+                   "Record the window's run as a playthrough script into FILE")
+        ->type_name("FILE")
+        ->check(
+            [](const std::string& file) {
+                return file.empty() ? std::string("FILE is empty") : std::string();
+            },
+            "FILE");
+    app.add_option("--clock", raw.clock,
+                   "Local date and time a script's or a recording's run starts at")
         ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
         ->default_str(raw.clock)
-        ->needs("--script")
         ->check(
             [](const std::string& text) {
                 return engine::Clock::Parse(text)
@@ -128,6 +136,9 @@ void Describe(CLI::App& app, CommandLine& line, Raw& raw) {
     app.get_option("--script")->excludes("--screenshot");
     app.get_option("--headless")->excludes("--window");
     app.get_option("--headless")->excludes("--scene");
+    app.get_option("--record")->excludes("--headless");
+    app.get_option("--record")->excludes("--script");
+    app.get_option("--record")->excludes("--screenshot");
 }
 
 }  // namespace
@@ -151,6 +162,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         std::string why = e.what();
         std::replace(why.begin(), why.end(), '\n', ' ');
         errors << "meadow: " << why << " (see --help)\n";
+        parsed.exitCode = kBadInput;
+        return parsed;
+    }
+    // The window alone keeps the device's clock.
+    parsed.line.clockGiven = app.count("--clock") > 0;
+    if (parsed.line.clockGiven && parsed.line.script.empty() && parsed.line.record.empty()) {
+        errors << "meadow: --clock needs --script or --record (see --help)\n";
         parsed.exitCode = kBadInput;
         return parsed;
     }

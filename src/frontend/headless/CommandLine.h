@@ -29,6 +29,8 @@ struct CommandLine {
     content::DeviceSetup device;    // --ads, --consent, --offline
     // --clock: where a script's local clock starts (Clock::kHeadlessStart unless given).
     engine::Clock::TimePoint clock = *engine::Clock::Parse(engine::Clock::kHeadlessStart);
+    bool clockGiven = false;  // --clock was on the command line
+    std::string record;       // --record: the window's run is recorded into this file
 };
 
 struct ParsedCommandLine {

@@ -14,13 +14,13 @@ StepTable CoreSteps();
 
 // expect CONDITION ..., wait-until CONDITION ... [TIMEOUT]
 void AddConditionSteps(StepTable& table);
-// wait, frame, advance-clock
+// wait, frame, advance-clock, set-clock
 void AddTimeSteps(StepTable& table);
-// set-pref, delete-pref, restart
+// set-pref, delete-pref, seed, restart
 void AddSaveSteps(StepTable& table);
 // click, tap, key, type
 void AddControlSteps(StepTable& table);
-// joystick, hold-joystick, release-joystick, walk-to
+// joystick, hold-joystick, release-joystick, walk-to, hold, drag, press, lift
 void AddJoystickSteps(StepTable& table);
 // screenshot FILE
 void AddPictureSteps(StepTable& table);

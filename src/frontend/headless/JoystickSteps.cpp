@@ -1,11 +1,12 @@
 // joystick X Y SECONDS, hold-joystick X Y, release-joystick, walk-to NAME [TIMEOUT],
-// hold NAME SECONDS, drag NAME X Y SECONDS
+// hold NAME SECONDS, drag NAME X Y SECONDS, press NAME [X Y], lift
 //
 // `joystick` and `walk-to` hold the stick directly for as long as they run. `hold-joystick`
 // puts a finger on it instead, as a player's thumb, and keeps it there across later steps,
 // so a script can walk while it taps or clicks (those use finger 0, the mouse). `hold` and
 // `drag` put a third finger on a touch control (a held button, the camera pad), so they work
-// while the hold-joystick thumb walks the horse.
+// while the hold-joystick thumb walks the horse; `press` and `lift` are a hold's two ends, for
+// a hold as long as the steps between them (a recording writes them).
 #include <fmt/format.h>
 
 #include <limits>
@@ -38,15 +39,19 @@ input::VirtualJoystick* FindJoystick(const engine::Engine& engine) {
 // The finger hold-joystick holds the stick with; the mouse, which tap uses, is finger 0.
 constexpr int kStickFinger = 1;
 
-// Where the hold-joystick finger is, while it is on the screen.
-const input::Touch* StickFinger(const input::Input& input) {
+// Where a finger is, while it is on the screen.
+const input::Touch* FingerDown(const input::Input& input, int finger) {
     for (const input::Touch& t : input.touches()) {
         const bool lifted =
             t.phase == input::TouchPhase::Ended || t.phase == input::TouchPhase::Canceled;
-        if (t.fingerId == kStickFinger && !lifted)
+        if (t.fingerId == finger && !lifted)
             return &t;
     }
     return nullptr;
+}
+
+const input::Touch* StickFinger(const input::Input& input) {
+    return FingerDown(input, kStickFinger);
 }
 
 // Steps that hold the stick themselves would fight the finger for it.
@@ -290,31 +295,54 @@ StepResult WalkTo(ScriptPlayer& player, const StepArgs& args) {
     return StepResult::Pass();
 }
 
-// The finger of hold and drag: not the mouse (taps), not the hold-joystick thumb.
+// The finger of hold, drag and press: not the mouse (taps), not the hold-joystick thumb.
 constexpr int kControlFinger = 2;
 
-// A finger on the visible touch control NAME: down on its centre, slid by (x, y) of its half
-// size (right and up positive), held for `seconds`, lifted.
+struct Control {
+    input::Input* input = nullptr;
+    const ui::Widget* widget = nullptr;
+    std::string why;  // set when there is none
+};
+
+Control FindControl(ScriptPlayer& player, const std::string& name) {
+    Control control;
+    control.input = player.engine().TryGet<input::Input>();
+    const ui::Ui* ui = player.engine().TryGet<ui::Ui>();
+    if (!control.input || !ui) {
+        control.why = "the game has no input or widget subsystem";
+        return control;
+    }
+    control.widget = ui->FindByName<ui::Widget>(name, ui::Scope::Visible);
+    if (!control.widget)
+        control.why = fmt::format("there is no visible control \"{}\"", name);
+    return control;
+}
+
+// The point (x, y) of the control's half size away from its centre, right and up positive.
+engine::Vec2 PointOn(const ui::Widget& widget, float x, float y) {
+    const engine::Vec2 centre = widget.rect.Center();
+    return {centre.x + x * widget.rect.width / 2, centre.y - y * widget.rect.height / 2};
+}
+
+// A finger on the visible touch control NAME: down on its centre, slid to (x, y) of its half
+// size, held for `seconds`, lifted.
 StepResult FingerOn(ScriptPlayer& player, const std::string& name, float x, float y,
                     double seconds) {
-    input::Input* input = player.engine().TryGet<input::Input>();
-    const ui::Ui* ui = player.engine().TryGet<ui::Ui>();
-    if (!input || !ui)
-        return StepResult::Fail("the game has no input or widget subsystem");
-    const ui::Widget* widget = ui->FindByName<ui::Widget>(name, ui::Scope::Visible);
-    if (!widget)
-        return StepResult::Fail(fmt::format("there is no visible control \"{}\"", name));
-    const engine::Vec2 centre = widget->rect.Center();
-    const engine::Vec2 to{centre.x + x * widget->rect.width / 2,
-                          centre.y - y * widget->rect.height / 2};
-    input->QueueTouch({kControlFinger, centre, input::TouchPhase::Began});
+    const Control control = FindControl(player, name);
+    if (!control.why.empty())
+        return StepResult::Fail(control.why);
+    if (FingerDown(*control.input, kControlFinger))
+        return StepResult::Fail("the press finger is down; lift it first with lift");
+    const engine::Vec2 centre = control.widget->rect.Center();
+    const engine::Vec2 to = PointOn(*control.widget, x, y);
+    control.input->QueueTouch({kControlFinger, centre, input::TouchPhase::Began});
     player.RunFrame();
     if (to.x != centre.x || to.y != centre.y) {
-        input->QueueTouch({kControlFinger, to, input::TouchPhase::Moved});
+        control.input->QueueTouch({kControlFinger, to, input::TouchPhase::Moved});
         player.RunFrame();
     }
     player.RunFor(seconds);
-    input->QueueTouch({kControlFinger, to, input::TouchPhase::Ended});
+    control.input->QueueTouch({kControlFinger, to, input::TouchPhase::Ended});
     player.RunFrame();
     return StepResult::Pass();
 }
@@ -326,6 +354,43 @@ StepResult Hold(ScriptPlayer& player, const StepArgs& args) {
 StepResult Drag(ScriptPlayer& player, const StepArgs& args) {
     return FingerOn(player, args.Text(0), static_cast<float>(args.Number(1)),
                     static_cast<float>(args.Number(2)), args.Number(3));
+}
+
+// press NAME [X Y]: the first half of a drag, for as long as the steps after it run.
+StepResult Press(ScriptPlayer& player, const StepArgs& args) {
+    const Control control = FindControl(player, args.Text(0));
+    if (!control.why.empty())
+        return StepResult::Fail(control.why);
+    const auto x = static_cast<float>(args.NumberOr(1, 0));
+    const auto y = static_cast<float>(args.NumberOr(2, 0));
+    const engine::Vec2 to = PointOn(*control.widget, x, y);
+    if (FingerDown(*control.input, kControlFinger)) {
+        control.input->QueueTouch({kControlFinger, to, input::TouchPhase::Moved});
+        player.RunFrame();
+        return StepResult::Pass();
+    }
+    const engine::Vec2 centre = control.widget->rect.Center();
+    control.input->QueueTouch({kControlFinger, centre, input::TouchPhase::Began});
+    player.RunFrame();
+    if (to.x != centre.x || to.y != centre.y) {
+        control.input->QueueTouch({kControlFinger, to, input::TouchPhase::Moved});
+        player.RunFrame();
+    }
+    return StepResult::Pass();
+}
+
+std::string CheckPressAxes(const StepArgs& args) {
+    return args.Has(1) == args.Has(2) ? std::string() : std::string("X and Y come together");
+}
+
+StepResult Lift(ScriptPlayer& player, const StepArgs& /*args*/) {
+    input::Input* input = player.engine().TryGet<input::Input>();
+    const input::Touch* finger = input ? FingerDown(*input, kControlFinger) : nullptr;
+    if (!finger)
+        return StepResult::Fail("no press finger is down (press puts one down)");
+    input->QueueTouch({kControlFinger, finger->position, input::TouchPhase::Ended});
+    player.RunFrame();
+    return StepResult::Pass();
 }
 
 }  // namespace
@@ -341,6 +406,11 @@ void AddJoystickSteps(StepTable& table) {
                {Arg::Text("NAME"), Arg::Axis("X"), Arg::Axis("Y"), Arg::Seconds("SECONDS")},
                Drag,
                {}});
+    table.Add({"press",
+               {Arg::Text("NAME"), Arg::Optional(Arg::Axis("X")), Arg::Optional(Arg::Axis("Y"))},
+               Press,
+               CheckPressAxes});
+    table.Add({"lift", {}, Lift, {}});
 }
 
 }  // namespace frontend::headless

@@ -1,5 +1,9 @@
-// set-pref KEY int|float|string VALUE, delete-pref KEY, restart
+// set-pref KEY int|float|string VALUE, delete-pref KEY, seed N, restart
 #include <fmt/format.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "CoreSteps.h"
 #include "Numbers.h"
@@ -42,6 +46,28 @@ StepResult DeletePref(ScriptPlayer& player, const StepArgs& args) {
     return StepResult::Pass();
 }
 
+// The seed is a whole number that fits the generator's 32 bits, as --seed takes it.
+std::optional<std::uint32_t> ParseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, seed);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return seed;
+}
+
+std::string CheckSeed(const StepArgs& args) {
+    if (ParseSeed(args.Text(0)))
+        return {};
+    return fmt::format("N is a whole number from 0 to 4294967295: \"{}\"", args.Text(0));
+}
+
+// Seeds the game's random generator, as --seed does; a later restart starts again from it.
+StepResult Seed(ScriptPlayer& player, const StepArgs& args) {
+    player.engine().random().Seed(*ParseSeed(args.Text(0)));
+    return StepResult::Pass();
+}
+
 // Quits and starts again: statics reset, the save read back from its file.
 StepResult Restart(ScriptPlayer& player, const StepArgs& /*args*/) {
     engine::Engine& engine = player.engine();
@@ -61,6 +87,7 @@ void AddSaveSteps(StepTable& table) {
          SetPref,
          CheckPrefValue});
     table.Add({"delete-pref", {Arg::Text("KEY")}, DeletePref, {}});
+    table.Add({"seed", {Arg::Text("N")}, Seed, CheckSeed});
     table.Add({"restart", {}, Restart, {}});
 }
 

@@ -1,4 +1,4 @@
-// wait SECONDS, frame SECONDS, advance-clock SECONDS
+// wait SECONDS, frame SECONDS, advance-clock SECONDS, set-clock "YYYY-MM-DD HH:MM:SS"
 #include <fmt/format.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 
 #include "CoreSteps.h"
 #include "ScriptPlayer.h"
+#include "engine/Clock.h"
 #include "engine/Time.h"
 
 namespace frontend::headless {
@@ -50,12 +51,26 @@ std::string CheckClockStep(const StepArgs& args) {
                        args.Text(0));
 }
 
+// Sets the local date and time the game sees, as --clock does at the start; the clock then
+// moves with the frames from there.
+StepResult SetClock(ScriptPlayer& player, const StepArgs& args) {
+    player.engine().clock().Fix(*engine::Clock::Parse(args.Text(0)));
+    return StepResult::Pass();
+}
+
+std::string CheckClockTime(const StepArgs& args) {
+    if (engine::Clock::Parse(args.Text(0)))
+        return {};
+    return fmt::format("TIME is a local time like \"2025-06-02 09:00:00\": \"{}\"", args.Text(0));
+}
+
 }  // namespace
 
 void AddTimeSteps(StepTable& table) {
     table.Add({"wait", {Arg::Seconds("SECONDS")}, Wait, {}});
     table.Add({"frame", {Arg::Seconds("SECONDS")}, Frame, CheckFrameStep});
     table.Add({"advance-clock", {Arg::Seconds("SECONDS")}, AdvanceClock, CheckClockStep});
+    table.Add({"set-clock", {Arg::Text("TIME")}, SetClock, CheckClockTime});
 }
 
 }  // namespace frontend::headless

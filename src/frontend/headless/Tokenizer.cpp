@@ -76,4 +76,18 @@ Tokens Tokenize(std::string_view line) {
     return out;
 }
 
+std::string Quoted(std::string_view word) {
+    const bool plain = !word.empty() && word.front() != '#' &&
+                       word.find_first_of(" \t\r\n\"\\") == std::string_view::npos;
+    if (plain)
+        return std::string(word);
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 }  // namespace frontend::headless

@@ -16,5 +16,8 @@ struct Tokens {
 };
 
 Tokens Tokenize(std::string_view line);
+// The word as a line writes it so that Tokenize reads it back: as it is when it can stand
+// alone, else in quotes (an empty word, spaces, quotes, backslashes, a leading '#').
+std::string Quoted(std::string_view word);
 
 }  // namespace frontend::headless

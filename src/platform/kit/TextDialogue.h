@@ -1,4 +1,5 @@
-// Four lines of text: a character's description on the selection screen.
+// Four lines of text: a page of an event's dialogue, or a character's description on the
+// selection screen.
 #pragma once
 
 #include <string>

@@ -146,6 +146,12 @@ std::optional<RaycastHit> PhysicsWorld::Linecast(Vec3 from, Vec3 to, QueryTrigge
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
                                                    QueryTriggers triggers) const {
+    return OverlapSphere(center, radius, {}, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
+                                                   const std::function<bool(const Collider&)>& keep,
+                                                   QueryTriggers triggers) const {
     if (!center.IsFinite() || std::isnan(radius) || radius < 0.0f) {
         engine_.log().Error(fmt::format("Physics.OverlapSphere: {}; no colliders",
                                         center.IsFinite()
@@ -161,6 +167,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
         const Proxy& p = proxies_[id];
         if (!p.valid || (skipTriggers && p.trigger) || !bounds_[id].Overlaps(box))
             return;
+        if (keep) {
+            const Collider* c = p.collider.get();
+            if (!c || !keep(*c))
+                return;
+        }
         if (p.shape.OverlapsSphere(center, radius))
             ids.push_back(id);
     });

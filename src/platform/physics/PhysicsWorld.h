@@ -33,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -89,6 +90,12 @@ public:
     // the order they were enabled. The pointers are good for this frame (destruction is
     // deferred to its end); keep handles to hold on.
     std::vector<Collider*> OverlapSphere(engine::Vec3 center, float radius,
+                                         QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The same, keeping only the colliders `keep` accepts. It is asked before the shape test,
+    // so a search for a few among many (an enemy looking for characters in a crowd of enemies)
+    // pays for the few, not for sorting and testing the crowd.
+    std::vector<Collider*> OverlapSphere(engine::Vec3 center, float radius,
+                                         const std::function<bool(const Collider&)>& keep,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // [SECTION] contacts between colliders -------------------------------------------------------

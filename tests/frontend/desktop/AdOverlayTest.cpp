@@ -264,6 +264,9 @@ TEST_P(RewardedClose, EarnsOnlyOnceTheCountdownHasRunOut) {
     Run(0.1);
     EXPECT_EQ(ads.fullScreen(), nullptr);
     EXPECT_EQ(rewards, c.earned ? 1 : 0);
+    // A recording writes the step that does the same.
+    EXPECT_EQ(overlay.TakeAnswer(), c.earned ? "watch-ad" : "close-ad");
+    EXPECT_EQ(overlay.TakeAnswer(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,6 +307,9 @@ TEST_P(VideoClose, SkipsBeforeTheEndAndCompletesAfter) {
     EXPECT_FALSE(video.Showing());
     EXPECT_EQ(completion, GetParam().completion);
     EXPECT_EQ(closeClicks, 0);
+    EXPECT_EQ(overlay.TakeAnswer(), GetParam().completion == sdk::VideoShowCompletion::COMPLETED
+                                        ? "watch-ad"
+                                        : "close-ad");
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, VideoClose,
@@ -343,6 +349,7 @@ TEST_P(ConsentFormAnswer, DismissesTheFormThroughTheSdk) {
     EXPECT_FALSE(formError);
     EXPECT_EQ(consent.status(), sdk::ConsentStatus::Obtained);
     EXPECT_EQ(closeClicks + bannerClicks, 0);
+    EXPECT_EQ(overlay.TakeAnswer(), "dismiss-consent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentFormAnswer,
@@ -350,12 +357,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentFormAnswer,
                                            FormCase{"dismiss", FormCase::DismissButton},
                                            FormCase{"back key", FormCase::BackKey}));
 
-TEST_F(AdOverlayInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
-    auto banner = ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+// A test banner shown at the top, counting its clicks into `adClicks`.
+class BannerInput : public AdOverlayInput {
+protected:
     int adClicks = 0;
-    banner->OnAdClicked = [&] { ++adClicks; };
-    banner->LoadAd({});
-    Run(1);
+    std::shared_ptr<sdk::BannerView> banner =
+        ads.CreateBanner("unit", sdk::kBannerSize, sdk::AdPosition::Top);
+
+    BannerInput() {
+        banner->OnAdClicked = [this] { ++adClicks; };
+        banner->LoadAd({});
+        Run(1);
+    }
+};
+
+TEST_F(BannerInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
     ASSERT_TRUE(banner->onScreen());
     ClickAt({640, 25});
     Run(0.1);
@@ -367,6 +383,22 @@ TEST_F(AdOverlayInput, ABannerClickGoesToTheBannerAndBesideItToTheGame) {
     EXPECT_EQ(adClicks, 1);
     // A banner covers only itself: Escape stays the game's.
     EXPECT_FALSE(Route(KeyEvent(SDLK_ESCAPE, true)));
+    EXPECT_EQ(overlay.TakeAnswer(), "") << "no step says a banner click";
+}
+
+// No step says a banner click, so a recording keeps it from the ads; the game beneath still
+// hears nothing of it.
+TEST_F(BannerInput, WhileRecordingABannerClickReachesNeitherTheBannerNorTheGame) {
+    overlay.KeepBannerClicks(true);
+    ClickAt({640, 25});
+    ClickAt({640, 25});
+    Run(0.1);
+    EXPECT_EQ(adClicks + bannerClicks, 0);
+    EXPECT_EQ(LogCount("record: banner clicks cannot be recorded"), 1);
+    overlay.KeepBannerClicks(false);
+    ClickAt({640, 25});
+    Run(0.1);
+    EXPECT_EQ(adClicks, 1);
 }
 
 TEST_F(AdOverlayInput, AReleaseWhosePressTheGameHadStaysTheGames) {

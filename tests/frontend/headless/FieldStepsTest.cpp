@@ -3,6 +3,8 @@
 
 #include "PlayerFixture.h"
 #include "frontend/headless/Autopilot.h"
+#include "input/Input.h"
+#include "input/TouchButton.h"
 #include "input/VirtualJoystick.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -195,6 +197,21 @@ release-joystick)");
     // The thumb walked the horse on through the hold: about 0.5 s at 6 m/s and a few frames.
     EXPECT_GT(HorsePosition().x, 3.0f);
     EXPECT_FALSE(Stick().held());
+}
+
+// press and lift: a hold as long as the steps between them, which a recording writes.
+TEST_F(FieldTest, PressHoldsATouchButtonUntilLift) {
+    Start(kField);
+    const auto& jump = engine_.Find("JumpButton")->GetComponent<input::TouchButton>();
+    ExpectPasses("press JumpButton\nexpect log jump\nwait 0.5\nhold-joystick 1 0");
+    EXPECT_TRUE(jump->held());
+    EXPECT_TRUE(engine_.Get<input::Input>().GetButton("Jump"));
+    ExpectFails("hold JumpButton 1", 1, "the press finger is down; lift it first with lift");
+    ExpectPasses("press JumpButton 0.5 0\nlift\nrelease-joystick");
+    EXPECT_FALSE(jump->held());
+    EXPECT_FALSE(engine_.Get<input::Input>().GetButton("Jump"));
+    ExpectFails("lift", 1, "no press finger is down (press puts one down)");
+    ExpectFails("press Nothing", 1, R"(there is no visible control "Nothing")");
 }
 
 TEST_F(FieldTest, HoldAndDragNeedAVisibleControl) {

@@ -7,6 +7,7 @@
 
 #include "frontend/headless/CoreSteps.h"
 #include "frontend/headless/ScriptParser.h"
+#include "frontend/headless/Tokenizer.h"
 
 namespace frontend::headless {
 namespace {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"set-pref Name string \"A B\"", "set-pref", {"Name", "string", "A B"}},
         GoodLine{"delete-pref T", "delete-pref", {"T"}},
         GoodLine{"advance-clock 86400", "advance-clock", {"86400"}},
-        GoodLine{"restart", "restart", {}},
+        GoodLine{"restart", "restart", {}}, GoodLine{"seed 4294967295", "seed", {"4294967295"}},
+        GoodLine{"set-clock \"2027-01-03 04:40:12\"", "set-clock", {"2027-01-03 04:40:12"}},
         GoodLine{"expect scene MainMenu", "expect scene", {"MainMenu"}},
         GoodLine{"expect pref m 3", "expect pref", {"m", "3"}},
         GoodLine{"expect no-pref T", "expect no-pref", {"T"}},
@@ -116,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"advance-clock -60", R"(advance-clock: SECONDS must not be negative: "-60")"},
         BadLine{"advance-clock 1e12",
                 R"(advance-clock: SECONDS must be at most 3153600000 (a century): "1e12")"},
+        BadLine{"press cammove 0.5", "press: X and Y come together"},
+        BadLine{"press cammove 2 0", R"(press: X must lie between -1 and 1: "2")"},
+        BadLine{"seed -1", R"(seed: N is a whole number from 0 to 4294967295: "-1")"},
+        BadLine{"seed 4294967296",
+                R"(seed: N is a whole number from 0 to 4294967295: "4294967296")"},
+        BadLine{"seed 1.5", R"(seed: N is a whole number from 0 to 4294967295: "1.5")"},
+        BadLine{
+            "set-clock \"2025-02-30 09:00:00\"",
+            R"(set-clock: TIME is a local time like "2025-06-02 09:00:00": "2025-02-30 09:00:00")"},
+        BadLine{"set-clock tomorrow",
+                R"(set-clock: TIME is a local time like "2025-06-02 09:00:00": "tomorrow")"},
         BadLine{"joystick 2 0 1", R"(joystick: X must lie between -1 and 1: "2")"},
         BadLine{"joystick 0 0 -1", R"(joystick: SECONDS must not be negative: "-1")"},
         BadLine{"expect timescale fast", R"(expect timescale: VALUE is not a number: "fast")"},
@@ -129,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{R"(type Field "a\nb")", R"(column 14: unknown escape \n (only \" and \\))"},
         BadLine{"click Pl\"ay\"", "column 9: a quote inside a word (quote the whole word)"},
         BadLine{"click \"Play\"now", "column 12: a closing quote must end the word"}));
+
+// What a recording writes reads back as the word it wrote: plain where it can be, else quoted.
+struct QuotedCase {
+    std::string word;
+    std::string written;
+};
+class QuotedWord : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedWord, ReadsBackAsTheSameWord) {
+    const std::string written = Quoted(GetParam().word);
+    EXPECT_EQ(written, GetParam().written);
+    const Tokens tokens = Tokenize("type Field " + written);
+    ASSERT_TRUE(tokens.ok()) << tokens.error;
+    EXPECT_EQ(tokens.words, (std::vector<std::string>{"type", "Field", GetParam().word}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, QuotedWord,
+                         ::testing::Values(QuotedCase{"playbtn", "playbtn"},
+                                           QuotedCase{"Canvas/Ok", "Canvas/Ok"},
+                                           QuotedCase{"-0.5", "-0.5"}, QuotedCase{"", R"("")"},
+                                           QuotedCase{"Play now", R"("Play now")"},
+                                           QuotedCase{"tab\there", "\"tab\there\""},
+                                           QuotedCase{R"(say "hi")", R"("say \"hi\"")"},
+                                           QuotedCase{R"(back\slash)", R"("back\\slash")"},
+                                           QuotedCase{"#1", R"("#1")"}, QuotedCase{"Zoë", "Zoë"}));
 
 TEST(ScriptParser, ReportsEveryBadLineNotJustTheFirst) {
     const ParsedScript parsed =

@@ -232,6 +232,24 @@ TEST_F(TinyTest, AdvanceClockMovesTheLocalTime) {
     EXPECT_EQ(engine_.clock().Offset(), std::chrono::seconds(86460));
 }
 
+// A recording sets the clock it was made at, which may lie before the run's start.
+TEST_F(TinyTest, SetClockPutsTheLocalTimeThereAndFramesMoveIt) {
+    ExpectPasses("advance-clock 60\nset-clock \"2024-12-31 23:59:59\"\nwait 1");
+    EXPECT_EQ(engine::Clock::Format(engine_.clock().Now()), "2025-01-01 00:00:00");
+}
+
+// The seed a recording starts with: the restart after it draws the numbers a run started with
+// that seed draws.
+TEST_F(TinyTest, SeedMakesTheNextRestartDrawFromIt) {
+    engine_.random().Seed(77);
+    const int first = engine_.random().Range(0, 1000000);
+    const int second = engine_.random().Range(0, 1000000);
+    engine_.random().Seed(5);
+    ExpectPasses("seed 77\nrestart");
+    EXPECT_EQ(engine_.random().Range(0, 1000000), first);
+    EXPECT_EQ(engine_.random().Range(0, 1000000), second);
+}
+
 TEST_F(TinyTest, RestartResetsStaticsAndKeepsTheSave) {
     ExpectPasses("click CountButton\nclick \"Count up\"\nset-pref Kept string yes");
     EXPECT_EQ(countPresses.get(), 2);

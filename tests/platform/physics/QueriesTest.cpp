@@ -168,6 +168,23 @@ TEST_F(Queries, ResultsKeepTheOrderCollidersWereEnabledIn) {
     EXPECT_EQ(found[2]->gameObject().name(), "C");
 }
 
+TEST_F(Queries, AFilteredSphereQueryKeepsOnlyWhatItAcceptsInEnableOrder) {
+    s.Sphere("Wolf", {1, 0, 0});
+    s.Sphere("Rider", {-2, 0, 0});
+    s.Sphere("Crow", {0, 1, 0});
+    s.Sphere("Foal", {0, 0, 2});
+    s.Sphere("FarRider", {0, 0, 9});
+    const auto named = [](const physics::Collider& c) {
+        const std::string& name = c.gameObject().name();
+        return name == "Rider" || name == "Foal" || name == "FarRider";
+    };
+    const auto found = s.world.OverlapSphere({0, 0, 0}, 3, named);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->gameObject().name(), "Rider");
+    EXPECT_EQ(found[1]->gameObject().name(), "Foal");
+    EXPECT_EQ(s.world.OverlapSphere({0, 0, 0}, 3, nullptr).size(), 4u) << "no filter keeps all";
+}
+
 // Each case: one collider named "X"; a sphere query at the origin with `radius`.
 struct OverlapCase {
     const char* name;
