@@ -191,7 +191,8 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
         HorseCombat::AddKick(horse);
 }
 
-void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& /*grown*/) {
+void BuildFoal(engine::Engine& engine, const WorldLook& look,
+               const engine::TemplateRef& /*grown*/) {
     const engine::TemplateRef waypoint = WaypointTemplate(look.marker);
     engine::GameObject& pointA = PlaceWaypoint(engine, waypoint, "FoalPointA", kFoalPointA);
     engine::GameObject& pointB = PlaceWaypoint(engine, waypoint, "FoalPointB", kFoalPointB);
