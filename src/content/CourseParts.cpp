@@ -5,6 +5,7 @@
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
 #include "career/OpponentRunner.h"
+#include "graphics/NameTag.h"
 #include "graphics/Primitives.h"
 #include "physics/Rigidbody.h"
 
@@ -43,6 +44,10 @@ animation::Animator& AddOpponent(engine::GameObject& parent, const OpponentSetup
         r.speed = setup.speed;
     });
     AttachHorseFigure(horse, figure, 1.0f, coat);
+    if (!setup.title.empty()) {
+        horse.AddComponentWith<graphics::NameTag>(
+            [&](graphics::NameTag& tag) { tag.text = setup.title; });
+    }
     return animator;
 }
 

@@ -25,10 +25,11 @@ struct OpponentSetup {
     std::string name;
     std::vector<engine::Vec3> path;  // the first point is where it stands at the start
     float speed;
+    std::string title;  // the name shown over it in the race; empty: none
 };
 
 // A wild horse tagged "AI" with its animator (bool "run") and its runner; a kinematic body so
-// that the finish volume hears it.
+// that the finish volume hears it. Its title shows over its head (graphics::NameTag).
 animation::Animator& AddOpponent(engine::GameObject& parent, const OpponentSetup& setup,
                                  const engine::TemplateRef& figure,
                                  const graphics::MaterialRef& coat);

@@ -1,5 +1,6 @@
 // Low-poly figures of the countryside's animals and of the farm props the horse breaks, each one
-// merged mesh, so that a wolf, a boar or a fence reads at a glance and costs one draw. They
+// merged mesh, so that a wolf, a boar or a fence reads at a glance and costs one draw. The
+// animals come from the figure generator (FigureRig.h), tubes around a one-bone skeleton. They
 // stand on their origin and face +z (the props are centred, like the primitives). Sub-mesh 0
 // takes the body's material, sub-mesh 1 the details' (teeth, eyes, tusks).
 #pragma once

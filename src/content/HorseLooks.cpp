@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "FigureRig.h"
+#include "HorseFigure.h"
 #include "MeshShape.h"
 #include "WorldLook.h"
 #include "game/PrefKeys.h"
@@ -81,31 +83,154 @@ std::vector<graphics::MaterialRef> HorseLooks::Materials(std::string_view key) {
     return materials;
 }
 
+namespace {
+
+// The tack and the rider are shaped on the grown horse's skeleton (HorseFigure.h): each ring is
+// a centre (y, z on the middle line or x, y, z), half sizes and a bone.
+Ring On(float y, float z, float hw, float hh, int bone, int blend = -1, float t = 0) {
+    return {{0, y, z}, hw, hh, bone, blend, t};
+}
+Ring At(float x, float y, float z, float hw, float hh, int bone = kSpine) {
+    return {{x, y, z}, hw, hh, bone, -1, 0};
+}
+
+graphics::MeshRef SaddleMesh() {
+    SkinBuilder skin(HorseSkeleton());
+    // The seat from cantle to pommel, the flaps down the flanks.
+    skin.Tube({On(1.6f, -0.44f, 0.18f, 0.05f, kSpine), On(1.66f, -0.34f, 0.3f, 0.07f, kSpine),
+               On(1.64f, -0.08f, 0.34f, 0.06f, kSpine), On(1.66f, 0.16f, 0.3f, 0.07f, kSpine),
+               On(1.72f, 0.25f, 0.12f, 0.06f, kSpine)},
+              0, 10);
+    skin.Pair({At(-0.3f, 1.62f, -0.06f, 0.025f, 0.2f), At(-0.41f, 1.22f, -0.02f, 0.025f, 0.17f)}, 0,
+              6);
+    return skin.Build("Saddle");
+}
+
+graphics::MeshRef ManeMesh() {
+    SkinBuilder skin(HorseSkeleton());
+    // Along the crest from the withers to the poll, full enough to read from either side, and
+    // the forelock over the brow.
+    skin.Tube(
+        {On(1.6f, 0.4f, 0.04f, 0.06f, kChest, kNeck1, 0.5f),
+         On(1.84f, 0.65f, 0.065f, 0.13f, kNeck1, kNeck2, 0.5f),
+         On(2.04f, 0.85f, 0.065f, 0.13f, kNeck2), On(2.2f, 1.0f, 0.05f, 0.08f, kNeck2, kHead, 0.6f),
+         On(2.27f, 1.1f, 0.03f, 0.04f, kHead)},
+        0, 6);
+    skin.Tube({On(2.25f, 1.12f, 0.05f, 0.02f, kHead), On(2.14f, 1.22f, 0.04f, 0.015f, kHead),
+               On(2.08f, 1.26f, 0.01f, 0.01f, kHead)},
+              0, 5);
+    return skin.Build("Mane");
+}
+
+graphics::MeshRef TailMesh() {
+    SkinBuilder skin(HorseSkeleton());
+    // From the dock it hangs to about the hocks, fullest halfway down.
+    skin.Tube({On(1.4f, -0.95f, 0.05f, 0.05f, kTail1), On(1.28f, -1.04f, 0.07f, 0.06f, kTail1),
+               On(1.05f, -1.12f, 0.1f, 0.08f, kTail2),
+               On(0.8f, -1.16f, 0.11f, 0.08f, kTail2, kTail3, 0.5f),
+               On(0.55f, -1.17f, 0.1f, 0.07f, kTail3), On(0.42f, -1.16f, 0.04f, 0.03f, kTail3)},
+              0, 8);
+    return skin.Build("Tail");
+}
+
+constexpr int kCloth = 0, kSkin = 1, kLeather = 2;
+
+// The rider in its outfit: astride in the saddle, or standing on its own feet.
+graphics::MeshRef RiderMesh(bool astride) {
+    SkinBuilder skin(HorseSkeleton());
+    // Standing, the same body stands on the ground with its legs straight down.
+    const float drop = astride ? 0 : 0.78f;
+    const auto p = [drop](float x, float y, float z, float hw, float hh, int bone = kSpine) {
+        return At(x, y - drop, z, hw, hh, bone);
+    };
+    skin.Tube({p(0, 1.7f, -0.16f, 0.16f, 0.1f), p(0, 1.95f, -0.14f, 0.15f, 0.09f),
+               p(0, 2.18f, -0.12f, 0.19f, 0.1f), p(0, 2.25f, -0.12f, 0.1f, 0.07f)},
+              kCloth);
+    if (astride) {
+        skin.Pair({p(-0.12f, 1.74f, -0.1f, 0.075f, 0.075f), p(-0.33f, 1.56f, 0.1f, 0.07f, 0.07f),
+                   p(-0.42f, 1.2f, 0.0f, 0.055f, 0.055f)},
+                  kCloth, 6);
+        skin.Pair({p(-0.42f, 1.22f, 0.0f, 0.06f, 0.06f), p(-0.43f, 1.06f, 0.06f, 0.06f, 0.07f),
+                   p(-0.43f, 1.04f, 0.14f, 0.04f, 0.03f)},
+                  kLeather, 6);
+        skin.Pair({p(-0.2f, 2.18f, -0.12f, 0.055f, 0.055f), p(-0.25f, 1.95f, 0.02f, 0.05f, 0.05f),
+                   p(-0.13f, 1.87f, 0.24f, 0.04f, 0.04f)},
+                  kCloth, 6);
+    } else {
+        skin.Pair({p(-0.1f, 1.72f, -0.14f, 0.075f, 0.075f), p(-0.1f, 1.3f, -0.14f, 0.065f, 0.065f),
+                   p(-0.1f, 0.95f, -0.14f, 0.055f, 0.055f)},
+                  kCloth, 6);
+        skin.Pair({p(-0.1f, 0.97f, -0.14f, 0.06f, 0.06f), p(-0.1f, 0.8f, -0.12f, 0.06f, 0.07f),
+                   p(-0.1f, 0.78f, -0.02f, 0.04f, 0.03f)},
+                  kLeather, 6);
+        skin.Pair({p(-0.21f, 2.18f, -0.12f, 0.055f, 0.055f), p(-0.24f, 1.95f, -0.12f, 0.05f, 0.05f),
+                   p(-0.25f, 1.72f, -0.1f, 0.04f, 0.04f)},
+                  kCloth, 6);
+    }
+    // The face and a hat.
+    skin.Tube({p(0, 2.26f, -0.12f, 0.05f, 0.05f), p(0, 2.34f, -0.11f, 0.1f, 0.1f),
+               p(0, 2.45f, -0.11f, 0.11f, 0.11f), p(0, 2.54f, -0.11f, 0.08f, 0.08f)},
+              kSkin);
+    skin.Tube({p(0, 2.52f, -0.11f, 0.22f, 0.22f), p(0, 2.545f, -0.11f, 0.22f, 0.22f)}, kLeather,
+              10);
+    skin.Tube({p(0, 2.54f, -0.11f, 0.11f, 0.11f), p(0, 2.68f, -0.11f, 0.09f, 0.09f)}, kLeather);
+    return skin.Build(astride ? "RiderAstride" : "Rider");
+}
+
+graphics::MeshRef ScarfMesh(bool astride) {
+    SkinBuilder skin(HorseSkeleton());
+    const float drop = astride ? 0 : 0.78f;
+    skin.Tube({At(0, 2.19f - drop, -0.12f, 0.13f, 0.1f), At(0, 2.28f - drop, -0.12f, 0.11f, 0.09f)},
+              0, 8);
+    // Its ends flying out behind.
+    skin.Tube(
+        {At(0, 2.24f - drop, -0.22f, 0.06f, 0.015f), At(0, 2.08f - drop, -0.34f, 0.05f, 0.01f)}, 0,
+        4);
+    return skin.Build(astride ? "ScarfAstride" : "Scarf");
+}
+
+// The bones of the horse figure below `object`, or of the one it rides (an ancestor's);
+// empty when there is no horse figure: the parts then stand as they were made.
+std::vector<engine::Handle<engine::GameObject>> HorseBones(engine::GameObject& object) {
+    for (engine::Transform* at = &object.transform(); at; at = at->parent()) {
+        auto bones = FindBones(at->gameObject(), HorseSkeleton());
+        if (!bones.empty())
+            return bones;
+    }
+    return {};
+}
+
+}  // namespace
+
 DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
     DressedHorse dressed;
     dressed.coat = std::move(coat);
     dressed.saddle = PlainMaterial("Saddle", {0.40f, 0.22f, 0.10f, 1});
-    AddShapeChild(horse, "Saddle", {0, 1.65f, -0.1f},
-                  graphics::Primitives::Box({0.95f, 0.15f, 0.7f}), dressed.saddle);
+    static const graphics::MeshRef saddle = SaddleMesh(), mane = ManeMesh(), tail = TailMesh();
+    const auto bones = HorseBones(horse);
+    AddSkinnedChild(horse, "Saddle", saddle, {dressed.saddle}, bones);
     // The world's look comes from selected_player; until it dresses them, item 1.
-    engine::GameObject& mane = AddShapeChild(horse, "Mane", {0, 2.0f, 0.9f},
-                                             graphics::Primitives::Box({0.12f, 0.5f, 0.5f}),
-                                             HorseLooks::Materials(Keys::hair).front());
-    dressed.mane = mane.GetComponent<graphics::MeshRenderer>();
-    engine::GameObject& tail = AddShapeChild(horse, "Tail", {0, 1.2f, -1.1f},
-                                             graphics::Primitives::Box({0.12f, 0.7f, 0.15f}),
-                                             HorseLooks::Materials(Keys::tail).front());
-    dressed.tail = tail.GetComponent<graphics::MeshRenderer>();
+    dressed.mane =
+        AddSkinnedChild(horse, "Mane", mane, {HorseLooks::Materials(Keys::hair).front()}, bones);
+    dressed.tail =
+        AddSkinnedChild(horse, "Tail", tail, {HorseLooks::Materials(Keys::tail).front()}, bones);
     return dressed;
 }
 
 void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
     dressed.outfit = PlainMaterial("Outfit", {0.25f, 0.35f, 0.60f, 1});
     dressed.scarf = PlainMaterial("Scarf", {0.80f, 0.15f, 0.15f, 1});
-    AddShapeChild(rider, "Outfit", {0, 1.8f, 0}, graphics::Primitives::Cylinder(0.34f, 0.7f),
-                  dressed.outfit);
-    AddShapeChild(rider, "Scarf", {0, 2.2f, 0}, graphics::Primitives::Cylinder(0.2f, 0.12f),
-                  dressed.scarf);
+    static const graphics::MeshRef astrideBody = RiderMesh(true), standingBody = RiderMesh(false);
+    static const graphics::MeshRef astrideScarf = ScarfMesh(true), standingScarf = ScarfMesh(false);
+    static const graphics::MaterialRef skin = PlainMaterial("RiderSkin", {0.86f, 0.66f, 0.52f, 1});
+    static const graphics::MaterialRef leather =
+        PlainMaterial("RiderBoots", {0.22f, 0.14f, 0.08f, 1});
+    // On a horse it sits in the saddle and moves with the horse's back; alone it stands.
+    const auto bones = HorseBones(rider);
+    const bool astride = !bones.empty();
+    AddSkinnedChild(rider, "Outfit", astride ? astrideBody : standingBody,
+                    {dressed.outfit, skin, leather}, bones);
+    AddSkinnedChild(rider, "Scarf", astride ? astrideScarf : standingScarf, {dressed.scarf}, bones);
 }
 
 namespace {

@@ -42,10 +42,14 @@ struct DressedHorse {
     engine::Handle<graphics::Renderer> tail;
 };
 
-// A saddle, a mane and a tail on a horse of the figure's shape (HorseFigure.h), drawn in the
-// given coat (its textures change with the coat); fresh saddle material.
+// A saddle, a mane and a tail made to the horse figure's shape (HorseFigure.h), as children of
+// `horse` skinned to the bones of the figure below it (they move with its back, neck and tail;
+// without a figure they stand as made), drawn in the given coat (its textures change with the
+// coat); fresh saddle material.
 DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat);
-// The rider's outfit and scarf on `rider`, each in a fresh material.
+// The rider's outfit (the whole rider: clothes, face, boots and hat) and scarf on `rider`, each
+// in a fresh material: astride in the saddle, moving with the horse's back, when `rider` is on a
+// horse figure (one below it or below an ancestor), else standing on its own feet.
 void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed);
 
 // The world's horse and rider: their tack or clothes, and a selected_player that dresses them

@@ -25,7 +25,6 @@
 #include "flow/levels.h"
 #include "flow/levels1.h"
 #include "graphics/Camera.h"
-#include "graphics/Primitives.h"
 #include "horse/horseAnimControl.h"
 #include "kit/CameraInputMapper.h"
 #include "ui/Canvas.h"
@@ -87,10 +86,9 @@ void BuildCameras(SceneBuild& build) {
         });
 }
 
-void BuildRider(engine::Engine& engine, const WorldLook& look) {
+void BuildRider(engine::Engine& engine) {
     GameObject& rider = engine.CreateObject("cowboy");
-    AddShapeChild(rider, "Figure", {0, 1.5f, 0}, graphics::Primitives::Cylinder(0.3f, 1.6f),
-                  look.coat);
+    // Its figure is its outfit: a rider standing on its own feet (HorseLooks.h).
     DressWorldRider(rider);
     rider.SetActive(false);
 }
@@ -192,7 +190,7 @@ void BuildOutcome(SceneBuild& build, game::Mode mode) {
 void BuildLevelFrame(SceneBuild& build, const WorldLook& look, const kit::BoolEventRef& sprint,
                      game::Mode mode) {
     BuildCameras(build);
-    BuildRider(build.engine(), look);
+    BuildRider(build.engine());
     // The groups and their selectors come before the HUD and the outcome controller: both read
     // the level number through the selector at their start.
     BuildGroup<flow::levels>(build,

@@ -224,7 +224,8 @@ void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::Template
     DressWorldHorse(horse, look.coat);
 }
 
-void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::TemplateRef& figure) {
+void BuildFoal(engine::Engine& engine, const WorldLook& look,
+               const engine::TemplateRef& /*grown*/) {
     const engine::TemplateRef waypoint = WaypointTemplate(look.marker);
     engine::GameObject& pointA = PlaceWaypoint(engine, waypoint, "FoalPointA", kFoalPointA);
     engine::GameObject& pointB = PlaceWaypoint(engine, waypoint, "FoalPointB", kFoalPointB);
@@ -251,7 +252,7 @@ void BuildFoal(engine::Engine& engine, const WorldLook& look, const engine::Temp
         patrol.points = {engine::Handle<engine::GameObject>(pointA),
                          engine::Handle<engine::GameObject>(pointB)};
     });
-    AttachHorseFigure(foal, figure, 0.6f, look.foalCoat);
+    AttachHorseFigure(foal, FoalFigureTemplate(), 0.6f, look.foalCoat);
 }
 
 // A ball to tap: the horse charges at it and bites it.

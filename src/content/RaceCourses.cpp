@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CourseParts.h"
@@ -68,6 +69,15 @@ constexpr float kCareerStart = -2;
 constexpr float kCareerFinish = 20;
 constexpr float kWildHorseSpeed = 4.2f;
 
+// The opponents' names over their heads and their coats, by opponent.
+constexpr std::array<const char*, 4> kRunnerTitles{"Storm", "Maple", "Comet", "Juniper"};
+constexpr std::array<std::pair<const char*, engine::Color>, 4> kRunnerCoats{{
+    {"WildCoat", {0.13f, 0.11f, 0.10f, 1}},      // black
+    {"ChestnutCoat", {0.55f, 0.26f, 0.11f, 1}},  // chestnut
+    {"GreyCoat", {0.68f, 0.68f, 0.66f, 1}},      // grey
+    {"DunCoat", {0.74f, 0.60f, 0.38f, 1}},       // dun
+}};
+
 // [SECTION] the pieces ----------------------------------------------------------------------
 
 // Opponent `k`'s object: the countdown releases and the finish stops them by these names.
@@ -82,18 +92,24 @@ OpponentSetup Opponent(int k, float start, float finish, float speed) {
     return {
         RunnerName(k),
         {{lane, 0, start}, {lane + swerve, 0, (start + finish) / 2}, {lane, 0, finish + kRunOn}},
-        speed};
+        speed,
+        kRunnerTitles[static_cast<std::size_t>(k) % kRunnerTitles.size()]};
 }
 
 // Returns the first opponent's animator.
 animation::Animator& AddOpponents(const LevelBuild& build, int count, float start, float finish,
                                   float speed) {
     const engine::TemplateRef figure = HorseFigureTemplate();
-    const graphics::MaterialRef coat = PlainMaterial("WildCoat", {0.13f, 0.11f, 0.10f, 1});
+    // Each in a coat of its own, so that the field reads apart at a glance.
+    const auto coat = [](int k) {
+        const auto& [name, colour] =
+            kRunnerCoats[static_cast<std::size_t>(k) % kRunnerCoats.size()];
+        return PlainMaterial(name, colour);
+    };
     animation::Animator& first =
-        AddOpponent(build.level, Opponent(0, start, finish, speed), figure, coat);
+        AddOpponent(build.level, Opponent(0, start, finish, speed), figure, coat(0));
     for (int k = 1; k < count; ++k)
-        AddOpponent(build.level, Opponent(k, start, finish, speed), figure, coat);
+        AddOpponent(build.level, Opponent(k, start, finish, speed), figure, coat(k));
     return first;
 }
 

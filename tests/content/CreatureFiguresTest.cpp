@@ -42,6 +42,8 @@ TEST_P(Figure, StandsWhereItsObjectIsAndFacesItsWay) {
 INSTANTIATE_TEST_SUITE_P(CreatureFigures, Figure,
                          ::testing::Values(FigureCase{"Wolf", WolfFigure, 0, 1.3f, true, true},
                                            FigureCase{"Boar", BoarFigure, 0, 0.9f, true, true},
+                                           FigureCase{"Fox", FoxFigure, 0, 0.9f, false, true},
+                                           FigureCase{"Sheep", SheepFigure, 0, 0.95f, true, true},
                                            FigureCase{"Fence",
                                                       [] {
                                                           return FenceSection({2, 1.2f, 0.25f});

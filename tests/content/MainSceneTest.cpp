@@ -53,9 +53,9 @@ template <typename T>
 bool Has(const GameObject& o) {
     return o.GetComponent<T>() != nullptr;
 }
-// Seen in the world: a mesh renderer on the object or below it.
+// Seen in the world: a renderer (a mesh, or a skinned figure) on the object or below it.
 bool Drawn(const GameObject& o) {
-    return o.GetComponentInChildren<graphics::MeshRenderer>() != nullptr;
+    return o.GetComponentInChildren<graphics::Renderer>() != nullptr;
 }
 bool SolidBox(const GameObject& o) {
     const auto* box = o.GetComponent<physics::BoxCollider>();

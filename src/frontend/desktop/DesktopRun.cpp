@@ -14,6 +14,7 @@
 #include "Gl.h"
 #include "ImGuiLayer.h"
 #include "LayoutFit.h"
+#include "NameTags.h"
 #include "PicturesFolder.h"
 #include "RecordedMoves.h"
 #include "Recording.h"
@@ -266,6 +267,7 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
         renderer_.Draw(engine_, ViewportOf(LayoutFit::For(drawable), drawable));
         imgui_.BeginFrame();
+        PaintNameTags(engine_, WindowFit(), imgui_.font());
         painter_.SetHighlighted(input_.focusedByController());
         painter_.Paint(engine_, WindowFit());
         ads_.Paint(*ImGui::GetForegroundDrawList(), imgui_.font(), WindowFit());

@@ -9,6 +9,7 @@
 #include "FigureMeshes.h"
 #include "animation/Animation.h"
 #include "animation/Animator.h"
+#include "animation/GaitRig.h"
 #include "engine/Math.h"
 #include "graphics/Renderer.h"
 
@@ -213,7 +214,9 @@ void FigurePoses::Update(const engine::Engine& engine) {
     const double clock = engine.time().time();
     const std::uint64_t frame = engine.time().frameCount();
     for (const animation::Animator* animator : animators) {
-        if (!animator->enabled())
+        // A figure on a skeleton is posed by its bones (animation::GaitRig).
+        if (!animator->enabled() ||
+            animator->gameObject().GetComponentInChildren<animation::GaitRig>())
             continue;
         const engine::Transform& root = animator->transform();
         // The figure's own frame, flat on the ground like the figure stands.

@@ -4,8 +4,9 @@
 // and the bite of the tap-to-attack ("runBite"). The scene is never changed: the renderer draws
 // each mesh of a posed figure through a correction on top of its own transform.
 //
-// A figure is whatever meshes hang below an object with an Animator. Its parts are told apart by
-// where they sit in the figure, seen in its own frame (x right, y up, z forward): legs are the
+// A figure is whatever meshes hang below an object with an Animator, unless a skeleton moves it
+// (an animation::GaitRig below the animator's object: its bones pose it). Its parts are told apart
+// by where they sit in the figure, seen in its own frame (x right, y up, z forward): legs are the
 // tall narrow parts in its lower half, the head (with neck and mane) the high parts at the front,
 // everything else (body, saddle, rider, tail) moves with the body.
 //

@@ -3,6 +3,8 @@
 namespace frontend::desktop {
 
 MeshCache::~MeshCache() {
+    for (auto& [owner, skinned] : skinned_)
+        Free(skinned);
     for (auto& [mesh, entry] : entries_)
         Free(entry);
 }
@@ -19,6 +21,8 @@ MeshCache::Entry MeshCache::Upload(const graphics::MeshRef& mesh) {
                  vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
         const auto& triangles = mesh->GetTriangles(s);
         GLuint buffer = 0;
@@ -42,9 +46,13 @@ void MeshCache::Free(Entry& entry) {
     entry = {};
 }
 
-GLsizei MeshCache::Bind(const graphics::MeshRef& mesh, int subMesh) {
-    if (!mesh || subMesh < 0 || subMesh >= mesh->subMeshCount())
-        return 0;
+void MeshCache::Free(Skinned& skinned) {
+    glDeleteBuffers(1, &skinned.positions);
+    glDeleteVertexArrays(1, &skinned.vertexArray);
+    skinned = {};
+}
+
+MeshCache::Entry* MeshCache::Find(const graphics::MeshRef& mesh) {
     auto it = entries_.find(mesh.get());
     // The same address may belong to a newer mesh once the old one is gone.
     if (it != entries_.end() && it->second.mesh.lock() != mesh) {
@@ -54,13 +62,69 @@ GLsizei MeshCache::Bind(const graphics::MeshRef& mesh, int subMesh) {
     }
     if (it == entries_.end())
         it = entries_.emplace(mesh.get(), Upload(mesh)).first;
-    const Entry& entry = it->second;
+    return &it->second;
+}
+
+GLsizei MeshCache::Bind(const graphics::MeshRef& mesh, int subMesh) {
+    if (!mesh || subMesh < 0 || subMesh >= mesh->subMeshCount())
+        return 0;
+    const Entry& entry = *Find(mesh);
     glBindVertexArray(entry.vertexArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffers[static_cast<std::size_t>(subMesh)]);
     return entry.indexCounts[static_cast<std::size_t>(subMesh)];
 }
 
+void MeshCache::UploadSkinned(const void* owner, const graphics::MeshRef& mesh,
+                              const std::vector<engine::Vec3>& world) {
+    if (!mesh || world.size() != mesh->vertices().size())
+        return;
+    const Entry& rest = *Find(mesh);
+    Skinned& skinned = skinned_[owner];
+    if (skinned.mesh.lock() != mesh) {
+        if (skinned.vertexArray)
+            Free(skinned);
+        skinned.mesh = mesh;
+        glGenVertexArrays(1, &skinned.vertexArray);
+        glBindVertexArray(skinned.vertexArray);
+        glGenBuffers(1, &skinned.positions);
+        glBindBuffer(GL_ARRAY_BUFFER, skinned.positions);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(world.size() * sizeof(engine::Vec3)),
+                     nullptr, GL_DYNAMIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, rest.positions);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, skinned.positions);
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(world.size() * sizeof(engine::Vec3)), world.data());
+    skinned.drawn = true;
+}
+
+GLsizei MeshCache::BindSkinned(const void* owner, int subMesh) {
+    const auto it = skinned_.find(owner);
+    if (it == skinned_.end())
+        return 0;
+    const graphics::MeshRef mesh = it->second.mesh.lock();
+    if (!mesh || subMesh < 0 || subMesh >= mesh->subMeshCount())
+        return 0;
+    const Entry& entry = *Find(mesh);
+    glBindVertexArray(it->second.vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffers[static_cast<std::size_t>(subMesh)]);
+    return entry.indexCounts[static_cast<std::size_t>(subMesh)];
+}
+
 void MeshCache::Sweep() {
+    for (auto it = skinned_.begin(); it != skinned_.end();) {
+        if (!it->second.drawn || it->second.mesh.expired()) {
+            Free(it->second);
+            it = skinned_.erase(it);
+        } else {
+            it->second.drawn = false;
+            ++it;
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.mesh.expired()) {
             Free(it->second);

@@ -20,8 +20,9 @@ constexpr engine::Color kWhite{0.95f, 0.94f, 0.90f, 1};
 const std::array<NamedLook, 16> kLooks{{
     {"coat_bay", {{0.46f, 0.25f, 0.12f, 1}, {}, TexturePattern::Plain, 1}},
     {"coat_black", {{0.07f, 0.065f, 0.06f, 1}, {}, TexturePattern::Plain, 1}},
-    // Dark grey with pale rings of dapples, about three a metre.
-    {"coat_grey", {{0.50f, 0.51f, 0.53f, 1}, {0.80f, 0.80f, 0.81f, 1}, TexturePattern::Spots, 3}},
+    // Dapple grey: small pale dapples close together, about six a metre, over a mid grey, so
+    // that the coat reads as one grey at a distance rather than as polka dots.
+    {"coat_grey", {{0.52f, 0.53f, 0.55f, 1}, {0.74f, 0.74f, 0.75f, 1}, TexturePattern::Spots, 6}},
     {"coat_palomino", {{0.87f, 0.68f, 0.36f, 1}, {}, TexturePattern::Plain, 1}},
     {"saddle_brown", {{0.42f, 0.23f, 0.10f, 1}, kThread, TexturePattern::Stitching, 12}},
     {"saddle_black", {{0.09f, 0.08f, 0.08f, 1}, kThread, TexturePattern::Stitching, 12}},

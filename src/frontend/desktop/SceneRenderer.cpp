@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "BlobShadows.h"
 #include "ProceduralTextures.h"
@@ -12,6 +13,7 @@
 #include "graphics/Cameras.h"
 #include "graphics/Primitives.h"
 #include "graphics/RenderSettings.h"
+#include "graphics/SkinnedMeshRenderer.h"
 
 namespace frontend::desktop {
 
@@ -195,8 +197,20 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
     const LitShader* inUse = &patterned_;
     drawList_.Gather(engine);
     poses_.Update(engine);
+    // Skinned meshes are bent on the CPU, once a renderer, into world space.
+    std::unordered_map<const graphics::Renderer*, bool> skinned;
     for (const graphics::DrawItem& item : drawList_.items()) {
-        const GLsizei count = meshes_.Bind(item.mesh, item.subMesh);
+        const graphics::Renderer* renderer = item.renderer.get();
+        auto known = skinned.find(renderer);
+        if (known == skinned.end()) {
+            const auto* skin = dynamic_cast<const graphics::SkinnedMeshRenderer*>(renderer);
+            const bool bent = skin && skin->Skin(skinnedVertices_);
+            if (bent)
+                meshes_.UploadSkinned(renderer, item.mesh, skinnedVertices_);
+            known = skinned.emplace(renderer, bent).first;
+        }
+        const GLsizei count = known->second ? meshes_.BindSkinned(renderer, item.subMesh)
+                                            : meshes_.Bind(item.mesh, item.subMesh);
         if (count == 0)
             continue;
         const ProceduralLook look = item.material ? textures_.For(*item.material, engine.log())
@@ -211,8 +225,10 @@ void SceneRenderer::DrawMeshes(engine::Engine& engine, const graphics::Camera& c
         SetColor3(shader->accent, look.accent);
         glUniform1i(shader->pattern, static_cast<int>(look.pattern));
         glUniform1f(shader->cellsPerMetre, look.cellsPerMetre);
-        const graphics::Mat4* pose = poses_.For(item.renderer.get());
-        SetMatrix(shader->model, pose ? *pose * item.model : item.model);
+        const graphics::Mat4* pose = poses_.For(renderer);
+        SetMatrix(shader->model, known->second ? graphics::Mat4::Identity()
+                                 : pose        ? *pose * item.model
+                                               : item.model);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_CULL_FACE);

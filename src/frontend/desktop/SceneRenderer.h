@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "FigurePoses.h"
 #include "MeshCache.h"
@@ -63,6 +64,7 @@ private:
     MeshCache meshes_;
     graphics::DrawList drawList_;
     FigurePoses poses_;
+    std::vector<engine::Vec3> skinnedVertices_;  // reused from one skinned mesh to the next
     ProceduralTextures textures_;
     std::string error_;
 };

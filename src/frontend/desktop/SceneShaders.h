@@ -15,6 +15,7 @@ namespace frontend::desktop {
 // texture patterns and the patch's falloff.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 restPosition;  // where a skinned mesh's vertex is at rest
 uniform mat4 model;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
@@ -22,7 +23,7 @@ out vec3 localPosition;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
-    localPosition = position;
+    localPosition = restPosition;
     gl_Position = viewProjection * world;
 }
 )";

@@ -22,6 +22,12 @@ void Mesh::SetUV(std::vector<engine::Vec2> uv) {
     Validate();
 }
 
+void Mesh::SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindposes) {
+    boneWeights_ = std::move(weights);
+    bindposes_ = std::move(bindposes);
+    Validate();
+}
+
 const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     static const std::vector<std::uint32_t> kNone;
     if (subMesh < 0 || subMesh >= subMeshCount())
@@ -59,6 +65,19 @@ void Mesh::Validate() {
     if (!uv_.empty() && uv_.size() != n) {
         problem_ = fmt::format("{} texture coordinates for {} vertices", uv_.size(), n);
         return;
+    }
+    if (!boneWeights_.empty() && boneWeights_.size() != n) {
+        problem_ = fmt::format("{} bone weights for {} vertices", boneWeights_.size(), n);
+        return;
+    }
+    for (const BoneWeight& w : boneWeights_) {
+        for (const std::uint16_t b : w.bone) {
+            if (b >= bindposes_.size()) {
+                problem_ =
+                    fmt::format("a vertex is weighted to bone {} of {}", b, bindposes_.size());
+                return;
+            }
+        }
     }
     for (std::size_t s = 0; s < subMeshes_.size(); ++s) {
         const auto& list = subMeshes_[s];

@@ -14,10 +14,19 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "Bounds.h"
+#include "Mat4.h"
 #include "engine/Math.h"
 
 namespace graphics {
+
+// Up to four bones that move a vertex, and how much each does (the weights add up to 1).
+struct BoneWeight {
+    std::array<std::uint16_t, 4> bone{};
+    std::array<float, 4> weight{};
+};
 
 class Mesh {
 public:
@@ -44,6 +53,12 @@ public:
 
     const Bounds& bounds() const { return bounds_; }
 
+    // A skinned mesh: one weight record per vertex, and for each bone the matrix from the
+    // mesh's space into that bone's space at rest (the bind pose). Both empty: a rigid mesh.
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    const std::vector<Mat4>& bindposes() const { return bindposes_; }
+    void SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindposes);
+
     // Why the mesh cannot be drawn as it is (attribute counts that differ from the vertex
     // count, a list that is not whole triangles, an index past the vertices); empty when it can.
     const std::string& Problem() const { return problem_; }
@@ -56,6 +71,8 @@ private:
     std::vector<engine::Vec3> normals_;
     std::vector<engine::Vec2> uv_;
     std::vector<std::vector<std::uint32_t>> subMeshes_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Mat4> bindposes_;
     Bounds bounds_;
     std::string problem_;
 };

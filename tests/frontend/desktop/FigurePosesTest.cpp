@@ -1,6 +1,8 @@
 // The poses a horse's figure takes from its animator: still while it stands, the head down to
 // eat, lying down, rearing on the hind legs, the legs in diagonal pairs while it walks (also for
 // a controller that names no gait, from its pace), and the parts told apart by where they sit.
+// The figure is one of boxes (a body, a head, four legs), as a figure without a skeleton is; one
+// on a skeleton is left to its bones.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,9 +13,12 @@
 #include <vector>
 
 #include "animation/Animator.h"
+#include "animation/GaitRig.h"
 #include "content/HorseFigure.h"
+#include "content/MeshShape.h"
 #include "engine/Engine.h"
 #include "frontend/desktop/FigurePoses.h"
+#include "graphics/Primitives.h"
 #include "graphics/Renderer.h"
 #include "support/SceneRunner.h"
 
@@ -36,6 +41,22 @@ std::shared_ptr<const animation::AnimatorController> HorseController() {
     return c;
 }
 
+// A figure of plain meshes under `owner`: a body, a head and four legs, standing on its origin
+// and facing +z.
+void AddBoxFigure(engine::GameObject& owner) {
+    constexpr float kLeg = 0.8f;
+    engine::GameObject& root = owner.engine().CreateObject("HorseFigure", &owner.transform());
+    content::AddShapeChild(root, "Body", {0, kLeg + 0.4f, 0},
+                           graphics::Primitives::Box({0.9f, 0.8f, 2.0f}), nullptr);
+    content::AddShapeChild(root, "Head", {0, kLeg + 1.0f, 1.1f},
+                           graphics::Primitives::Box({0.4f, 0.9f, 0.5f}), nullptr);
+    for (const float x : {-0.3f, 0.3f}) {
+        for (const float z : {-0.75f, 0.75f})
+            content::AddShapeChild(root, "Leg", {x, kLeg / 2, z},
+                                   graphics::Primitives::Cylinder(0.12f, kLeg, 8), nullptr);
+    }
+}
+
 // Where a part of the figure is drawn: its box in the world, posed or not.
 struct Drawn {
     engine::Vec3 center;
@@ -53,7 +74,7 @@ protected:
         horse.transform().SetPosition({3, 0, -2});
         horse.transform().SetLocalEulerAngles({0, 90, 0});  // facing +x: the poses turn with it
         animator = &horse.AddComponent<animation::Animator>(std::move(controller));
-        content::AttachHorseFigure(horse, content::HorseFigureTemplate(), 1, nullptr);
+        AddBoxFigure(horse);
         RunFrames(1);
     }
 
@@ -177,6 +198,23 @@ void ExpectDiagonalPairs(const std::map<std::string, float>& swing) {
     EXPECT_GT(std::abs(swing.at("Leg front left")), 0.02f) << "the legs move";
     EXPECT_GT(swing.at("Leg front left") * swing.at("Leg hind right"), 0) << "a diagonal pair";
     EXPECT_LT(swing.at("Leg front left") * swing.at("Leg front right"), 0) << "opposite pairs";
+}
+
+// A horse on a skeleton walks on its bones (animation::GaitRig): no correction on top.
+TEST_F(SceneTest, AFigureOnASkeletonIsLeftToItsBones) {
+    engine::GameObject& horse = e.CreateObject("Horse");
+    horse.AddComponent<animation::Animator>(HorseController()).SetBool("walking", true);
+    content::AttachHorseFigure(horse, content::HorseFigureTemplate(), 1, nullptr);
+    FigurePoses poses;
+    for (int i = 0; i < FramesIn(0.5f); ++i) {
+        horse.transform().SetPosition({0, 0, 3.0f * static_cast<float>(i) / 60});
+        RunFrames(1);
+        poses.Update(e);
+    }
+    const auto renderers = horse.GetComponentsInChildren<graphics::Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (graphics::Renderer* r : renderers)
+        EXPECT_EQ(poses.For(r), nullptr) << r->gameObject().name();
 }
 
 TEST_F(FigurePosesTest, WalkingSwingsTheLegsInDiagonalPairsAndBackAndForth) {

@@ -386,5 +386,66 @@ TEST_F(WindowShot, TheScreensShowTheirNamesIconsSwatchesPlaceAndALargeCountdown)
     EXPECT_GT(won.Count(392, 65, 170, 60, NearWhite), 300);
 }
 
+// What of a picture's rectangle differs from its backdrop: the bounding box of those pixels
+// and the share of that box they fill.
+struct Silhouette {
+    int left = 0, top = 0, width = 0, height = 0;
+    double filled = 0;
+};
+
+Silhouette SilhouetteOf(const Picture& picture, int x0, int y0, int w, int h,
+                        Picture::Pixel backdrop) {
+    int lo_x = x0 + w, hi_x = -1, lo_y = y0 + h, hi_y = -1, count = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            if (Difference(picture.At(x, y), backdrop) <= 40)
+                continue;
+            ++count;
+            lo_x = std::min(lo_x, x);
+            hi_x = std::max(hi_x, x);
+            lo_y = std::min(lo_y, y);
+            hi_y = std::max(hi_y, y);
+        }
+    }
+    if (count == 0)
+        return {};
+    Silhouette s{lo_x, lo_y, hi_x - lo_x + 1, hi_y - lo_y + 1, 0};
+    s.filled = static_cast<double>(count) / (static_cast<double>(s.width) * s.height);
+    return s;
+}
+
+// The shop's horse turning on its stage, pictured from the front, the side and behind: each
+// time a horse's outline (legs apart, a neck and head, a tail) that fills well under what a
+// box would (a box seen square-on fills its whole outline), as long as a horse from the side
+// and narrow from either end.
+TEST_F(WindowShot, TheShopsHorseLooksLikeAHorseFromTheFrontTheSideAndBehind) {
+    PlayScript("horse_views.script");
+    ASSERT_FALSE(HasFatalFailure());
+    const Picture front = Saved("horse_front.png");
+    const Picture side = Saved("horse_side.png");
+    const Picture back = Saved("horse_back.png");
+    ASSERT_FALSE(front.rgb.empty() || side.rgb.empty() || back.rgb.empty());
+    // Left of the shop's panels, above the boards of the stage the model turns on (its rim
+    // rises to y 425 behind the hooves, so the legs below it are left out); the backdrop read
+    // where nothing stands.
+    const auto outline = [](const Picture& p) {
+        return SilhouetteOf(p, 200, 90, 400, 330, p.At(560, 100));
+    };
+    const Silhouette f = outline(front), s = outline(side), b = outline(back);
+    for (const Silhouette* view : {&f, &s, &b}) {
+        EXPECT_GT(view->height, 180) << "a horse and its rider stand tall on the stage";
+        EXPECT_GT(view->filled, 0.15) << "drawn solid, not as a wire";
+        EXPECT_LT(view->filled, 0.65) << "a horse, not a box";
+    }
+    // From the side: legs with daylight between them, a neck and head reaching out ahead.
+    EXPECT_LT(s.filled, 0.45);
+    EXPECT_GT(s.width, 5 * f.width / 2) << "a horse is long from the side";
+    EXPECT_GT(s.width, 5 * b.width / 2);
+    // Coat colour across the body from the side (the bay coat: red over blue).
+    // (The rider sits above the middle, so the barrel is sampled lower down, behind the chest.)
+    const auto body = side.At(s.left + s.width * 45 / 100, s.top + s.height * 70 / 100);
+    EXPECT_GT(body.r, body.b) << "the coat, not the backdrop, in the middle of the body";
+}
+
 }  // namespace
 }  // namespace frontend::desktop::testing
