@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CharacterScene.h"
 #include "KitScene.h"
 #include "animation/Animation.h"
 #include "graphics/Camera.h"
@@ -107,12 +108,14 @@ protected:
         s.RunFor(0.3f);  // settled on the floor
     }
 
-    engine::GameObject* MakeCharacter(const char* name, Vec3 at, bool withTrigger) {
+    engine::GameObject* MakeCharacter(const char* name, Vec3 at, bool withTrigger,
+                                      bool withAnimation = true) {
         engine::GameObject& character = s.e.CreateObject(name);
         character.SetTag("Player");
         character.transform().SetPosition(at);
         character.AddComponent<physics::CharacterController>().SetCenter({0, 1, 0});
-        character.AddComponent<animation::Animation>();
+        if (withAnimation)
+            character.AddComponent<animation::Animation>();
         character.AddComponent<PlayerInputController>();
         if (withTrigger)
             character.AddComponent<AttackTrigger>();
@@ -233,6 +236,20 @@ TEST_F(MountScene, RidingWalksTheMountWhileTheRiderSitsStill) {
     s.RunFor(1);  // braking at 30 m/s²
     EXPECT_TRUE(ponyAnimation->IsPlaying("ponyIdle"));
     EXPECT_EQ(s.ErrorLogCount(), 0);
+}
+
+TEST_F(MountScene, ARiderWithoutClipsOfItsOwnHandsThemToItsAnimatorBridge) {
+    engine::GameObject* foal = MakeCharacter("Foal", {0, 0, 0}, true, false);
+    const auto& bridge = foal->AddComponent<BridgeRecorder>();
+    s.e.Destroy(horse);
+    ComeNear(*foal);
+    PressE();
+    s.RunFor(kGetOn + 0.1f);
+    PressE();
+    s.RunFor(kGetOff + 0.1f);
+    EXPECT_EQ(bridge.played, (std::vector<std::string>{"PlayAnim climbOn", "PlayAnim sitting",
+                                                       "PlayAnim climbOff"}));
+    EXPECT_EQ(foal->transform().parent(), nullptr);
 }
 
 TEST_F(MountScene, AWorldHeldByTheStoryHoldsTheMountToo) {
