@@ -9,6 +9,7 @@
 
 #include "CreatureLooks.h"
 #include "FreeShots.h"
+#include "FreeStory.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "animation/Animation.h"
@@ -19,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "freemode/AutoCalculateStatus.h"
 #include "freemode/GainEXPC.h"
+#include "kit/QuestCounter.h"
 #include "nav/NavMeshAgent.h"
 #include "physics/CharacterController.h"
 
@@ -141,14 +143,20 @@ TemplateRef MakeEnemy(EnemyKind which, int level) {
     const KindSettings& kind = SettingsOf(which);
     const CreatureLook look = kind.look();
     auto self = std::make_shared<std::weak_ptr<const engine::Template>>();
-    const TemplateRef remains =
-        engine::MakeTemplate("EnemyRemains", [base = look.remains, self, level](GameObject& root) {
+    const TemplateRef remains = engine::MakeTemplate(
+        "EnemyRemains", [base = look.remains, self, level, which](GameObject& root) {
             base->build(root);
             root.AddComponentWith<combat::RespawnMonsterC>(
                 [&](combat::RespawnMonsterC& r) { r.enemy = self->lock(); });
             // The horse learns from every fight it wins, more from a stronger enemy.
             root.AddComponentWith<freemode::GainEXPC>(
                 [&](freemode::GainEXPC& g) { g.expGain = FreeEnemies::kExpPerLevel * level; });
+            // A fallen enemy counts towards the quest asking for its kind.
+            if (const int quest = FreeStory::KillQuestOf(which))
+                root.AddComponentWith<kit::QuestCounter>([&](kit::QuestCounter& c) {
+                    c.questId = quest;
+                    c.countOnStart = true;
+                });
         });
     TemplateRef enemy = engine::MakeTemplate(kind.name, [&kind, look, remains,
                                                          level](GameObject& root) {

@@ -12,6 +12,7 @@
 #include "Countryside.h"
 #include "FreeHorse.h"
 #include "FreeHud.h"
+#include "FreeStory.h"
 #include "FreeWorld.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
@@ -342,6 +343,7 @@ void BuildMainScene(engine::Engine& engine) {
         BuildFreeWorld(build, look);
         FreeHorse::BuildDatabase(build, look, figure);
         BuildFreeModeHud(build, sprint);
+        FreeStory::Build(build, look, figure);
     }
     // Phase two: every reference named by path, now that all it names exists.
     build.Wire();

@@ -34,6 +34,8 @@ void QuestCounter::Count(engine::GameObject& player) {
         return;
     counted_ = true;
     quests->Progress(questId);
+    log().Info(gameObject().name() + ": quest " + std::to_string(questId) + " at " +
+               std::to_string(quests->CheckQuestProgress(questId)));
     if (removeWhenCounted)
         engine().Destroy(&gameObject());
 }

@@ -3,7 +3,7 @@
 // so a kill counts) or when the player walks into its volume (a thing to collect, a place to
 // reach). It counts once; a collected thing then goes (`removeWhenCounted`). The player's
 // quest progress decides whether the step counts: only while the quest is in the log, never
-// beyond its finish.
+// beyond its finish. A count logs "<object>: quest <id> at <progress>".
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,503 @@
+// [SECTION] the quests
+// [SECTION] who says what
+// [SECTION] the dialogue box and the quest log
+// [SECTION] the givers
+// [SECTION] what is counted
+#include "FreeStory.h"
+
+#include <string>
+#include <vector>
+
+#include "CreatureLooks.h"
+#include "FreeHorse.h"
+#include "HorseFigure.h"
+#include "MeshShape.h"
+#include "SceneWidgets.h"
+#include "TriggerVolume.h"
+#include "WorldPaths.h"
+#include "freemode/AnimateText.h"
+#include "freemode/CondtionQuestClient.h"
+#include "freemode/GlobalConditionC.h"
+#include "freemode/QuestClientEV.h"
+#include "freemode/QuestTriggerEV.h"
+#include "freemode/QuestUiCanvasC.h"
+#include "graphics/Primitives.h"
+#include "kit/EventActivator.h"
+#include "kit/EventSetting.h"
+#include "kit/QuestCounter.h"
+#include "kit/QuestData.h"
+#include "kit/QuestProgress.h"
+#include "ui/Text.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Rect;
+using engine::Vec3;
+using Pages = std::vector<kit::TextDialogue>;
+using Quest = FreeStory::Quest;
+
+// [SECTION] the quests -------------------------------------------------------------------------
+
+std::vector<kit::QuestEntry> Quests() {
+    using Item = FreeHorse::Item;
+    std::vector<kit::QuestEntry> quests(Quest::kFriend + 1);
+    quests[Quest::kWolves] = {.questName = "Wolves at the pen",
+                              .description = "Drive off three wolves from below the hills",
+                              .finishProgress = 3,
+                              .rewardCash = 100,
+                              .rewardExp = 120,
+                              .rewardItemID = {Item::kApple}};
+    quests[Quest::kHayBales] = {.questName = "Lost hay bales",
+                                .description = "Find the four hay bales blown over the meadow",
+                                .finishProgress = 4,
+                                .rewardCash = 40,
+                                .rewardExp = 60};
+    quests[Quest::kBalesToPen] = {.questName = "Hay for the pen",
+                                  .description = "Bring the hay to the pen's gate",
+                                  .finishProgress = 1,
+                                  .rewardCash = 30,
+                                  .rewardExp = 40,
+                                  .rewardItemID = {Item::kCarrot}};
+    quests[Quest::kLostFoal] = {.questName = "The lost foal",
+                                .description = "Find your little sister at the jungle's edge",
+                                .finishProgress = 1,
+                                .rewardCash = 150,
+                                .rewardExp = 200};
+    quests[Quest::kFoxes] = {.questName = "Foxes by the lake",
+                             .description = "Chase off two foxes by the lake",
+                             .finishProgress = 2,
+                             .rewardCash = 30,
+                             .rewardExp = 50};
+    quests[Quest::kEggs] = {.questName = "Eggs in the grass",
+                            .description = "Find the hen's two eggs",
+                            .finishProgress = 2,
+                            .rewardCash = 10,
+                            .rewardExp = 20};
+    quests[Quest::kGoatsBell] = {.questName = "The goat's bell",
+                                 .description = "Find the bell the goat lost",
+                                 .finishProgress = 1,
+                                 .rewardCash = 10,
+                                 .rewardExp = 20};
+    quests[Quest::kPigsApples] = {.questName = "Apples for the pig",
+                                  .description = "Pick up three fallen apples",
+                                  .finishProgress = 3,
+                                  .rewardCash = 10,
+                                  .rewardExp = 20,
+                                  .rewardItemID = {Item::kApple}};
+    quests[Quest::kCowsCalf] = {.questName = "The cow's calf",
+                                .description = "Look for the calf on the far meadow",
+                                .finishProgress = 1,
+                                .rewardCash = 10,
+                                .rewardExp = 20};
+    quests[Quest::kDonkeysShoe] = {.questName = "The donkey's shoe",
+                                   .description = "Find the shoe the donkey threw",
+                                   .finishProgress = 1,
+                                   .rewardCash = 10,
+                                   .rewardExp = 20};
+    quests[Quest::kFriend] = {.questName = "A friend across the lake",
+                              .description = "Visit the old friend across the lake",
+                              .finishProgress = 1,
+                              .rewardCash = 50,
+                              .rewardExp = 80};
+    return quests;
+}
+
+// [SECTION] who says what ----------------------------------------------------------------------
+
+// What a giver says when it offers its quest, while it runs, when it is handed in, and after.
+struct Talks {
+    Pages talking;
+    Pages ongoing;
+    Pages finish;
+    Pages already;
+};
+
+// A quest giver standing alone on its volume.
+struct Giver {
+    const char* name;
+    const char* speaker;
+    Vec3 at;
+    int quest;
+    bool repeatable;
+    Talks talks;
+};
+
+const Giver kGivers[] = {
+    {"HorseMother",
+     "Mother",
+     {-28, 0, 3},
+     Quest::kWolves,
+     false,
+     {.talking = {{"There you are, my dear."},
+                  {"The wolves came down from the hills again,",
+                   "sniffing round the pen all night."},
+                  {"Drive three of them off, will you?", "Kick hard, and stay out of their jaws."}},
+      .ongoing = {{"Three wolves, my dear, then come back to me."}},
+      .finish = {{"You did it! The pen is safe tonight.", "Here, take these for your trouble."}},
+      .already = {{"The pen is quiet now, thanks to you.",
+                   "Your father would like a word, up by the hills."}}}},
+    {"Ewe",
+     "Ewe",
+     {-18, 0, 40},
+     Quest::kFoxes,
+     true,
+     {.talking = {{"Baa... the foxes by the lake again!", "Chase two of them away, please?"}},
+      .ongoing = {{"Two foxes, dear horse. By the lake."}},
+      .finish = {{"Oh, thank you! They will be back, though.", "Come and see me again."}},
+      .already = {{"Baa. All is well for now."}}}},
+    {"Hen",
+     "Hen",
+     {-30, 0, 16},
+     Quest::kEggs,
+     false,
+     {.talking = {{"Cluck! I laid two eggs in the long grass", "and cannot find them."}},
+      .ongoing = {{"Two eggs, somewhere by the pen."}},
+      .finish = {{"My eggs! Cluck cluck, thank you!"}},
+      .already = {{"Cluck. Both eggs are safe in the nest."}}}},
+    {"Goat",
+     "Goat",
+     {-46, 0, 44},
+     Quest::kGoatsBell,
+     false,
+     {.talking = {{"Meh! My bell fell off behind the house."}},
+      .ongoing = {{"My bell, my bell... behind the house."}},
+      .finish = {{"Ding! That is my bell. Meh, thank you."}},
+      .already = {{"Ding, ding. Hear how it rings?"}}}},
+    {"Pig",
+     "Pig",
+     {-14, 0, 26},
+     Quest::kPigsApples,
+     false,
+     {.talking = {{"Oink. The wind shook the apple tree.", "Three apples lie in the grass."}},
+      .ongoing = {{"Three apples. Oink. I am hungry."}},
+      .finish = {{"Munch, munch. Oink! Have one yourself."}},
+      .already = {{"Oink. So full."}}}},
+    {"Cow",
+     "Cow",
+     {6, 0, 40},
+     Quest::kCowsCalf,
+     false,
+     {.talking = {{"Moo. My calf wandered off east.", "Go and see that it is all right?"}},
+      .ongoing = {{"Over on the far meadow, to the east."}},
+      .finish = {{"It is grazing there? Moo, what a relief."}},
+      .already = {{"Moo. Thank you again."}}}},
+    {"Donkey",
+     "Donkey",
+     {14, 0, -18},
+     Quest::kDonkeysShoe,
+     false,
+     {.talking = {{"Hee-haw! I threw a shoe on the way back.", "It lies south, by the rocks."}},
+      .ongoing = {{"My shoe... south, by the rocks. Hee-haw."}},
+      .finish = {{"My shoe! Now I can walk straight again."}},
+      .already = {{"Hee-haw! Steady on four shoes."}}}},
+};
+
+// The old sheepdog's chain: the bales first, then to the pen with them.
+constexpr Vec3 kSheepdog{-30, 0, 26};
+const Talks kSheepdogTalks[] = {
+    {.talking = {{"Woof! The storm blew the hay bales", "all over the meadow."},
+                 {"Four of them. Find them, will you?"}},
+     .ongoing = {{"Still bales out there. Four in all."}},
+     .finish = {{"Good horse! That is all four."}},
+     .already = {{"The bales are safe."}}},
+    {.talking = {{"Now the pen needs its hay.", "Go to the pen's gate, I will follow."}},
+     .ongoing = {{"The pen's gate, south of the stable."}},
+     .finish = {{"Woof! The pen is full of hay for the winter."}},
+     .already = {{"Woof. Nothing more to do today.", "Go and play."}}},
+};
+
+// The horse's father at the foot of the hills: only once the wolves are gone.
+constexpr Vec3 kStallion{-3, 0, 50};
+const Pages kStallionRefuses = {
+    {"Hm. The wolves are still at the pen.", "Help your mother first, then we talk."}};
+const Talks kStallionTalks = {
+    .talking = {{"You kept the wolves away. Well done.", "Now listen: your little sister is lost."},
+                {"She was last seen at the jungle's edge,", "east of the farm. Find her."}},
+    .ongoing = {{"East, at the jungle's edge. Hurry."}},
+    .finish = {{"You found her! She is home with your mother."},
+               {"There is an old friend of ours", "across the lake. Go and see him some day."}},
+    .already = {{"Our family is whole again, thanks to you."}}};
+
+// Where the lost foal comes home to, by her mother.
+constexpr Vec3 kFoalHome{-27, 0, 7};
+
+// [SECTION] the dialogue box and the quest log -------------------------------------------------
+
+// What every dialogue step speaks through.
+struct Speech {
+    Handle<GameObject> box;
+    Handle<kit::DialogueText> text;
+    Handle<ui::Text> speaker;
+};
+
+constexpr Rect kDialogueBox{.x = 290, .y = 470, .width = 700, .height = 170};
+
+Speech BuildDialogueBox(GameObject& canvas) {
+    GameObject& box = AddPanel(canvas.engine(), &canvas,
+                               {.name = "dialogueBox", .rect = kDialogueBox, .active = false});
+    ui::Text& speaker =
+        AddText(box, "speakerText", "",
+                {.x = kDialogueBox.x + 20, .y = kDialogueBox.y + 10, .width = 300, .height = 34});
+    speaker.style = {.fontSize = 24, .color = MenuColors::kBar};
+    ui::Text& text = AddText(box, "dialogueText", "",
+                             {.x = kDialogueBox.x + 20,
+                              .y = kDialogueBox.y + 50,
+                              .width = kDialogueBox.width - 40,
+                              .height = 110});
+    text.style = {.fontSize = 20};
+    auto& typewriter = text.gameObject().AddComponentWith<freemode::AnimateText>(
+        [&](freemode::AnimateText& a) { a.textUI = Handle<ui::Text>(text); });
+    return {Handle<GameObject>(box), Handle<kit::DialogueText>(typewriter),
+            Handle<ui::Text>(speaker)};
+}
+
+constexpr Rect kLog{.x = 240, .y = 80, .width = 800, .height = 560};
+constexpr float kRowTop = 150, kRowHeight = 78;
+
+void BuildQuestLog(SceneBuild& build, GameObject& canvas) {
+    GameObject& window =
+        AddPanel(build.engine(), &canvas, {.name = "questLog", .rect = kLog, .active = false});
+    AddText(window, "questLogTitle", "Quests", {.x = 260, .y = 90, .width = 300, .height = 50})
+        .style = {.fontSize = 30, .color = MenuColors::kBar};
+    auto& log = window.AddComponentWith<freemode::QuestUiCanvasC>(
+        [&](freemode::QuestUiCanvasC& q) { build.Link(q, "database", q.database, "/Database"); });
+    for (int i = 0; i < freemode::QuestUiCanvasC::kRows; ++i) {
+        const std::string row = std::to_string(i);
+        const float y = kRowTop + kRowHeight * static_cast<float>(i);
+        ui::Text& name =
+            AddText(window, "questName" + row, "", {.x = 270, .y = y, .width = 560, .height = 30});
+        name.style = {.fontSize = 20};
+        ui::Text& description = AddText(window, "questDescription" + row, "",
+                                        {.x = 270, .y = y + 32, .width = 560, .height = 30});
+        description.style = {.fontSize = 16, .color = {0.85f, 0.90f, 0.80f, 1}};
+        ui::Button& cancel = AddButton(window, "cancelButton" + row, "Cancel",
+                                       {.x = 880, .y = y + 8, .width = 120, .height = 50});
+        log.questName[i] = Handle<ui::Text>(name);
+        log.questDescription[i] = Handle<ui::Text>(description);
+        log.cancelButton[i] = Handle<GameObject>(cancel.gameObject());
+        build.OnClick<freemode::QuestUiCanvasC>(
+            cancel, "/StoryCanvas/questLog", [i](freemode::QuestUiCanvasC& q) { q.CancelRow(i); });
+    }
+    GameObject& pages = AddChild(window, "pagePanel");
+    build.OnClick(
+        AddButton(pages, "previousPage", "<", {.x = 300, .y = 570, .width = 120, .height = 50}),
+        "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::PreviousPage);
+    ui::Text& page =
+        AddText(pages, "pageText", "1", {.x = 580, .y = 570, .width = 120, .height = 50});
+    build.OnClick(
+        AddButton(pages, "nextPage", ">", {.x = 860, .y = 570, .width = 120, .height = 50}),
+        "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::NextPage);
+    log.pagePanel = Handle<GameObject>(pages);
+    log.pageText = Handle<ui::Text>(page);
+    build.OnClick(AddButton(window, "closeQuestLog", "Close",
+                            {.x = 880, .y = 90, .width = 120, .height = 44}),
+                  "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::CloseMenu);
+    // Beside the pause button: opening the log holds the world as the pause does.
+    build.OnClick(AddButton(canvas, "questLogButton", "Quests",
+                            {.x = 840, .y = 20, .width = 110, .height = 60}),
+                  "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::OpenMenu);
+}
+
+// [SECTION] the givers -------------------------------------------------------------------------
+
+// An event of the kit started by a giver: one dialogue step of `pages` spoken by `speaker`.
+Handle<kit::EventActivator> Talk(GameObject& parent, const char* field, const char* speaker,
+                                 const Pages& pages, const Speech& box) {
+    GameObject& holder = AddChild(parent, field);
+    auto& event = holder.AddComponentWith<kit::EventActivator>(
+        [](kit::EventActivator& a) { a.activation = kit::EventActivator::Activation::Call; });
+    holder.AddComponentWith<kit::EventSetting>([&](kit::EventSetting& s) {
+        s.eventType = kit::EventSetting::EventType::Dialogue;
+        s.pages = pages;
+        s.speakerName = speaker;
+        s.dialogueBox = box.box;
+        s.dialogueText = box.text;
+        s.speakerText = box.speaker;
+    });
+    return Handle<kit::EventActivator>(event);
+}
+
+// The giver of one quest on `holder`, with its four talks as children named after their fields.
+freemode::QuestClientEV& AddQuestClient(SceneBuild& build, GameObject& holder, const char* speaker,
+                                        int quest, const Talks& talks, const Speech& box,
+                                        bool standAlone) {
+    auto& giver = holder.AddComponentWith<freemode::QuestClientEV>([&](freemode::QuestClientEV& q) {
+        q.questId = quest;
+        q.trigger = standAlone;
+        build.Link(q, "questData", q.questData, "/Database");
+        q.talkingEvent = Talk(holder, "talkingEvent", speaker, talks.talking, box);
+        q.ongoingQuestEvent = Talk(holder, "ongoingQuestEvent", speaker, talks.ongoing, box);
+        q.finishQuestEvent = Talk(holder, "finishQuestEvent", speaker, talks.finish, box);
+        q.alreadyFinishQuestEvent =
+            Talk(holder, "alreadyFinishQuestEvent", speaker, talks.already, box);
+    });
+    return giver;
+}
+
+// A character of the farm standing on its volume, drawn as a horse or as a plain figure.
+GameObject& PlaceCharacter(engine::Engine& engine, const char* name, Vec3 at) {
+    GameObject& who = engine.CreateObject(name);
+    who.transform().SetPosition(at);
+    AddBox(who, {.size = {5, 2, 5}, .center = {0, 1, 0}, .trigger = true});
+    return who;
+}
+
+void AddFigure(GameObject& who, const std::string& name) {
+    static const CreatureLook sheep = CreatureLook::Sheep();
+    if (name == "Ewe") {
+        AddShapeChild(who, "Figure", {}, sheep.figure, sheep.paint);
+        return;
+    }
+    struct Paint {
+        const char* name;
+        engine::Color color;
+        Vec3 size;
+    };
+    constexpr Paint kPaints[] = {
+        {"Hen", {0.95f, 0.92f, 0.85f, 1}, {0.4f, 0.5f, 0.5f}},
+        {"Goat", {0.80f, 0.78f, 0.72f, 1}, {0.6f, 0.9f, 1.2f}},
+        {"Pig", {0.96f, 0.70f, 0.70f, 1}, {0.8f, 0.8f, 1.4f}},
+        {"Cow", {0.30f, 0.25f, 0.22f, 1}, {1.2f, 1.4f, 2.2f}},
+        {"Donkey", {0.55f, 0.52f, 0.50f, 1}, {0.9f, 1.3f, 1.8f}},
+        {"Sheepdog", {0.25f, 0.20f, 0.18f, 1}, {0.5f, 0.7f, 1.0f}},
+    };
+    for (const Paint& paint : kPaints) {
+        if (name != paint.name)
+            continue;
+        AddShapeChild(who, "Figure", {0, paint.size.y / 2, 0},
+                      graphics::Primitives::Box(paint.size),
+                      PlainMaterial(std::string(paint.name) + "Coat", paint.color));
+        return;
+    }
+}
+
+void BuildGivers(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure,
+                 const Speech& box) {
+    engine::Engine& engine = build.engine();
+    for (const Giver& giver : kGivers) {
+        GameObject& who = PlaceCharacter(engine, giver.name, giver.at);
+        if (std::string(giver.name) == "HorseMother")
+            AttachHorseFigure(who, figure, 1.0f, look.foalCoat);
+        else
+            AddFigure(who, giver.name);
+        AddQuestClient(build, who, giver.speaker, giver.quest, giver.talks, box, true).repeatable =
+            giver.repeatable;
+    }
+
+    GameObject& dog = PlaceCharacter(engine, "Sheepdog", kSheepdog);
+    AddFigure(dog, "Sheepdog");
+    dog.AddComponentWith<freemode::QuestTriggerEV>([&](freemode::QuestTriggerEV& chain) {
+        const int quests[] = {Quest::kHayBales, Quest::kBalesToPen};
+        for (std::size_t i = 0; i < std::size(quests); ++i) {
+            GameObject& step = AddChild(dog, "questClients" + std::to_string(i));
+            chain.questClients[i] = Handle<freemode::QuestClientEV>(
+                AddQuestClient(build, step, "Sheepdog", quests[i], kSheepdogTalks[i], box, false));
+        }
+    });
+
+    GameObject& father = PlaceCharacter(engine, "OldStallion", kStallion);
+    AttachHorseFigure(father, figure, 1.1f, look.coat);
+    father.AddComponentWith<freemode::CondtionQuestClient>([&](freemode::CondtionQuestClient& c) {
+        c.mustCompleteQuestId = Quest::kWolves;
+        c.failConditionEv = Talk(father, "failConditionEv", "Father", kStallionRefuses, box);
+        GameObject& pass = AddChild(father, "passConditionClient");
+        auto& giver =
+            AddQuestClient(build, pass, "Father", Quest::kLostFoal, kStallionTalks, box, false);
+        c.passConditionClient = Handle<freemode::QuestClientEV>(giver);
+        // Handing in the search brings the foal home: the story variable she waits for.
+        giver.finishQuestEvent->gameObject().AddComponentWith<kit::EventSetting>(
+            [](kit::EventSetting& s) {
+                s.eventType = kit::EventSetting::EventType::SetVariable;
+                s.varId = FreeStory::kFoalHomeVar;
+                s.value = 1;
+            });
+    });
+
+    // The lost foal, home by her mother once the variable is set.
+    GameObject& foal = engine.CreateObject("LostFoal");
+    foal.transform().SetPosition(kFoalHome);
+    AttachHorseFigure(foal, FoalFigureTemplate(), 0.6f, look.foalCoat);
+    foal.SetActive(false);
+    GameObject& home = engine.CreateObject("FoalComesHome");
+    home.AddComponentWith<freemode::GlobalConditionC>([&](freemode::GlobalConditionC& g) {
+        g.eventId = FreeStory::kFoalHomeVar;
+        g.conditionValue = 1;
+        g.eventAction = freemode::GlobalConditionC::EvAction::Enable;
+        g.targetObject = Handle<GameObject>(foal);
+        g.keepUpdate = true;
+    });
+}
+
+// [SECTION] what is counted --------------------------------------------------------------------
+
+// Things to collect (they go once counted) and places to reach.
+struct Counted {
+    const char* name;
+    int quest;
+    bool collected;
+    std::initializer_list<Vec3> places;
+};
+const Counted kCounted[] = {
+    {"HayBale", Quest::kHayBales, true, {{12, 0, -14}, {20, 0, 6}, {-16, 0, -24}, {24, 0, 24}}},
+    {"PenGate", Quest::kBalesToPen, false, {{-30, 0, -16}}},
+    {"FoalHideout", Quest::kLostFoal, false, {{48, 0, -36}}},
+    {"Egg", Quest::kEggs, true, {{-24, 0, -8}, {-22, 0, -22}}},
+    {"GoatBell", Quest::kGoatsBell, true, {{-46, 0, 30}}},
+    {"FallenApple", Quest::kPigsApples, true, {{-4, 0, 30}, {-8, 0, 34}, {0, 0, 36}}},
+    {"CalfMeadow", Quest::kCowsCalf, false, {{40, 0, 40}}},
+    {"LostShoe", Quest::kDonkeysShoe, true, {{16, 0, -34}}},
+};
+
+void BuildCounted(engine::Engine& engine, const WorldLook& look) {
+    const graphics::MaterialRef sign = PlainMaterial("QuestSign", {0.95f, 0.85f, 0.30f, 1});
+    for (const Counted& counted : kCounted) {
+        for (const Vec3 at : counted.places) {
+            GameObject& thing = engine.CreateObject(counted.name);
+            thing.transform().SetPosition(at);
+            AddBox(thing, {.size = {2.5f, 2, 2.5f}, .center = {0, 1, 0}, .trigger = true});
+            thing.AddComponentWith<kit::QuestCounter>([&](kit::QuestCounter& c) {
+                c.questId = counted.quest;
+                c.removeWhenCounted = counted.collected;
+            });
+            if (counted.collected)
+                AddShapeChild(thing, "Look", {0, 0.4f, 0},
+                              graphics::Primitives::Box({0.8f, 0.8f, 0.8f}), look.hay);
+            else
+                AddShapeChild(thing, "Look", {0, 1, 0}, graphics::Primitives::Cylinder(0.1f, 2),
+                              sign);
+        }
+    }
+}
+
+}  // namespace
+
+int FreeStory::KillQuestOf(EnemyKind kind) {
+    switch (kind) {
+        case EnemyKind::Wolf:
+            return Quest::kWolves;
+        case EnemyKind::Fox:
+            return Quest::kFoxes;
+        case EnemyKind::Boar:
+            break;
+    }
+    return 0;
+}
+
+void FreeStory::Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure) {
+    build.Then<kit::QuestData>("the free-mode story", "questData", "/Database",
+                               [](kit::QuestData& table) { table.questData = Quests(); });
+    build.Then<kit::QuestProgress>(
+        "the free-mode story", "questSlot", WorldPaths::kHorse,
+        [](kit::QuestProgress& log) { log.questSlot = std::vector<int>(kLogSlots); });
+    GameObject& canvas = AddCanvas(build.engine(), "StoryCanvas");
+    const Speech box = BuildDialogueBox(canvas);
+    BuildQuestLog(build, canvas);
+    BuildGivers(build, look, figure, box);
+    BuildCounted(build.engine(), look);
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+// Free mode's story in the world the game builds: fallen enemies count for the quests asking for
+// their kind; the horse's mother pays for the wolves and then says it is done; the horse's father
+// refuses until then, and handing in his search brings the lost foal home.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/Status.h"
+#include "content/FreeHorse.h"
+#include "content/FreeStory.h"
+#include "engine/Engine.h"
+#include "freemode/AnimateText.h"
+#include "freemode/CondtionQuestClient.h"
+#include "freemode/GlobalConditionC.h"
+#include "freemode/QuestClientEV.h"
+#include "kit/Inventory.h"
+#include "kit/QuestProgress.h"
+#include "support/WorldFixture.h"
+
+namespace content::testing {
+namespace {
+
+using engine::GameObject;
+using Quest = FreeStory::Quest;
+
+class FreeStoryTest : public WorldFixture {
+protected:
+    FreeStoryTest() { RunFrames(2); }
+    GameObject& Horse() { return Get("/Horse"); }
+    kit::QuestProgress& Log() { return *Horse().GetComponent<kit::QuestProgress>(); }
+    kit::Inventory& Bag() { return *Horse().GetComponent<kit::Inventory>(); }
+    // Stands the horse in the volume of the character `name`.
+    void HorseAt(const char* name) {
+        Horse().transform().SetPosition(Get(name).transform().position());
+        RunFor(0.2f);
+    }
+    // Shows each page of the dialogue being typed whole, then turns it, until the box closes.
+    void ReadThrough() {
+        auto* text = Get("dialogueText").GetComponent<freemode::AnimateText>();
+        for (int page = 0; page < 10 && Active("StoryCanvas/dialogueBox"); ++page) {
+            RunFrames(2);
+            text->DoneText();
+            RunFrames(2);
+            text->DoneText();
+        }
+        RunFrames(2);
+    }
+};
+
+TEST_F(FreeStoryTest, AFallenEnemyCountsForTheQuestAskingForItsKind) {
+    struct Case {
+        const char* group;
+        const char* enemy;
+        int quest;  // 0: it counts for none
+    };
+    const Case cases[] = {
+        {"hillAnimals", "hillAnimals/Wolf", Quest::kWolves},
+        {"waterAnimals", "waterAnimals/Fox", Quest::kFoxes},
+        {"jungleAnimals", "jungleAnimals/Boar", 0},
+    };
+    for (const Case& c : cases) {
+        Log().questSlot = {Quest::kWolves, Quest::kFoxes, 0, 0, 0, 0, 0};
+        Log().questProgress.assign(Log().questProgress.size(), 0);
+        FindAny(c.group)->SetActive(true);
+        RunFrames(2);
+        Get(c.enemy).GetComponent<combat::Status>()->OnDamage(100000, 0);
+        RunFrames(2);
+        for (const int quest : {Quest::kWolves, Quest::kFoxes})
+            EXPECT_EQ(Log().questProgress[quest], quest == c.quest ? 1 : 0) << c.enemy;
+    }
+}
+
+TEST_F(FreeStoryTest, TheMotherPaysForTheWolvesOnceAndThenSaysItIsDone) {
+    auto* mother = Get("HorseMother").GetComponent<freemode::QuestClientEV>();
+    HorseAt("HorseMother");
+    mother->SetDialogue();
+    ReadThrough();
+    ASSERT_TRUE(Log().CheckQuestSlot(Quest::kWolves));
+    Log().questProgress[Quest::kWolves] = 3;  // three wolves down
+
+    const int cash = Bag().cash;
+    mother->SetDialogue();
+    ReadThrough();
+    EXPECT_EQ(Bag().cash, cash + 100);
+    EXPECT_EQ(Log().questProgress[Quest::kWolves], 13) << "the finished mark";
+    EXPECT_FALSE(Log().CheckQuestSlot(Quest::kWolves));
+    EXPECT_EQ(LogLineCount("Clear"), 1);
+
+    mother->SetDialogue();
+    ReadThrough();
+    EXPECT_EQ(LogLineCount("Already Clear"), 1);
+    EXPECT_EQ(Bag().cash, cash + 100) << "paid once";
+}
+
+TEST_F(FreeStoryTest, TheFatherRefusesUntilTheWolvesAreGoneAndHisSearchBringsTheFoalHome) {
+    auto* father = Get("OldStallion").GetComponent<freemode::CondtionQuestClient>();
+    HorseAt("OldStallion");
+    father->Checking();
+    RunFrames(2);
+    EXPECT_TRUE(Active("OldStallion/failConditionEv")) << "it refuses";
+    EXPECT_EQ(LogCount("Event: failConditionEv starts"), 1);
+    ReadThrough();
+    EXPECT_FALSE(Log().CheckQuestSlot(Quest::kLostFoal));
+
+    Log().questProgress[Quest::kWolves] = 13;
+    father->Checking();
+    ReadThrough();
+    ASSERT_TRUE(Log().CheckQuestSlot(Quest::kLostFoal));
+    EXPECT_FALSE(Active("LostFoal"));
+    HorseAt("FoalHideout");
+    EXPECT_EQ(Log().questProgress[Quest::kLostFoal], 1) << "found";
+
+    HorseAt("OldStallion");
+    father->Checking();
+    ReadThrough();
+    EXPECT_EQ(freemode::GlobalConditionC::eventVar.get()[FreeStory::kFoalHomeVar], 1);
+    RunFrames(2);
+    EXPECT_TRUE(Active("LostFoal")) << "home by her mother";
+}
+
+}  // namespace
+}  // namespace content::testing
