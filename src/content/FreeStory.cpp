@@ -144,10 +144,10 @@ const Giver kGivers[] = {
      "Ewe",
      {-18, 0, 40},
      Quest::kFoxes,
-     true,
+     false,
      {.talking = {{"Baa... the foxes by the lake again!", "Chase two of them away, please?"}},
       .ongoing = {{"Two foxes, dear horse. By the lake."}},
-      .finish = {{"Oh, thank you! They will be back, though.", "Come and see me again."}},
+      .finish = {{"Oh, thank you! Now I can graze in peace."}},
       .already = {{"Baa. All is well for now."}}}},
     {"Hen",
      "Hen",
@@ -180,10 +180,11 @@ const Giver kGivers[] = {
      "Cow",
      {6, 0, 40},
      Quest::kCowsCalf,
-     false,
+     true,
      {.talking = {{"Moo. My calf wandered off east.", "Go and see that it is all right?"}},
       .ongoing = {{"Over on the far meadow, to the east."}},
-      .finish = {{"It is grazing there? Moo, what a relief."}},
+      .finish = {{"It is grazing there? Moo, what a relief."},
+                 {"Look in on it again for me, will you?"}},
       .already = {{"Moo. Thank you again."}}}},
     {"Donkey",
      "Donkey",
@@ -442,8 +443,8 @@ struct Counted {
     std::initializer_list<Vec3> places;
 };
 const Counted kCounted[] = {
-    {"HayBale", Quest::kHayBales, true, {{12, 0, -14}, {20, 0, 6}, {-16, 0, -24}, {24, 0, 24}}},
-    {"PenGate", Quest::kBalesToPen, false, {{-30, 0, -16}}},
+    {"LostHayBale", Quest::kHayBales, true, {{12, 0, -14}, {20, 0, 6}, {-16, 0, -24}, {24, 0, 24}}},
+    {"PenGate", Quest::kBalesToPen, false, {{-26, 0, -16}}},
     {"FoalHideout", Quest::kLostFoal, false, {{48, 0, -36}}},
     {"Egg", Quest::kEggs, true, {{-24, 0, -8}, {-22, 0, -22}}},
     {"GoatBell", Quest::kGoatsBell, true, {{-46, 0, 30}}},
@@ -458,7 +459,7 @@ void BuildCounted(engine::Engine& engine, const WorldLook& look) {
         for (const Vec3 at : counted.places) {
             GameObject& thing = engine.CreateObject(counted.name);
             thing.transform().SetPosition(at);
-            AddBox(thing, {.size = {2.5f, 2, 2.5f}, .center = {0, 1, 0}, .trigger = true});
+            AddBox(thing, {.size = {4, 2, 4}, .center = {0, 1, 0}, .trigger = true});
             thing.AddComponentWith<kit::QuestCounter>([&](kit::QuestCounter& c) {
                 c.questId = counted.quest;
                 c.removeWhenCounted = counted.collected;
