@@ -217,7 +217,9 @@ DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat) {
     return dressed;
 }
 
-void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
+namespace {
+
+void DressRider(engine::GameObject& rider, DressedHorse& dressed, bool seatLater) {
     dressed.outfit = PlainMaterial("Outfit", {0.25f, 0.35f, 0.60f, 1});
     dressed.scarf = PlainMaterial("Scarf", {0.80f, 0.15f, 0.15f, 1});
     static const graphics::MeshRef astrideBody = RiderMesh(true), standingBody = RiderMesh(false);
@@ -227,10 +229,30 @@ void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
         PlainMaterial("RiderBoots", {0.22f, 0.14f, 0.08f, 1});
     // On a horse it sits in the saddle and moves with the horse's back; alone it stands.
     const auto bones = HorseBones(rider);
-    const bool astride = !bones.empty();
+    const bool astride = !bones.empty() || seatLater;
     AddSkinnedChild(rider, "Outfit", astride ? astrideBody : standingBody,
                     {dressed.outfit, skin, leather}, bones);
     AddSkinnedChild(rider, "Scarf", astride ? astrideScarf : standingScarf, {dressed.scarf}, bones);
+}
+
+}  // namespace
+
+void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed) {
+    DressRider(rider, dressed, false);
+}
+
+void AddRiderClothesAstride(engine::GameObject& rider, DressedHorse& dressed) {
+    DressRider(rider, dressed, true);
+}
+
+void SeatRider(engine::GameObject& rider, engine::GameObject& horse) {
+    const auto bones = HorseBones(horse);
+    for (const char* part : {"Outfit", "Scarf"}) {
+        engine::GameObject* clothes = FindBelow(rider, part);
+        auto* renderer = clothes ? clothes->GetComponent<graphics::SkinnedMeshRenderer>() : nullptr;
+        if (renderer)
+            renderer->bones = bones;
+    }
 }
 
 namespace {
@@ -277,7 +299,7 @@ void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat) {
 
 void DressWorldRider(engine::GameObject& rider) {
     DressedHorse dressed;
-    AddRiderClothes(rider, dressed);
+    AddRiderClothesAstride(rider, dressed);
     WearSavedLooks(rider, dressed);
 }
 

@@ -51,10 +51,16 @@ DressedHorse AddTack(engine::GameObject& horse, graphics::MaterialRef coat);
 // in a fresh material: astride in the saddle, moving with the horse's back, when `rider` is on a
 // horse figure (one below it or below an ancestor), else standing on its own feet.
 void AddRiderClothes(engine::GameObject& rider, DressedHorse& dressed);
+// The same, astride whatever horse SeatRider later puts it on: until then it is drawn nowhere.
+void AddRiderClothesAstride(engine::GameObject& rider, DressedHorse& dressed);
+// Bends the astride rider's outfit and scarf with the bones of the horse figure below `horse`,
+// so the rider sits in that horse's saddle wherever its own object stands.
+void SeatRider(engine::GameObject& rider, engine::GameObject& horse);
 
 // The world's horse and rider: their tack or clothes, and a selected_player that dresses them
 // in the saved choices when they first appear.
 void DressWorldHorse(engine::GameObject& horse, graphics::MaterialRef coat);
+// The level's rider is made astride: the scene seats it on the world's horse once both exist.
 void DressWorldRider(engine::GameObject& rider);
 // A selected_player on `holder` that puts the saved choices on everything `dressed` holds (the
 // customisation scene's display model opens in the looks the player chose).

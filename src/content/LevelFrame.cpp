@@ -86,10 +86,13 @@ void BuildCameras(SceneBuild& build) {
         });
 }
 
-void BuildRider(engine::Engine& engine) {
-    GameObject& rider = engine.CreateObject("cowboy");
-    // Its figure is its outfit: a rider standing on its own feet (HorseLooks.h).
+void BuildRider(SceneBuild& build) {
+    GameObject& rider = build.engine().CreateObject("cowboy");
+    // Its figure is its outfit (HorseLooks.h), astride: it sits in the world horse's saddle and
+    // moves with its back, wherever the level's opening places the rider's own object.
     DressWorldRider(rider);
+    build.Then<GameObject>("cowboy", "saddle", WorldPaths::kHorse,
+                           [&rider](GameObject& horse) { SeatRider(rider, horse); });
     rider.SetActive(false);
 }
 
@@ -190,7 +193,7 @@ void BuildOutcome(SceneBuild& build, game::Mode mode) {
 void BuildLevelFrame(SceneBuild& build, const WorldLook& look, const kit::BoolEventRef& sprint,
                      game::Mode mode) {
     BuildCameras(build);
-    BuildRider(build.engine());
+    BuildRider(build);
     // The groups and their selectors come before the HUD and the outcome controller: both read
     // the level number through the selector at their start.
     BuildGroup<flow::levels>(build,

@@ -4,6 +4,8 @@
 // the cut-scene; the rider in race mode; the tutorial offer in place of all that while due.
 #include <gtest/gtest.h>
 
+#include "graphics/SkinnedMeshRenderer.h"
+
 #include <utility>
 
 #include <string>
@@ -77,12 +79,23 @@ TEST_F(LevelFrameTest, TheCameraPadsTargetIsTheStartPointDuringTheCutScene) {
     EXPECT_EQ(mapper->target.get(), nullptr);
 }
 
-TEST_F(LevelFrameTest, RaceModeShowsTheRiderAtItsStartFacingLikeTheHorse) {
+TEST_F(LevelFrameTest, RaceModeShowsTheRiderAtItsStartFacingLikeTheHorseAndAstrideIt) {
     Enter(3, 2);
     const LevelSetup& setup = LevelTable::Race()[2];
     engine::GameObject& rider = Get("cowboy");
     EXPECT_TRUE(VecNear(rider.transform().position(), setup.riderStart, 0.01f));
     EXPECT_TRUE(VecNear(rider.transform().forward(), Get("Horse").transform().forward(), 0.01f));
+    // Wherever its object stands, the rider is drawn astride the world's horse: its outfit and
+    // scarf bend with that horse's bones.
+    for (const char* part : {"Outfit", "Scarf"}) {
+        const engine::Transform* clothes = rider.transform().Find(part);
+        ASSERT_NE(clothes, nullptr) << part;
+        const auto* skin = clothes->gameObject().GetComponent<graphics::SkinnedMeshRenderer>();
+        ASSERT_NE(skin, nullptr) << part;
+        EXPECT_TRUE(skin->CanSkin()) << part;
+        ASSERT_FALSE(skin->bones.empty()) << part;
+        EXPECT_EQ(&skin->bones.front()->transform().root().gameObject(), &Get("Horse")) << part;
+    }
     EXPECT_EQ(e.Find("carermode"), nullptr);
     EXPECT_NE(e.Find("racemode/RaceLevels/Level2"), nullptr);
 }
