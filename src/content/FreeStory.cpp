@@ -63,7 +63,7 @@ std::vector<kit::QuestEntry> Quests() {
                                   .rewardExp = 40,
                                   .rewardItemID = {Item::kCarrot}};
     quests[Quest::kLostFoal] = {.questName = "The lost foal",
-                                .description = "Find your little sister at the jungle's edge",
+                                .description = "Find your little sister by the east fence",
                                 .finishProgress = 1,
                                 .rewardCash = 150,
                                 .rewardExp = 200};
@@ -211,14 +211,14 @@ const Talks kSheepdogTalks[] = {
      .already = {{"Woof. Nothing more to do today.", "Go and play."}}},
 };
 
-// The horse's father at the foot of the hills: only once the wolves are gone.
+// The horse's father at the foot of the hills: only once the sheepdog's chain is done.
 constexpr Vec3 kStallion{-3, 0, 50};
 const Pages kStallionRefuses = {
-    {"Hm. The wolves are still at the pen.", "Help your mother first, then we talk."}};
+    {"Hm. The old dog still needs a hand with the hay.", "Help him first, then we talk."}};
 const Talks kStallionTalks = {
-    .talking = {{"You kept the wolves away. Well done.", "Now listen: your little sister is lost."},
-                {"She was last seen at the jungle's edge,", "east of the farm. Find her."}},
-    .ongoing = {{"East, at the jungle's edge. Hurry."}},
+    .talking = {{"You helped the old dog. Well done.", "Now listen: your little sister is lost."},
+                {"She was last seen by the east fence,", "looking out at the jungle. Find her."}},
+    .ongoing = {{"By the east fence. Hurry."}},
     .finish = {{"You found her! She is home with your mother."},
                {"There is an old friend of ours", "across the lake. Go and see him some day."}},
     .already = {{"Our family is whole again, thanks to you."}}};
@@ -403,7 +403,7 @@ void BuildGivers(SceneBuild& build, const WorldLook& look, const engine::Templat
     GameObject& father = PlaceCharacter(engine, "OldStallion", kStallion);
     AttachHorseFigure(father, figure, 1.1f, look.coat);
     father.AddComponentWith<freemode::CondtionQuestClient>([&](freemode::CondtionQuestClient& c) {
-        c.mustCompleteQuestId = Quest::kWolves;
+        c.mustCompleteQuestId = Quest::kBalesToPen;
         c.failConditionEv = Talk(father, "failConditionEv", "Father", kStallionRefuses, box);
         GameObject& pass = AddChild(father, "passConditionClient");
         auto& giver =
@@ -445,7 +445,7 @@ struct Counted {
 const Counted kCounted[] = {
     {"LostHayBale", Quest::kHayBales, true, {{12, 0, -14}, {20, 0, 6}, {-16, 0, -24}, {24, 0, 24}}},
     {"PenGate", Quest::kBalesToPen, false, {{-26, 0, -16}}},
-    {"FoalHideout", Quest::kLostFoal, false, {{48, 0, -36}}},
+    {"FoalHideout", Quest::kLostFoal, false, {{38, 0, -28}}},
     {"Egg", Quest::kEggs, true, {{-24, 0, -8}, {-22, 0, -22}}},
     {"GoatBell", Quest::kGoatsBell, true, {{-46, 0, 30}}},
     {"FallenApple", Quest::kPigsApples, true, {{-4, 0, 30}, {-8, 0, 34}, {0, 0, 36}}},

@@ -3,7 +3,7 @@
 //
 // The horse's mother by the stable wants the wolves kept from the pen; the old sheepdog by the
 // house has lost the hay bales on the meadow and wants them brought to the pen (a chain); the
-// horse's father at the foot of the hills talks only once the wolves are gone, and sends the
+// horse's father at the foot of the hills talks only once the hay is in the pen, and sends the
 // horse after its lost sister, who comes home to the stable once found (a story variable); the
 // ewe wants the foxes by the lake chased off, as often as they come back; the hen, the goat, the
 // pig, the cow and the donkey each have a small errand. A friend waits across the lake.

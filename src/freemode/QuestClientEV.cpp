@@ -60,6 +60,10 @@ void QuestClientEV::SetDialogue() {
         log().Info(std::string(kAlreadyClearLine));
         return;
     }
+    // A repeatable quest is out of the log (and not marked finished) while its hand-in still
+    // plays: it is offered again only once that has ended.
+    if (repeatable && Running(finishQuestEvent))
+        return;
     if (!acceptQuest) {
         Play(talkingEvent);
         TakeQuest();
@@ -102,6 +106,9 @@ void QuestClientEV::FinishQuest() {
     }
     table->QuestClear(questId, player.get());
     progress->Clear(questId);
+    // Out of the log now: the next talk during the same stay offers it (when repeatable) or
+    // says it is done, never that it is still going on.
+    acceptQuest = false;
     log().Info(std::string(kClearLine));
     questFinish = true;
     Send(sendMsgWhenQuestComplete);

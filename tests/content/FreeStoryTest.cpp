@@ -1,6 +1,6 @@
 // Free mode's story in the world the game builds: fallen enemies count for the quests asking for
 // their kind; the horse's mother pays for the wolves and then says it is done; the horse's father
-// refuses until then, and handing in his search brings the lost foal home.
+// refuses until the hay is in the pen, and handing in his search brings the lost foal home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,7 +92,7 @@ TEST_F(FreeStoryTest, TheMotherPaysForTheWolvesOnceAndThenSaysItIsDone) {
     EXPECT_EQ(Bag().cash, cash + 100) << "paid once";
 }
 
-TEST_F(FreeStoryTest, TheFatherRefusesUntilTheWolvesAreGoneAndHisSearchBringsTheFoalHome) {
+TEST_F(FreeStoryTest, TheFatherRefusesUntilTheHayIsInAndHisSearchBringsTheFoalHome) {
     auto* father = Get("OldStallion").GetComponent<freemode::CondtionQuestClient>();
     HorseAt("OldStallion");
     father->Checking();
@@ -102,7 +102,7 @@ TEST_F(FreeStoryTest, TheFatherRefusesUntilTheWolvesAreGoneAndHisSearchBringsThe
     ReadThrough();
     EXPECT_FALSE(Log().CheckQuestSlot(Quest::kLostFoal));
 
-    Log().questProgress[Quest::kWolves] = 13;
+    Log().questProgress[Quest::kBalesToPen] = 11;
     father->Checking();
     ReadThrough();
     ASSERT_TRUE(Log().CheckQuestSlot(Quest::kLostFoal));

@@ -127,6 +127,24 @@ TEST_F(QuestClientEVTest, ARepeatableQuestIsOfferedAgainAfterItIsHandedIn) {
     EXPECT_EQ(LogLineCount("Already Clear"), 0);
 }
 
+TEST_F(QuestClientEVTest, ARepeatableQuestHandedInOnTheKeyIsOfferedAgainInTheSameStay) {
+    giver.repeatable = true;
+    WalkTo({0, 0.5f, 0});
+    PressE();
+    LetEventsEnd();
+    Finish(1, 5);
+    PressE();
+    EXPECT_TRUE(Playing(EventOf("finish")));
+    PressE();
+    EXPECT_FALSE(Playing(EventOf("ongoing")))
+        << "not over the hand-in, nor for a quest not in the log";
+    LetEventsEnd();
+    PressE();
+    EXPECT_TRUE(Playing(EventOf("talk"))) << "offered again";
+    EXPECT_FALSE(Playing(EventOf("ongoing")));
+    EXPECT_TRUE(Progress().CheckQuestSlot(1));
+}
+
 TEST_F(QuestClientEVTest, ActivateQuestDrivesTheGiverAndTellsWhenItWasHandedIn) {
     EXPECT_FALSE(giver.ActivateQuest(*player));
     EXPECT_FALSE(giver.trigger) << "driven from now on";

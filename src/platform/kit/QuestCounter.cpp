@@ -22,8 +22,6 @@ void QuestCounter::OnTriggerEnter(physics::Collider& other) {
 }
 
 void QuestCounter::Count(engine::GameObject& player) {
-    if (counted_)
-        return;
     auto* quests = player.GetComponent<QuestProgress>();
     if (!quests) {
         log().Error(std::string(kNoProgressLine) + player.name());
@@ -32,8 +30,14 @@ void QuestCounter::Count(engine::GameObject& player) {
     // Only a quest being done takes the step: a thing collected before it was asked for stays.
     if (!quests->CheckQuestSlot(questId))
         return;
-    counted_ = true;
+    // Once per run of the quest: a quest taken again (repeatable, or cancelled and taken anew)
+    // starts below the progress this step left, and a place may count for it again.
+    const int now = quests->CheckQuestProgress(questId);
+    if (counted_ && now >= countedAt_)
+        return;
     quests->Progress(questId);
+    counted_ = true;
+    countedAt_ = quests->CheckQuestProgress(questId);
     log().Info(gameObject().name() + ": quest " + std::to_string(questId) + " at " +
                std::to_string(quests->CheckQuestProgress(questId)));
     if (removeWhenCounted)

@@ -1,7 +1,8 @@
 // A counted event of a quest: one step of quest `questId` for the player (the object tagged
 // "Player"), when its object first shows (`countOnStart`: what an enemy leaves where it fell,
 // so a kill counts) or when the player walks into its volume (a thing to collect, a place to
-// reach). It counts once; a collected thing then goes (`removeWhenCounted`). The player's
+// reach). It counts once for each run of its quest (a quest taken again starts lower); a
+// collected thing goes once counted (`removeWhenCounted`). The player's
 // quest progress decides whether the step counts: only while the quest is in the log, never
 // beyond its finish. A count logs "<object>: quest <id> at <progress>".
 #pragma once
@@ -33,6 +34,7 @@ private:
     void Count(engine::GameObject& player);
 
     bool counted_ = false;
+    int countedAt_ = 0;  // the quest's progress just after this counted
 };
 
 }  // namespace kit

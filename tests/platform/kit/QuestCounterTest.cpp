@@ -57,6 +57,17 @@ TEST_F(QuestCounterTest, OnlyThePlayerWalkingInCounts) {
     EXPECT_FALSE(place.counted());
 }
 
+TEST_F(QuestCounterTest, APlaceCountsOnceForEachRunOfItsQuest) {
+    questLog.AddQuest(1);
+    QuestCounter& place = Counter(false);
+    place.OnTriggerEnter(horseBody);
+    place.OnTriggerEnter(horseBody);
+    EXPECT_EQ(questLog.questProgress[1], 1) << "walking in again does not count again";
+    questLog.questProgress[1] = 0;  // handed in and taken again, or cancelled and taken anew
+    place.OnTriggerEnter(horseBody);
+    EXPECT_EQ(questLog.questProgress[1], 1);
+}
+
 TEST_F(QuestCounterTest, AThingFoundBeforeTheQuestStaysToBeCountedLater) {
     QuestCounter& bale = Counter(false, true);
     bale.OnTriggerEnter(horseBody);
