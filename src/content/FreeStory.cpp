@@ -244,12 +244,14 @@ Speech BuildDialogueBox(GameObject& canvas) {
         AddText(box, "speakerText", "",
                 {.x = kDialogueBox.x + 20, .y = kDialogueBox.y + 10, .width = 300, .height = 34});
     speaker.style = {.fontSize = 24, .color = MenuColors::kBar};
+    // Texts are drawn at half their rectangle's height and centred in it: a short rectangle in
+    // the middle of the box, which the page's lines spread over, one under the other.
     ui::Text& text = AddText(box, "dialogueText", "",
                              {.x = kDialogueBox.x + 20,
-                              .y = kDialogueBox.y + 50,
+                              .y = kDialogueBox.y + 93,
                               .width = kDialogueBox.width - 40,
-                              .height = 110});
-    text.style = {.fontSize = 20};
+                              .height = 44});
+    text.style = {.fontSize = 22};
     auto& typewriter = text.gameObject().AddComponentWith<freemode::AnimateText>(
         [&](freemode::AnimateText& a) { a.textUI = Handle<ui::Text>(text); });
     return {Handle<GameObject>(box), Handle<kit::DialogueText>(typewriter),
