@@ -23,6 +23,9 @@ void DamagePopup::Update() {
 }
 
 void DamagePopup::OnGUI() {
+    // A held world (a pause panel, a menu) shows its panel, not the numbers of the fight under it.
+    if (time().timeScale() == 0)
+        return;
     auto* widgets = engine().TryGet<ui::Ui>();
     const graphics::Camera* camera = graphics::Camera::Current(engine());
     if (!widgets || !camera)

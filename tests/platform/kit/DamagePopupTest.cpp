@@ -1,5 +1,5 @@
 // The damage popup: drawn where its character stands as the current camera sees it, rising,
-// gone after its duration.
+// gone after its duration; not drawn while the world is held.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -84,6 +84,17 @@ TEST_F(DamagePopupTest, IsNotDrawnBehindTheCameraNorWithoutOne) {
     Get("Popup").transform().SetPosition({0, 0, -5});
     RunFrames(1);
     EXPECT_TRUE(Labels().empty()) << "behind the camera";
+}
+
+TEST_F(DamagePopupTest, IsNotDrawnWhileTheWorldIsHeld) {
+    AddCamera();
+    Popup({0, 0, 5});
+    e.time().SetTimeScale(0);
+    RunFrames(2);
+    EXPECT_TRUE(Labels().empty()) << "a pause panel is not drawn over";
+    e.time().SetTimeScale(1);
+    RunFrames(1);
+    EXPECT_EQ(Labels().size(), 1u) << "back with play";
 }
 
 }  // namespace
