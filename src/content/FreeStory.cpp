@@ -299,9 +299,14 @@ void BuildQuestLog(SceneBuild& build, GameObject& canvas) {
     build.OnClick(AddButton(window, "closeQuestLog", "Close",
                             {.x = 880, .y = 90, .width = 120, .height = 44}),
                   "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::CloseMenu);
-    // Beside the pause button: opening the log holds the world as the pause does.
-    build.OnClick(AddButton(canvas, "questLogButton", "Quests",
-                            {.x = 840, .y = 20, .width = 110, .height = 60}),
+    // Beside the pause button: opening the log holds the world as the pause does. On a faint
+    // backing, the panel the guided tutorial reveals.
+    constexpr Rect kMenu{.x = 840, .y = 20, .width = 110, .height = 60};
+    ui::Image& menu = AddPicture(
+        canvas, "panel", "panel",
+        {.x = kMenu.x - 4, .y = kMenu.y - 4, .width = kMenu.width + 8, .height = kMenu.height + 8},
+        {0, 0, 0, 0.25f});
+    build.OnClick(AddButton(menu.gameObject(), "questLogButton", "Quests", kMenu),
                   "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::OpenMenu);
 }
 

@@ -13,6 +13,7 @@
 #include "FreeHorse.h"
 #include "FreeHud.h"
 #include "FreeStory.h"
+#include "FreeTutorial.h"
 #include "FreeWorld.h"
 #include "HorseCombat.h"
 #include "HorseControls.h"
@@ -344,6 +345,7 @@ void BuildMainScene(engine::Engine& engine) {
         FreeHorse::BuildDatabase(build, look, figure);
         BuildFreeModeHud(build, sprint);
         FreeStory::Build(build, look, figure);
+        BuildFreeTutorial(build);
     }
     // Phase two: every reference named by path, now that all it names exists.
     build.Wire();

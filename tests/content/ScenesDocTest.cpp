@@ -187,8 +187,12 @@ class Game : public SceneRunner {
 public:
     Game(const std::string& scene, const Save& setup) {
         Bootstrap(e);
-        if (setup.tutorialSeen)
+        // Past both tutorials: the first run's offer, and free mode's guided one (which would
+        // hold the plays below under its box).
+        if (setup.tutorialSeen) {
             e.prefs().SetInt("T", 1);
+            e.prefs().SetString("tutorialAccess", "false");
+        }
         e.prefs().SetInt("m", setup.mode);
         e.prefs().SetInt("Quest", setup.quest);
         e.prefs().SetInt("Quest1", setup.quest1);

@@ -1,15 +1,20 @@
 #include "WorldFixture.h"
 
 #include "content/Bootstrap.h"
+#include "game/PrefKeys.h"
 #include "game/Scenes.h"
 #include "graphics/Camera.h"
 #include "graphics/GroundAxes.h"
 #include "input/Input.h"
 #include "input/VirtualJoystick.h"
+#include "tutorial/TutorialScript.h"
 
 using engine::Vec3;
 
 WorldFixture::WorldFixture() {
+    // A player back in free mode: the guided tutorial of a first visit, which holds the game
+    // under its box two seconds in, is its own test's business.
+    e.prefs().SetString(game::Keys::tutorialAccess, tutorial::TutorialScript::kDone);
     content::Bootstrap(e);
     e.StartIn(game::Scenes::kMainScene);
 }

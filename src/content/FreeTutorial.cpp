@@ -1,0 +1,117 @@
+#include "FreeTutorial.h"
+
+#include <string>
+#include <vector>
+
+#include "FreeHorse.h"
+#include "SceneWidgets.h"
+#include "WorldPaths.h"
+#include "animation/Animation.h"
+#include "tutorial/TutorialScript.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Rect;
+
+constexpr Rect kVitalsFrame{.x = 10, .y = 2, .width = 328, .height = 72};
+constexpr Rect kNotifier{.x = 440, .y = 78, .width = 400, .height = 40};
+constexpr Rect kTutorialBox{.x = 390, .y = 250, .width = 500, .height = 200};
+constexpr Rect kInfo{.x = 16, .y = 80, .width = 60, .height = 50};
+constexpr Rect kInfoPanel{.x = 90, .y = 80, .width = 420, .height = 180};
+
+// A frame of four thin edges round `at`.
+ui::Image& AddFrame(GameObject& parent, const char* name, Rect at, engine::Color color) {
+    ui::Image& frame = AddPicture(parent, name, "panel", at, {0, 0, 0, 0});
+    constexpr float edge = 3;
+    const Rect edges[] = {
+        {at.x, at.y, at.width, edge},
+        {at.x, at.y + at.height - edge, at.width, edge},
+        {at.x, at.y, edge, at.height},
+        {at.x + at.width - edge, at.y, edge, at.height},
+    };
+    for (const Rect& r : edges)
+        AddPicture(frame.gameObject(), "edge", "panel", r, color);
+    return frame;
+}
+
+void BuildInfo(GameObject& canvas) {
+    ui::Image& info = AddPicture(canvas, "infoButton", "panel", kInfo, {0, 0, 0, 0.25f});
+    GameObject& panel = AddPanel(canvas.engine(), &canvas,
+                                 {.name = "infoPanel", .rect = kInfoPanel, .active = false});
+    AddText(panel, "infoText", "Stick: walk.  Kick: fight.  [E]: talk and check.",
+            {.x = kInfoPanel.x + 10,
+             .y = kInfoPanel.y + 40,
+             .width = kInfoPanel.width - 20,
+             .height = 40});
+    ui::Button& close =
+        AddButton(panel, "closeInfo", "OK",
+                  {.x = kInfoPanel.x + 150, .y = kInfoPanel.y + 110, .width = 120, .height = 50});
+    close.onClick.AddListener(*panel.GetComponent<ui::Image>(), [p = Handle<GameObject>(panel)] {
+        if (p)
+            p->SetActive(false);
+    });
+    ui::Button& open = AddButton(info.gameObject(), "showInfo", "?", kInfo);
+    open.onClick.AddListener(*panel.GetComponent<ui::Image>(), [p = Handle<GameObject>(panel)] {
+        if (p)
+            p->SetActive(true);
+    });
+    info.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildFreeTutorial(SceneBuild& build) {
+    GameObject& canvas = AddCanvas(build.engine(), "TutorialCanvas");
+    ui::Image& health = AddFrame(canvas, "health", kVitalsFrame, MenuColors::kBar);
+    health.gameObject().SetActive(false);
+    // Under the minimap's corner, in the screen's shares.
+    constexpr Rect corner = FreeHorse::kMinimapCorner;
+    GameObject& minimap = AddText(canvas, "minimap", "Map",
+                                  {.x = corner.x * 1280,
+                                   .y = (corner.y + corner.height) * 720 + 4,
+                                   .width = corner.width * 1280,
+                                   .height = 28})
+                              .gameObject();
+    minimap.SetActive(false);
+
+    ui::Image& notifier = AddPicture(canvas, "notifier", "panel", kNotifier, {0, 0, 0, 0.35f});
+    AddText(notifier.gameObject(), "notifierText", "", kNotifier);
+    notifier.gameObject().AddComponentWith<animation::Animation>(
+        [](animation::Animation& a) { a.SetPlayAutomatically(false); },
+        std::vector<animation::AnimationClip>{
+            {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
+    BuildInfo(canvas);
+
+    GameObject& box = AddPanel(build.engine(), &canvas,
+                               {.name = "TutorialBox", .rect = kTutorialBox, .active = false});
+    AddText(box, "tutorialText", "Have a look at what just appeared.",
+            {.x = kTutorialBox.x + 20,
+             .y = kTutorialBox.y + 40,
+             .width = kTutorialBox.width - 40,
+             .height = 44});
+    ui::Button& go = AddButton(
+        box, "tutorialContinue", "Continue",
+        {.x = kTutorialBox.x + 150, .y = kTutorialBox.y + 120, .width = 200, .height = 60});
+    build.OnClick(go, "/TutorialCanvas", &tutorial::TutorialScript::Run);
+
+    canvas.AddComponentWith<tutorial::TutorialScript>([&](tutorial::TutorialScript& t) {
+        build.Link(t, "player", t.player, WorldPaths::kHorse);
+        t.minimap = Handle<GameObject>(minimap);
+        t.health = Handle<ui::Image>(health);
+        build.Link(t, "panel", t.panel, "StoryCanvas/panel");
+        t.notifier = Handle<ui::Image>(notifier);
+        build.Link(t, "infoButton", t.infoButton, "TutorialCanvas/infoButton");
+        build.Link(t, "DialogBox", t.DialogBox, "StoryCanvas/dialogueBox");
+        t.TutorialBox = Handle<ui::Image>(*box.GetComponent<ui::Image>());
+        build.Link(t, "showText", t.showText, "dialogueBox/dialogueText");
+    });
+    // The menu's panel comes with the tutorial's step, or at once on a later visit.
+    build.Then<ui::Image>("the guided tutorial", "panel", "StoryCanvas/panel",
+                          [](ui::Image& panel) { panel.gameObject().SetActive(false); });
+}
+
+}  // namespace content
