@@ -7,9 +7,11 @@
 // in the open world (FreeWorld.h) under its HUD (FreeHud.h).
 // Built in two phases: every piece first, then the references between them by path
 // (WorldPaths.h), so no builder depends on which was built before it.
+#include <memory>
 #include <string>
 
 #include "Countryside.h"
+#include "FreeGameOver.h"
 #include "FreeHorse.h"
 #include "FreeHud.h"
 #include "FreeStory.h"
@@ -147,10 +149,9 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
 // In a level (tag "Animal") the animal controller walks it, it carries the kick, and its
 // prompts are the level HUD's. In free mode it is the character (tag "Player"): the kit's
 // input controller walks it, held by the story's freeze flags, and FreeHorse adds the rest.
-void BuildHorse(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure,
-                const kit::BoolEventRef& sprint, bool inLevel) {
+void BuildHorse(SceneBuild& build, engine::GameObject& horse, const WorldLook& look,
+                const engine::TemplateRef& figure, const kit::BoolEventRef& sprint, bool inLevel) {
     engine::Engine& engine = build.engine();
-    engine::GameObject& horse = engine.CreateObject("Horse");
     horse.SetTag(inLevel ? "Animal" : "Player");
     horse.transform().SetPosition(kHorseStart);
     horse.AddComponent<kit::Animal>();
@@ -290,6 +291,31 @@ void BuildCamera(SceneBuild& build) {
     });
 }
 
+// Free mode's character as a template, for the retry after a game over: the horse again, with
+// a HUD of its own (the fallen one's went with it); the camera turns to it.
+engine::TemplateRef FreeCharacter(const WorldLook& look, const engine::TemplateRef& figure) {
+    auto self = std::make_shared<std::weak_ptr<const engine::Template>>();
+    engine::TemplateRef character =
+        engine::MakeTemplate("Horse", [look, figure, self](engine::GameObject& horse) {
+            engine::Engine& engine = horse.engine();
+            // The fallen horse took its HUD and minimap with it (FreeGameOver); the rest of the
+            // scene is there to be named.
+            SceneBuild build(engine, game::Scenes::kMainScene, SceneBuild::Scope::WholeScene);
+            const auto sprint = std::make_shared<kit::BoolEvent>();
+            BuildHorse(build, horse, look, figure, sprint, false);
+            BuildFreeModeHud(build, sprint);
+            build.Then<horse::CameraScript>("the rebuilt horse", "Target", WorldPaths::kMainCamera,
+                                            [&horse](horse::CameraScript& c) {
+                                                c.Target =
+                                                    engine::Handle<engine::GameObject>(horse);
+                                            });
+            build.Wire();
+            FreeGameOver::Arm(horse, self->lock());
+        });
+    *self = character;
+    return character;
+}
+
 // Free mode's pick-up: it spins and bobs over the grass; the horse's touch makes it chime and
 // vanish, and a shine comes on that jolts the camera and clears itself away.
 void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
@@ -331,7 +357,7 @@ void BuildMainScene(engine::Engine& engine) {
 
     const auto sprint = std::make_shared<kit::BoolEvent>();
     const engine::TemplateRef figure = HorseFigureTemplate();
-    BuildHorse(build, look, figure, sprint, level);
+    BuildHorse(build, engine.CreateObject("Horse"), look, figure, sprint, level);
     BuildCamera(build);
     if (level) {
         // A level's own food and targets are its task; free mode's would win or stall it.
@@ -344,6 +370,8 @@ void BuildMainScene(engine::Engine& engine) {
         BuildFreeWorld(build, look);
         FreeHorse::BuildDatabase(build, look, figure);
         BuildFreeModeHud(build, sprint);
+        FreeGameOver::Arm(*engine.Find(WorldPaths::kHorse), FreeCharacter(look, figure));
+        FreeGameOver::BuildCheckPoints(engine);
         FreeStory::Build(build, look, figure);
         BuildFreeTutorial(build);
     }

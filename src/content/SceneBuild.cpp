@@ -26,9 +26,10 @@ bool IsWithin(const engine::GameObject& object, const engine::GameObject& root) 
 
 }  // namespace
 
-SceneBuild::SceneBuild(engine::Engine& engine, std::string_view scene)
+SceneBuild::SceneBuild(engine::Engine& engine, std::string_view scene, Scope scope)
     : engine_(engine), scene_(scene) {
-    engine_.ForEachObject([this](const engine::GameObject& o) { before_.insert(Key(o.id())); });
+    if (scope == Scope::NewObjects)
+        engine_.ForEachObject([this](const engine::GameObject& o) { before_.insert(Key(o.id())); });
 }
 
 std::string SceneBuild::Demangle(const char* mangled) {

@@ -33,7 +33,11 @@ namespace content {
 
 class SceneBuild {
 public:
-    SceneBuild(engine::Engine& engine, std::string_view scene);
+    // What the paths may name: the objects made since the build began, or (for a piece built
+    // again into a running scene, such as the character after a retry) every object there.
+    enum class Scope { NewObjects, WholeScene };
+
+    SceneBuild(engine::Engine& engine, std::string_view scene, Scope scope = Scope::NewObjects);
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
 
