@@ -1,6 +1,7 @@
 #include "FreeTutorial.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreeHorse.h"
@@ -50,15 +51,14 @@ void BuildInfo(GameObject& canvas) {
     ui::Button& close =
         AddButton(panel, "closeInfo", "OK",
                   {.x = kInfoPanel.x + 150, .y = kInfoPanel.y + 110, .width = 120, .height = 50});
-    close.onClick.AddListener(*panel.GetComponent<ui::Image>(), [p = Handle<GameObject>(panel)] {
-        if (p)
-            p->SetActive(false);
-    });
     ui::Button& open = AddButton(info.gameObject(), "showInfo", "?", kInfo);
-    open.onClick.AddListener(*panel.GetComponent<ui::Image>(), [p = Handle<GameObject>(panel)] {
-        if (p)
-            p->SetActive(true);
-    });
+    for (const auto& [button, shown] : {std::pair{&open, true}, std::pair{&close, false}}) {
+        button->onClick.AddListener(*panel.GetComponent<ui::Image>(),
+                                    [p = Handle<GameObject>(panel), shown] {
+                                        if (p)
+                                            p->SetActive(shown);
+                                    });
+    }
     info.gameObject().SetActive(false);
 }
 
