@@ -22,7 +22,7 @@ constexpr Rect kVitalsFrame{.x = 10, .y = 2, .width = 328, .height = 72};
 constexpr Rect kNotifier{.x = 440, .y = 78, .width = 400, .height = 40};
 constexpr Rect kTutorialBox{.x = 390, .y = 250, .width = 500, .height = 200};
 constexpr Rect kInfo{.x = 16, .y = 80, .width = 60, .height = 50};
-constexpr Rect kInfoPanel{.x = 90, .y = 80, .width = 420, .height = 180};
+constexpr Rect kInfoPanel{.x = 90, .y = 80, .width = 520, .height = 180};
 
 // A frame of four thin edges round `at`.
 ui::Image& AddFrame(GameObject& parent, const char* name, Rect at, engine::Color color) {
@@ -39,18 +39,34 @@ ui::Image& AddFrame(GameObject& parent, const char* name, Rect at, engine::Color
     return frame;
 }
 
+// A hidden panel with a line of text and a button below it.
+struct Notice {
+    GameObject& panel;
+    ui::Button& button;
+};
+struct Named {
+    const char* name;
+    const char* text;
+};
+Notice AddNotice(GameObject& canvas, const char* name, Rect at, Named line, Named button) {
+    GameObject& panel =
+        AddPanel(canvas.engine(), &canvas, {.name = name, .rect = at, .active = false});
+    AddText(panel, line.name, line.text,
+            {.x = at.x + 20, .y = at.y + 40, .width = at.width - 40, .height = 44});
+    constexpr float kWidth = 200;
+    ui::Button& press = AddButton(panel, button.name, button.text,
+                                  {.x = at.x + (at.width - kWidth) / 2,
+                                   .y = at.y + at.height - 80,
+                                   .width = kWidth,
+                                   .height = 60});
+    return {panel, press};
+}
+
 void BuildInfo(GameObject& canvas) {
     ui::Image& info = AddPicture(canvas, "infoButton", "panel", kInfo, {0, 0, 0, 0.25f});
-    GameObject& panel = AddPanel(canvas.engine(), &canvas,
-                                 {.name = "infoPanel", .rect = kInfoPanel, .active = false});
-    AddText(panel, "infoText", "Stick: walk.  Kick: fight.  [E]: talk and check.",
-            {.x = kInfoPanel.x + 10,
-             .y = kInfoPanel.y + 40,
-             .width = kInfoPanel.width - 20,
-             .height = 40});
-    ui::Button& close =
-        AddButton(panel, "closeInfo", "OK",
-                  {.x = kInfoPanel.x + 150, .y = kInfoPanel.y + 110, .width = 120, .height = 50});
+    auto [panel, close] = AddNotice(
+        canvas, "infoPanel", kInfoPanel,
+        {"infoText", "Stick: walk.  Kick: fight.  [E]: talk and check."}, {"closeInfo", "OK"});
     ui::Button& open = AddButton(info.gameObject(), "showInfo", "?", kInfo);
     for (const auto& [button, shown] : {std::pair{&open, true}, std::pair{&close, false}}) {
         button->onClick.AddListener(*panel.GetComponent<ui::Image>(),
@@ -86,16 +102,9 @@ void BuildFreeTutorial(SceneBuild& build) {
             {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
     BuildInfo(canvas);
 
-    GameObject& box = AddPanel(build.engine(), &canvas,
-                               {.name = "TutorialBox", .rect = kTutorialBox, .active = false});
-    AddText(box, "tutorialText", "Have a look at what just appeared.",
-            {.x = kTutorialBox.x + 20,
-             .y = kTutorialBox.y + 40,
-             .width = kTutorialBox.width - 40,
-             .height = 44});
-    ui::Button& go = AddButton(
-        box, "tutorialContinue", "Continue",
-        {.x = kTutorialBox.x + 150, .y = kTutorialBox.y + 120, .width = 200, .height = 60});
+    auto [box, go] = AddNotice(canvas, "TutorialBox", kTutorialBox,
+                               {"tutorialText", "Have a look at what just appeared."},
+                               {"tutorialContinue", "Continue"});
     build.OnClick(go, "/TutorialCanvas", &tutorial::TutorialScript::Run);
 
     canvas.AddComponentWith<tutorial::TutorialScript>([&](tutorial::TutorialScript& t) {
