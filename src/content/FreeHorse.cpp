@@ -17,8 +17,10 @@
 #include "extras/Unparent.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/PlayerMecanimAnimationC.h"
+#include "freemode/UpperBodyAnimationMixC.h"
 #include "kit/AllyAi.h"
 #include "kit/AttackTrigger.h"
+#include "kit/CharacterData.h"
 #include "kit/CraftingData.h"
 #include "kit/EnemyHealthDisplay.h"
 #include "kit/Inventory.h"
@@ -46,6 +48,17 @@ using engine::GameObject;
 // The combo's clips and the skills' states, played by name through the animator bridge.
 constexpr const char* kCombo[] = {"Kick1", "Kick2", "Bite"};
 constexpr const char* kIdle = "Idle";
+// The model's legacy bite clip, and the bone where its upper body starts.
+constexpr const char* kBiteClip = "runBite";
+constexpr const char* kNeckPath = "Hips/Spine/Chest/Neck1";
+
+// The horse's model: the figure child named after it.
+GameObject* FindModel(GameObject& horse) {
+    engine::Transform* model = horse.transform().Find(horse.name());
+    if (!model)
+        horse.engine().log().Error(horse.name() + ": no model to mix the upper body's clips on");
+    return model ? &model->gameObject() : nullptr;
+}
 
 // [SECTION] the records ------------------------------------------------------------------------
 
@@ -236,6 +249,14 @@ void FreeHorse::BuildDatabase(SceneBuild& build, const WorldLook& look,
         [&](kit::SkillDataC& s) { FillSkills(s, PetFoal(look, figure)); });
     database.AddComponentWith<kit::CraftingDataC>(FillRecipes);
     database.AddComponentWith<kit::QuestData>(FillQuests);
+    // The one character to choose: the horse itself, as the world builds it. It is shown by its
+    // figure; the world builds the horse in place, so there is no template to spawn.
+    database.AddComponentWith<kit::CharacterDataC>([&](kit::CharacterDataC& c) {
+        c.player = {{.playerName = kCharacterName,
+                     .characterSelectModel = figure,
+                     .description = {.textLine1 = "Quick to kick, quicker to run"},
+                     .guiDescription = "horse"}};
+    });
 }
 
 // [SECTION] the horse's parts ------------------------------------------------------------------
@@ -281,6 +302,16 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
         w.skillListSlot = {Skill::kStamp, Skill::kWhinny, Skill::kCallFoal};
     });
     horse.AddComponent<freemode::PlayerMecanimAnimationC>();
+    // The bite of the tap-to-attack moves the neck and the head; the legs keep their gait.
+    if (GameObject* model = FindModel(horse)) {
+        horse.AddComponentWith<freemode::UpperBodyAnimationMixC>(
+            [&](freemode::UpperBodyAnimationMixC& m) {
+                m.mainModel = engine::Handle<GameObject>(*model);
+                if (engine::Transform* neck = model->transform().Find(kNeckPath))
+                    m.upperBody = engine::Handle<GameObject>(neck->gameObject());
+                m.animationFile = {kBiteClip};
+            });
+    }
     BuildEtcCanvas(build, horse);
     // The minimap rides with the horse into the world and goes when the horse is gone; lifted
     // out of it at the start, so that it keeps north up whichever way the horse turns.

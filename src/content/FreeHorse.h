@@ -31,6 +31,8 @@ struct FreeHorse {
     static constexpr engine::Rect kMinimapCorner{
         .x = 0.80f, .y = 0.14f, .width = 0.18f, .height = 0.30f};
     // Its first level: fights last a few kicks each way.
+    // Its name among the selectable characters.
+    static constexpr const char* kCharacterName = "Horse";
     static constexpr int kHealth = 200, kMana = 60, kAttack = 16, kDefence = 4;
 
     // Standing, walking (the stick's floats), the jump, the combo's kicks and bite, the skills'

@@ -1,17 +1,24 @@
 #include "FreeShots.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "MeshShape.h"
+#include "SceneWidgets.h"
 #include "WorldLook.h"
+#include "combat/BulletChildGetDamageC.h"
 #include "combat/BulletSetParentC.h"
 #include "combat/BulletShotC.h"
+#include "combat/DelayBulletMove.h"
 #include "combat/HealingSkillC.h"
 #include "combat/IgnorePlayerCollisionC.h"
 #include "engine/GameObject.h"
 #include "extras/AutoAddForce.h"
+#include "extras/AutoSetRotation.h"
 #include "extras/DestroyObjectC.h"
+#include "extras/rotation0.h"
 #include "freemode/SpawnPetC.h"
 #include "graphics/Primitives.h"
 #include "kit/BulletStatus.h"
@@ -66,17 +73,36 @@ TemplateRef FreeShots::Kick() {
 
 TemplateRef FreeShots::StampWave() {
     static const TemplateRef wave = engine::MakeTemplate("StampWave", [](GameObject& root) {
-        ShotBody(root, 4, [](kit::BulletStatus& b) {
+        const auto earth = [](kit::BulletStatus& b) {
             b.AttackType = kit::AtkType::Magic;
             b.element = kit::Elementala::Earth;
+            b.penetrate = true;  // it shakes everyone it reaches
+        };
+        ShotBody(root, kStampCore, [&](kit::BulletStatus& b) {
+            earth(b);
             b.damage = 6;
-            b.penetrate = true;  // it shakes everyone round the horse
         });
         root.AddComponentWith<combat::BulletSetParentC>([](combat::BulletSetParentC& s) {
             s.duration = 0.4f;
             s.penetrate = true;
         });
-        AddShapeChild(root, "Ring", {0, 0.05f, 0}, graphics::Primitives::Cylinder(4, 0.1f, 24),
+        // The wave's outer ring: shards that the shooter does not arm, so each takes the core's
+        // damage. Each has a body of its own, so that what it touches is its hit, not the core's.
+        for (int i = 0; i < kStampShards; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                static_cast<float>(kStampShards);
+            GameObject& shard = AddChild(root, "WaveShard");
+            shard.transform().SetLocalPosition(
+                {kStampShardRing * std::sin(angle), 0, kStampShardRing * std::cos(angle)});
+            shard.AddComponentWith<combat::BulletChildGetDamageC>(
+                [&](combat::BulletChildGetDamageC& c) {
+                    c.master = engine::Handle<GameObject>(root);
+                });
+            ShotBody(shard, kStampShard, earth);
+            shard.GetComponent<physics::Rigidbody>()->SetIsKinematic(true);
+        }
+        AddShapeChild(root, "Ring", {0, 0.05f, 0},
+                      graphics::Primitives::Cylinder(kStampShardRing + kStampShard, 0.1f, 24),
                       PlainMaterial("Dust", {0.72f, 0.62f, 0.45f, 0.6f}));
     });
     return wave;
@@ -122,15 +148,47 @@ TemplateRef FreeShots::FoxFire() {
         ShotBody(root, 0.4f, [](kit::BulletStatus& b) {
             b.AttackType = kit::AtkType::Magic;
             b.element = kit::Elementala::Fire;
+            b.hitEffect = Scorch();
+            // Thrown at a wall it bursts, and whoever stands by the wall is singed.
+            b.bombHitSetting = {.enable = true, .bombEffect = FireBurst(), .bombRadius = 3};
         });
-        root.AddComponentWith<combat::BulletShotC>([](combat::BulletShotC& s) {
-            s.Speed = 12;
+        // It gathers at the fox's mouth a moment, so the horse sees it coming.
+        root.AddComponentWith<combat::DelayBulletMove>([](combat::DelayBulletMove& s) {
+            s.delay = kFoxFireHover;
+            s.speed = 12;
             s.duration = 1;
+            s.shooterTag = "Enemy";
         });
         AddMeshShape(root, graphics::Primitives::Sphere(0.35f),
                      PlainMaterial("Fire", {1.0f, 0.45f, 0.1f, 1}));
     });
     return fire;
+}
+
+TemplateRef FreeShots::FireBurst() {
+    static const TemplateRef burst = engine::MakeTemplate("FireBurst", [](GameObject& root) {
+        // Made with the fire's rotation, which may point up or down a slope: flames go up.
+        root.AddComponent<extras::rotation0>();
+        root.AddComponentWith<extras::DestroyObjectC>(
+            [](extras::DestroyObjectC& d) { d.duration = 0.5f; });
+        AddShapeChild(root, "Flames", {0, 0.75f, 0}, graphics::Primitives::Cone(0.8f, 1.5f),
+                      PlainMaterial("Flames", {1.0f, 0.55f, 0.1f, 0.8f}));
+    });
+    return burst;
+}
+
+TemplateRef FreeShots::Scorch() {
+    static const TemplateRef scorch = engine::MakeTemplate("Scorch", [](GameObject& root) {
+        // A mark on the ground, whatever way the fire came in.
+        root.AddComponentWith<extras::AutoSetRotation>([](extras::AutoSetRotation& r) {
+            r.rotationSet = {0, 0, 0};
+        });
+        root.AddComponentWith<extras::DestroyObjectC>(
+            [](extras::DestroyObjectC& d) { d.duration = 3; });
+        AddShapeChild(root, "Mark", {0, 0.02f, 0}, graphics::Primitives::Plane({1.2f, 1.2f}),
+                      PlainMaterial("Soot", {0.1f, 0.08f, 0.06f, 0.7f}));
+    });
+    return scorch;
 }
 
 TemplateRef FreeShots::Popup() {

@@ -17,14 +17,22 @@ struct FreeShots {
     // Skills: a shock wave round the horse, an area heal of the herd, the foal called as a pet
     // (`pet`: what comes).
     static engine::TemplateRef StampWave();
+    // The wave's core round the horse and the shards of its outer ring (radii, metres).
+    static constexpr float kStampCore = 2, kStampShard = 1.5f, kStampShardRing = 3.5f;
+    static constexpr int kStampShards = 6;
     static engine::TemplateRef Whinny();
     static engine::TemplateRef CallFoal(engine::TemplateRef pet);
     // A foal's kick, fired by the ally AI.
     static engine::TemplateRef FoalKick();
     // The enemies' melee: a short snap ahead (wolves' bites, boars' tusks).
     static engine::TemplateRef Snap();
-    // The fox's skill: a ball of fire that flies a little way.
+    // The fox's skill: a ball of fire that hovers `kFoxFireHover` seconds, then flies a little
+    // way; it singes the ground where it meets a wall (`Scorch`) and bursts there (`FireBurst`),
+    // hurting whoever stands within 3 m.
     static engine::TemplateRef FoxFire();
+    static constexpr float kFoxFireHover = 0.4f;
+    static engine::TemplateRef FireBurst();
+    static engine::TemplateRef Scorch();
 
     // The number over a character that a hit or a heal shows.
     static engine::TemplateRef Popup();

@@ -7,19 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "animation/Animation.h"
 #include "combat/AreaSpawner.h"
+#include "combat/DelayBulletMove.h"
 #include "combat/RespawnMonsterC.h"
 #include "combat/Status.h"
 #include "content/FreeEnemies.h"
 #include "content/FreeHorse.h"
+#include "content/FreeShots.h"
 #include "engine/Engine.h"
 #include "freemode/AutoCalculateStatus.h"
 #include "freemode/GlobalConditionC.h"
 #include "kit/AttackTrigger.h"
+#include "kit/BulletStatus.h"
+#include "kit/CharacterData.h"
 #include "kit/Inventory.h"
 #include "kit/PlayerInputController.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavWorld.h"
+#include "physics/PhysicsWorld.h"
 #include "support/WorldFixture.h"
 #include "ui/Button.h"
 
@@ -213,6 +219,112 @@ TEST_F(FreeModeTest, AKickHurtsTheEnemyInFrontAndShowsItsBar) {
     RunFor(0.5f);
     EXPECT_LT(status.health, status.totalMaxHealth);
     EXPECT_TRUE(Active("monHpBorder"));
+}
+
+}  // namespace
+}  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+// The first object below `root` whose name starts with `stem`.
+GameObject* FirstBelow(GameObject& root, std::string_view stem) {
+    for (engine::Transform* child : root.transform().children()) {
+        if (child->gameObject().name().starts_with(stem))
+            return &child->gameObject();
+        if (GameObject* found = FirstBelow(child->gameObject(), stem))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(FreeModeTest, TheBiteMovesTheNeckAndHeadButNotTheLegs) {
+    GameObject& model = Get("/Horse/Horse");
+    auto* clips = model.GetComponent<animation::Animation>();
+    ASSERT_NE(clips, nullptr);
+    GameObject* neck = FirstBelow(model, "Neck1");
+    GameObject* head = FirstBelow(model, "Head");
+    GameObject* leg = FirstBelow(model, "LeftHind");
+    ASSERT_TRUE(neck && head && leg);
+    const animation::AnimationState& bite = *clips->State("runBite");
+    EXPECT_TRUE(bite.Animates(neck->transform()));
+    EXPECT_TRUE(bite.Animates(head->transform()));
+    EXPECT_FALSE(bite.Animates(leg->transform()));
+    // The run is not masked: it still moves the legs under the bite.
+    EXPECT_TRUE(clips->State("run")->Animates(leg->transform()));
+}
+
+TEST_F(FreeModeTest, TheHorseIsTheOneCharacterToChoose) {
+    const auto* characters = Get("Database").GetComponent<kit::CharacterDataC>();
+    ASSERT_NE(characters, nullptr);
+    ASSERT_EQ(characters->player.size(), 1u);
+    EXPECT_EQ(characters->player[0].playerName, FreeHorse::kCharacterName);
+    EXPECT_EQ(characters->player[0].playerName, Horse().name());
+    EXPECT_TRUE(characters->player[0].characterSelectModel);
+}
+
+TEST_F(FreeModeTest, TheStampWavesShardsHitWithTheCoresDamage) {
+    FindAny("hillAnimals")->SetActive(true);
+    RunFrames(2);
+    GameObject& wolf = Get("hillAnimals/Wolf");
+    const combat::Status& status = *wolf.GetComponent<combat::Status>();
+    // Out of the core's reach, in the front shard's.
+    const float gap = FreeShots::kStampShardRing + 0.3f;
+    Horse().transform().SetPosition(wolf.transform().position() + Vec3{0, 0.05f, -gap});
+    Horse().transform().SetEulerAngles({0, 0, 0});
+    RunFrames(2);
+    ASSERT_GT(gap, FreeShots::kStampCore + 0.5f + 0.6f);
+    ASSERT_TRUE(Horse().GetComponent<kit::AttackTrigger>()->UseSkill(0));
+    RunFor(0.35f);  // its cast
+    GameObject* wave = e.Find("StampWave");
+    ASSERT_NE(wave, nullptr);
+    const int damage = wave->GetComponent<kit::BulletStatus>()->totalDamage;
+    EXPECT_GT(damage, 0);
+    int shards = 0;
+    for (engine::Transform* part : wave->transform().children()) {
+        if (part->gameObject().name() != "WaveShard")
+            continue;
+        ++shards;
+        const auto* bullet = part->gameObject().GetComponent<kit::BulletStatus>();
+        EXPECT_EQ(bullet->totalDamage, damage);
+        EXPECT_EQ(bullet->shooterTag, "Player");
+    }
+    EXPECT_EQ(shards, FreeShots::kStampShards);
+    RunFor(0.1f);
+    EXPECT_LT(status.health, status.totalMaxHealth) << "the shard in front reached the wolf";
+}
+
+TEST_F(FreeModeTest, TheFoxFireHoversThenBurstsAtAWallAndTheEffectsStandUpright) {
+    // West along the farmhouse's east side, a little downwards, as from a rise.
+    const Vec3 from{-29, 1.2f, 32};
+    const auto wall = e.Get<physics::PhysicsWorld>().Raycast({from, {-1, 0, 0}}, 10);
+    ASSERT_TRUE(wall && wall->gameObject->tag() == "Wall");
+    // The horse stands by the wall, aside from the fire's path.
+    HorseTo(wall->point + Vec3{1, -1.15f, 2.2f});
+    combat::Status& horse = HorseStatus();
+    const int full = horse.health;
+    GameObject& fire =
+        e.Instantiate(FreeShots::FoxFire(), from, engine::Quat::Euler(10, -90, 0), nullptr);
+    fire.GetComponent<kit::BulletStatus>()->Setting(0, 20, "Enemy", {});
+    const engine::Handle<GameObject> shot(fire);
+    RunFor(FreeShots::kFoxFireHover / 2);
+    EXPECT_FALSE(fire.GetComponent<combat::DelayBulletMove>()->isMoving());
+    EXPECT_LT(engine::Distance(fire.transform().position(), from), 0.01f) << "it hovers";
+    RunFor(FreeShots::kFoxFireHover);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(fire.GetComponent<combat::DelayBulletMove>()->isMoving());
+    for (int frame = 0; shot && frame < 60; ++frame)
+        RunFrames(1);
+    EXPECT_FALSE(shot) << "the wall ended it";
+    RunFrames(1);
+    GameObject* burst = e.Find("FireBurst");
+    GameObject* scorch = e.Find("Scorch");
+    ASSERT_NE(burst, nullptr);
+    ASSERT_NE(scorch, nullptr);
+    for (const GameObject* effect : {burst, scorch}) {
+        EXPECT_GT(effect->transform().up().y, 0.999f) << effect->name() << " leans";
+    }
+    EXPECT_LT(horse.health, full) << "the burst singed the horse by the wall";
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 
 #include "combat/Status.h"
 #include "content/Bootstrap.h"
+#include "content/FreeShots.h"
 #include "content/LevelTable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "flow/GUIFunctions.h"
 #include "kit/AttackTrigger.h"
+#include "kit/BulletStatus.h"
 #include "support/NamedCase.h"
 #include "support/SceneRunner.h"
 
@@ -364,6 +366,14 @@ const PlayCase kPlays[] = {
          ShowGroup(g, "waterAnimals");
          FreeHorseAt(g, InFrontOf(g, "waterAnimals/Fox", 8));
          g.RunFor(3.5f);  // its fire comes every 4 s of a chase
+     }},
+    {"AFoxFireBurstsAtAWall",
+     {"Free", 0, 0, 0, true},
+     [](Game& g) {
+         // Thrown west at the farmhouse's east wall, from a little way off.
+         engine::GameObject& fire = g.engine().Instantiate(FreeShots::FoxFire(), {-29, 1.2f, 32},
+                                                           engine::Quat::Euler(0, -90, 0), nullptr);
+         fire.GetComponent<kit::BulletStatus>()->Setting(0, 20, "Enemy", {});
      }},
     {"AFreeEnemyFallsAndComesBack",
      {"Free", 0, 0, 0, true},
