@@ -95,6 +95,7 @@ constexpr float kFoldInside = 8;  // square
 constexpr float kFoldWall = 0.2f;
 constexpr float kFoldWallHeight = 1.6f;  // over a horse's jump
 constexpr float kHurdle = 4;             // wide: a kick through it keeps clear of the stone
+constexpr float kHurdleHeight = 1.4f;    // as high as a rail fence, over a horse's jump
 constexpr Vec3 kDen{-94, 0, 95.5f};
 
 // Along the ride from the yard's north gate to the fold and on to the lake; the track west
@@ -215,7 +216,7 @@ void BuildSheepfold(engine::Engine& engine, const WorldLook& look) {
     wall({outer - side / 2, 0, -half - t / 2}, {side, h, t});
     // The hurdle is no wall: it holds the wolf in but not its snaps.
     place(ObstacleTemplate(PlainMaterial("HurdleWood", {0.52f, 0.40f, 0.26f, 1})), "FoldHurdle",
-          {0, 0, -half - t / 2}, {kHurdle, 1.2f, t});
+          {0, 0, -half - t / 2}, {kHurdle, kHurdleHeight, t});
 
     GameObject& den = AddChild(fold, "WolfDen");
     den.transform().SetPosition(kDen);
