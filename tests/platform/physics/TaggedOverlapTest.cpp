@@ -30,17 +30,14 @@ protected:
     void Add() {
         auto& go = s.Object("C" + std::to_string(made_++), RandomPoint());
         go.SetTag(kTags[static_cast<std::size_t>(Pick(4))]);
-        switch (Pick(3)) {
-            case 0:
-                go.AddComponent<physics::BoxCollider>().SetSize(
-                    {R(0.2f, 3), R(0.2f, 3), R(0.2f, 3)});
-                break;
-            case 1:
-                go.AddComponent<physics::SphereCollider>().SetRadius(R(0.1f, 2));
-                break;
-            default:
-                go.AddComponent<physics::CharacterController>();
-        }
+        // Boxes, balls and characters (controllers), as a world has them.
+        const int kind = Pick(3);
+        if (kind == 0)
+            go.AddComponent<physics::BoxCollider>().SetSize({R(0.2f, 3), R(0.2f, 3), R(0.2f, 3)});
+        else if (kind == 1)
+            go.AddComponent<physics::SphereCollider>().SetRadius(R(0.1f, 2));
+        else
+            go.AddComponent<physics::CharacterController>();
         physics::Collider* c = go.GetComponent<physics::Collider>();
         c->SetIsTrigger(Pick(5) == 0);
         colliders.push_back(c);
