@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "freemode/GlobalConditionC.h"
@@ -16,9 +17,8 @@ namespace {
 
 constexpr std::string_view kShooterTag = "Enemy";
 
-bool IsCharacter(const engine::GameObject& go) {
-    return go.CompareTag("Player") || go.CompareTag("Ally");
-}
+// What an enemy goes for, the first of equally near ones in the order the world gives.
+constexpr std::string_view kCharacterTags[] = {"Player", "Ally"};
 
 bool FreezeAll() {
     return freemode::GlobalConditionC::freezeAll;
@@ -130,12 +130,9 @@ void AiNavMesh::FindClosestEnemy() {
     const engine::Vec3 here = transform().position();
     engine::GameObject* nearest = nullptr;
     float nearestSq = std::numeric_limits<float>::infinity();
-    // Characters only, asked before the shape test: among a crowd of enemies the query would
-    // otherwise test and sort the whole crowd for every enemy.
-    const auto characters = [](const physics::Collider& col) {
-        return IsCharacter(col.gameObject());
-    };
-    for (physics::Collider* collider : world->OverlapSphere(here, radius, characters)) {
+    // The characters' colliders only, from the world's index by tag: among a crowd of enemies
+    // a search through everything near would test the whole crowd for every enemy.
+    for (physics::Collider* collider : world->OverlapSphereWithTags(here, radius, kCharacterTags)) {
         engine::GameObject& go = collider->gameObject();
         const engine::Vec3 to = go.transform().position() - here;
         const float sq = to.x * to.x + to.y * to.y + to.z * to.z;

@@ -7,8 +7,8 @@ namespace combat {
 
 void BulletChildGetDamageC::Start() {
     auto* own = gameObject().GetComponent<kit::BulletStatus>();
-    const engine::GameObject* from = master.get();
-    const auto* source = from ? from->GetComponent<kit::BulletStatus>() : nullptr;
+    engine::GameObject* from = master.get();
+    auto* source = from ? from->GetComponent<kit::BulletStatus>() : nullptr;
     if (!own || !source) {
         log().Error(gameObject().name() + ": BulletChildGetDamageC needs a BulletStatus here" +
                     " and a master that carries one");
@@ -16,6 +16,8 @@ void BulletChildGetDamageC::Start() {
     }
     own->totalDamage = source->totalDamage;
     own->shooterTag = source->shooterTag;
+    // The parts are one blow: a character struck by one part is not struck again by another.
+    own->JoinBlow(*source);
 }
 
 }  // namespace combat

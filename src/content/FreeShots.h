@@ -17,9 +17,11 @@ struct FreeShots {
     // Skills: a shock wave round the horse, an area heal of the herd, the foal called as a pet
     // (`pet`: what comes).
     static engine::TemplateRef StampWave();
-    // The wave's core round the horse and the shards of its outer ring (radii, metres).
+    // The wave's core round the horse and the shards of its outer ring (radii, metres). Eight
+    // shards overlap along the ring (2.75 m apart, 3 m across), so the ring has no gap an
+    // enemy could stand in; the parts are one blow, so an enemy they share is struck once.
     static constexpr float kStampCore = 2, kStampShard = 1.5f, kStampShardRing = 3.5f;
-    static constexpr int kStampShards = 6;
+    static constexpr int kStampShards = 8;
     static engine::TemplateRef Whinny();
     static engine::TemplateRef CallFoal(engine::TemplateRef pet);
     // A foal's kick, fired by the ally AI.

@@ -1,4 +1,4 @@
-// [SECTION] the layout: regions, animals, spawn points, hazards
+// [SECTION] the layout: regions, animals, spawn points, hazards, the sheepfold, signposts
 // [SECTION] the builders
 #include "FreeWorld.h"
 
@@ -7,6 +7,7 @@
 #include "CreatureLooks.h"
 #include "FreeEnemies.h"
 #include "MeshShape.h"
+#include "Obstacle.h"
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
 #include "combat/DamageAreaC.h"
@@ -79,6 +80,36 @@ struct Hazard {
 constexpr Hazard kHazards[] = {
     {"ThornPatch", {72, 0, -30}, {6, 2, 6}},
     {"NettlePatch", {8, 0, 70}, {8, 2, 5}},
+};
+
+// A ruined sheepfold in the hills' north-west corner: four dry-stone walls round an 8 m square
+// and, in the middle of its south side, the old wooden hurdle that closed its gate. A wolf has
+// made its den inside and cannot get out: it follows whoever passes along the inside of the
+// walls. Stone stops its snaps; between the hurdle's bars they get through. The corner is as far
+// from the farm as the flat goes, so that a horse riding off to the lake leaves the wolf's sight
+// with the whole herd (the foal stays in the yard).
+constexpr Vec3 kFold{-93, 0, 93};
+constexpr float kFoldInside = 8;  // square
+// Thin, as a ruin's slabs are: a wolf at the inside (the navigation mesh keeps it about a metre
+// off) and a horse at the outside stand within the wolf's reach, 2 m.
+constexpr float kFoldWall = 0.2f;
+constexpr float kFoldWallHeight = 1.6f;  // over a horse's jump
+constexpr float kHurdle = 4;             // wide: a kick through it keeps clear of the stone
+constexpr float kHurdleHeight = 1.4f;    // as high as a rail fence, over a horse's jump
+constexpr Vec3 kDen{-94, 0, 95.5f};
+
+// Along the ride from the yard's north gate to the fold and on to the lake; the track west
+// keeps below the hills' wolves.
+struct Signpost {
+    const char* name;
+    Vec3 at;
+    float yaw;  // the way its board points
+};
+constexpr Signpost kSignposts[] = {
+    {"NorthGateSign", {2, 0, 58}, 270},
+    {"HillTrackSign", {-90, 0, 59}, 0},
+    {"SheepfoldSign", {-90, 0, 85.5f}, 0},
+    {"LakeSign", {-85, 0, -28}, 180},
 };
 
 // [SECTION] the builders -----------------------------------------------------------------------
@@ -162,6 +193,51 @@ void TagWalls(engine::Engine& engine) {
     });
 }
 
+void BuildSheepfold(engine::Engine& engine, const WorldLook& look) {
+    GameObject& fold = engine.CreateObject("Sheepfold");
+    const auto place = [&](const engine::TemplateRef& kind, const char* name, Vec3 middle,
+                           Vec3 size) -> GameObject& {
+        GameObject& part = PlaceObstacle(engine, kind, name, kFold + middle, size);
+        part.transform().SetParent(&fold.transform());
+        return part;
+    };
+    const engine::TemplateRef stone = ObstacleTemplate(look.rock);
+    constexpr float half = kFoldInside / 2, t = kFoldWall, h = kFoldWallHeight;
+    constexpr float outer = half + t;
+    const auto wall = [&](Vec3 middle, Vec3 size) {
+        place(stone, "FoldWall", middle, size).SetTag("Wall");
+    };
+    // The north and south walls run the whole width, the west and east ones between them.
+    wall({0, 0, half + t / 2}, {2 * outer, h, t});
+    wall({-half - t / 2, 0, 0}, {t, h, kFoldInside});
+    wall({half + t / 2, 0, 0}, {t, h, kFoldInside});
+    constexpr float side = (2 * outer - kHurdle) / 2;  // each stone stretch beside the gate
+    wall({-outer + side / 2, 0, -half - t / 2}, {side, h, t});
+    wall({outer - side / 2, 0, -half - t / 2}, {side, h, t});
+    // The hurdle is no wall: it holds the wolf in but not its snaps.
+    place(ObstacleTemplate(PlainMaterial("HurdleWood", {0.52f, 0.40f, 0.26f, 1})), "FoldHurdle",
+          {0, 0, -half - t / 2}, {kHurdle, kHurdleHeight, t});
+
+    GameObject& den = AddChild(fold, "WolfDen");
+    den.transform().SetPosition(kDen);
+    AddShapeChild(den, "Mound", {0, 0.2f, 0}, graphics::Primitives::Cone(1.4f, 0.5f, 7), look.rock);
+    engine.Instantiate(FreeEnemies::Template(EnemyKind::Wolf, FreeEnemies::LevelAt(kDen)),
+                       kDen + Vec3{1.5f, 0, 0}, engine::Quat::Euler(0, 180, 0), &fold.transform());
+}
+
+void BuildSignposts(engine::Engine& engine) {
+    const graphics::MaterialRef wood = PlainMaterial("SignWood", {0.55f, 0.42f, 0.28f, 1});
+    for (const Signpost& sign : kSignposts) {
+        GameObject& post = engine.CreateObject(sign.name);
+        post.transform().SetPosition(sign.at);
+        post.transform().SetRotation(engine::Quat::Euler(0, sign.yaw, 0));
+        AddShapeChild(post, "Post", {0, 0.8f, 0}, graphics::Primitives::Cylinder(0.07f, 1.6f, 6),
+                      wood);
+        AddShapeChild(post, "Board", {0, 1.4f, 0.3f},
+                      graphics::Primitives::Box({0.08f, 0.3f, 0.8f}), wood);
+    }
+}
+
 }  // namespace
 
 void BuildFreeWorld(SceneBuild& build, const WorldLook& look) {
@@ -171,6 +247,8 @@ void BuildFreeWorld(SceneBuild& build, const WorldLook& look) {
     BuildGroups(engine);
     BuildSpawnPoints(engine, look);
     BuildHazards(engine);
+    BuildSheepfold(engine, look);
+    BuildSignposts(engine);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // Free mode's open world on the countryside: the regions' zones (named as the region switch
 // knows them), each region's group of animals, the spawn points that bring killed enemies back,
-// and the hazard patches that hurt whoever walks in.
+// the hazard patches that hurt whoever walks in, a ruined sheepfold in the hills with a wolf
+// penned in it, and signposts along the ride there and on to the lake.
 #pragma once
 
 #include "SceneBuild.h"

@@ -32,6 +32,24 @@ TEST_F(BulletChildGetDamageCTest, CopiesTheMastersDamageAndSideAndHurtsWithThem)
     EXPECT_EQ(player.health, 980) << "the master's damage, on the master's side, hurts the player";
 }
 
+// The parts of one blow strike a character once, however many of them touch it.
+TEST_F(BulletChildGetDamageCTest, ACharacterTouchedByTheMasterAndAPartIsStruckOnce) {
+    Status& player = Body("Player", {0, 0, 0});
+    engine::GameObject& master = Fire(ShotTemplate({}), {0, 0, 0}, "Enemy");
+    Part(&master, {0, 0, 0});
+    Part(&master, {0.2f, 0, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(player.health, 980) << "one blow of 20, not one a part";
+}
+
+TEST_F(BulletChildGetDamageCTest, APartsHitsAreTheMastersShooters) {
+    engine::GameObject& horse = e.CreateObject("Horse");
+    engine::GameObject& master = Fire(ShotTemplate({}), {0, 50, 0}, "Player", &horse);
+    kit::BulletStatus& part = Part(&master, {0, 80, 0});
+    RunFrames(1);
+    EXPECT_EQ(part.shooter.get(), &horse) << "the shooter's enemy bar shows what a part hits";
+}
+
 TEST_F(BulletChildGetDamageCTest, AMasterWithoutABulletStatusIsOneErrorLine) {
     engine::GameObject& stone = e.CreateObject("Stone");
     kit::BulletStatus& part = Part(&stone, {0, 0, 0});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/Animation.h"
+#include "combat/AiNavMesh.h"
 #include "combat/AreaSpawner.h"
 #include "combat/DelayBulletMove.h"
 #include "combat/RespawnMonsterC.h"
@@ -129,7 +130,8 @@ TEST_F(FreeModeTest, EveryEnemyHasTheStatsOfItsLevelAndWalksTheMesh) {
         FindAny(group)->SetActive(true);
     RunFrames(2);
     const std::vector<GameObject*> enemies = Enemies();
-    ASSERT_EQ(enemies.size(), 10u);
+    // Ten in the regions' groups, and the sheepfold's wolf.
+    ASSERT_EQ(enemies.size(), 11u);
     for (const GameObject* enemy : enemies) {
         const auto* status = enemy->GetComponent<combat::Status>();
         ASSERT_NE(status, nullptr) << enemy->name();
@@ -141,6 +143,34 @@ TEST_F(FreeModeTest, EveryEnemyHasTheStatsOfItsLevelAndWalksTheMesh) {
         ASSERT_NE(agent, nullptr);
         EXPECT_TRUE(agent->isOnNavMesh()) << enemy->name() << " is off the navigation mesh";
     }
+}
+
+TEST_F(FreeModeTest, TheSheepfoldPensItsWolfBehindStoneWallsAndAHurdle) {
+    int walls = 0, hurdles = 0;
+    for (const engine::Transform* part : Get("/Sheepfold").transform().children()) {
+        const GameObject& object = part->gameObject();
+        if (object.name() == "FoldWall") {
+            ++walls;
+            EXPECT_EQ(object.tag(), "Wall");
+        } else if (object.name() == "FoldHurdle") {
+            ++hurdles;
+            EXPECT_NE(object.tag(), "Wall") << "its snaps pass the hurdle's bars";
+        }
+    }
+    EXPECT_EQ(walls, 5);
+    EXPECT_EQ(hurdles, 1);
+    GameObject& wolf = Get("Sheepfold/Wolf");
+    // The horse waits east of the fold, within the wolf's notice: the wolf runs at it and stays
+    // inside the walls (x -97 .. -89, z 89 .. 97).
+    HorseTo({-84, 0, 93});
+    RunFor(5);
+    const Vec3 at = wolf.transform().position();
+    EXPECT_EQ(wolf.GetComponent<combat::AiNavMesh>()->followTarget.get(), &Horse());
+    EXPECT_LT(at.x, -89);
+    EXPECT_GT(at.x, -97);
+    EXPECT_GT(at.z, 89);
+    EXPECT_LT(at.z, 97);
+    EXPECT_GT(at.x, -90.5f) << "it came to the wall nearest the horse";
 }
 
 TEST_F(FreeModeTest, AFallenEnemyComesBackAtASpawnPoint) {

@@ -49,4 +49,12 @@ void EngineInternals::SetApplicationPaused(bool paused) {
     engine_.state_->SetApplicationPaused(paused);
 }
 
+void EngineInternals::CountTagChange() {
+    ++engine_.state_->tagChanges_;
+}
+
+std::uint64_t EngineInternals::tagChanges() const {
+    return engine_.state_->tagChanges_;
+}
+
 }  // namespace engine

@@ -8,9 +8,11 @@
 //   delayed calls     ScheduleInvoke, CancelInvokes, IsInvoking
 //   sequences         scheduler
 //   application       SetApplicationPaused
+//   tags              CountTagChange, tagChanges
 //   subsystem hooks   Subsystem.h (the frame points a subsystem overrides)
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "Engine.h"
@@ -49,6 +51,12 @@ public:
     // [SECTION] application
     // Calls OnApplicationPause on every active behaviour.
     void SetApplicationPaused(bool paused);
+
+    // [SECTION] tags
+    // GameObject::SetTag, when the tag is a new one. An index by tag rebuilds itself when the
+    // count differs from the one it was built at.
+    void CountTagChange();
+    std::uint64_t tagChanges() const;
 
 private:
     Engine& engine_;

@@ -109,6 +109,7 @@ struct Engine::State {
     std::size_t liveObjects_ = 0;
     int buildDepth_ = 0;
     std::vector<Handle<GameObject>> builtObjects_;  // touched while building
+    std::uint64_t tagChanges_ = 0;                  // EngineInternals::CountTagChange
 
     std::vector<Handle<Component>> pendingStart_;
     List update_{Component::kUpdatePass}, late_{Component::kLatePass},

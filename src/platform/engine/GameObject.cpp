@@ -21,6 +21,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    tag_ = std::move(tag);
+    Internals(engine_).CountTagChange();
+}
+
 void GameObject::SetActive(bool active) {
     Internals(engine_).SetActive(*this, active);
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace graphics {
@@ -103,24 +107,8 @@ void Band(Builder& b, std::uint32_t upper, std::uint32_t lower, int segments, bo
     }
 }
 
-}  // namespace
-
-MeshRef Primitives::Box(Vec3 size) {
-    const Vec3 h{Magnitude(size.x) / 2, Magnitude(size.y) / 2, Magnitude(size.z) / 2};
-    Builder b;
-    // Each face: outward normal, an up axis in the face, and the half sizes along r and u.
-    b.Quad({h.x, 0, 0}, {1, 0, 0}, {0, 1, 0}, h.z, h.y);
-    b.Quad({-h.x, 0, 0}, {-1, 0, 0}, {0, 1, 0}, h.z, h.y);
-    b.Quad({0, 0, h.z}, {0, 0, 1}, {0, 1, 0}, h.x, h.y);
-    b.Quad({0, 0, -h.z}, {0, 0, -1}, {0, 1, 0}, h.x, h.y);
-    b.Quad({0, h.y, 0}, {0, 1, 0}, {0, 0, 1}, h.x, h.z);
-    b.Quad({0, -h.y, 0}, {0, -1, 0}, {0, 0, 1}, h.x, h.z);
-    return b.Finish("Box");
-}
-
-MeshRef Primitives::Sphere(float radius, int segments) {
-    const float r = Magnitude(radius);
-    const int around = Segments(segments);
+// A latitude-longitude sphere of radius `r` (a magnitude) with `around` segments (clamped).
+MeshRef BuildSphere(float r, int around) {
     const int rings = std::max(2, around / 2);
     Builder b;
     for (int i = 0; i <= rings; ++i) {
@@ -138,6 +126,45 @@ MeshRef Primitives::Sphere(float radius, int segments) {
         Band(b, upper, upper + stride, around, i == 0, i == rings - 1);
     }
     return b.Finish("Sphere");
+}
+
+}  // namespace
+
+MeshRef Primitives::Box(Vec3 size) {
+    const Vec3 h{Magnitude(size.x) / 2, Magnitude(size.y) / 2, Magnitude(size.z) / 2};
+    Builder b;
+    // Each face: outward normal, an up axis in the face, and the half sizes along r and u.
+    b.Quad({h.x, 0, 0}, {1, 0, 0}, {0, 1, 0}, h.z, h.y);
+    b.Quad({-h.x, 0, 0}, {-1, 0, 0}, {0, 1, 0}, h.z, h.y);
+    b.Quad({0, 0, h.z}, {0, 0, 1}, {0, 1, 0}, h.x, h.y);
+    b.Quad({0, 0, -h.z}, {0, 0, -1}, {0, 1, 0}, h.x, h.y);
+    b.Quad({0, h.y, 0}, {0, 1, 0}, {0, 0, 1}, h.x, h.z);
+    b.Quad({0, -h.y, 0}, {0, -1, 0}, {0, 0, 1}, h.x, h.z);
+    return b.Finish("Box");
+}
+
+// Spheres already built and still in use, by radius and segment count: a template that
+// makes one per object (a projectile fired many times a second) shares one mesh instead of
+// building it again each time. Meshes are immutable, so a shared one is the same mesh.
+MeshRef Primitives::Sphere(float radius, int segments) {
+    const float r = Magnitude(radius);
+    const int around = Segments(segments);
+    static std::mutex guard;
+    static std::map<std::pair<float, int>, std::weak_ptr<const Mesh>> built;
+    static std::size_t sweepAt = 64;
+    const std::lock_guard lock(guard);
+    std::weak_ptr<const Mesh>& slot = built[{r, around}];
+    if (MeshRef mesh = slot.lock())
+        return mesh;
+    MeshRef mesh = BuildSphere(r, around);
+    slot = mesh;
+    // Entries of meshes nobody holds go once the table has doubled, so it stays about as
+    // large as what is in use without a sweep on every new sphere.
+    if (built.size() >= sweepAt) {
+        std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt = std::max<std::size_t>(64, built.size() * 2);
+    }
+    return mesh;
 }
 
 MeshRef Primitives::Cylinder(float radius, float height, int segments) {

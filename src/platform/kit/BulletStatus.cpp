@@ -110,14 +110,20 @@ engine::Vec3 BulletStatus::AwayFrom(engine::Vec3 point, const engine::GameObject
     return engine::OnGround(transform().forward()).Normalized();
 }
 
+void BulletStatus::JoinBlow(BulletStatus& master) {
+    struck_.list = master.struck_.list;
+    if (!shooter)
+        shooter = master.shooter;
+}
+
 void BulletStatus::OnTriggerEnter(physics::Collider& other) {
     if (spent_)
         return;
     engine::GameObject& body = other.gameObject();
-    Status* target = Target(body, struck_);
+    Status* target = Target(body, *struck_.list);
     if (!target)
         return;
-    Strike(*target, AwayFrom(transform().position(), body), struck_);
+    Strike(*target, AwayFrom(transform().position(), body), *struck_.list);
     if (!penetrate) {
         spent_ = true;
         engine().Destroy(&gameObject());

@@ -10,6 +10,7 @@
 // spent on the first character it hits unless it penetrates; it hurts each character once.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ public:
 
     // A shot fired by the side `shooterTag` hurts a character tagged `targetTag`.
     static bool Hurts(std::string_view shooterTag, std::string_view targetTag);
+    // One blow in several parts: this shot strikes no character that `master` (or any other
+    // part of the blow) has already struck, the characters it strikes count for them, and its
+    // hits are its shooter's (the master's, when this part was armed by none).
+    void JoinBlow(BulletStatus& master);
     // The popup texts of the hits so far, in the order they landed.
     const std::vector<std::string>& hits() const { return hits_; }
 
@@ -85,7 +90,18 @@ private:
     void ShowPopup(engine::Vec3 at, const std::string& text);
     void ReportUnknownSide();
 
-    StatusList struck_;
+    // Whom this blow has struck, shared by the parts of one blow. A copy of a shot (a template
+    // made into a projectile) is a new blow: it starts with a list of its own.
+    struct Struck {
+        std::shared_ptr<StatusList> list = std::make_shared<StatusList>();
+        Struck() = default;
+        Struck(const Struck&) : Struck() {}
+        Struck& operator=(const Struck&) {
+            list = std::make_shared<StatusList>();
+            return *this;
+        }
+    };
+    Struck struck_;
     std::vector<std::string> hits_;
     std::string reportedTag_;
     bool spent_ = false;

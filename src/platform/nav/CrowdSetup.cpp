@@ -14,7 +14,7 @@ CrowdPtr MakeCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius) {
     avoid.velBias = 0.5f;
     avoid.adaptiveDivs = 7;
     avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 3;
+    avoid.adaptiveDepth = 2;
     crowd->setObstacleAvoidanceParams(0, &avoid);
     return crowd;
 }

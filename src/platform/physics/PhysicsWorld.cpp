@@ -9,6 +9,7 @@
 #include "Collider.h"
 #include "Rigidbody.h"
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 namespace physics {
 
@@ -18,6 +19,7 @@ PhysicsWorld::PhysicsWorld(engine::Engine& engine, PhysicsSettings settings)
     : engine_(engine), gravity_(settings.gravity), hash_(settings.cellSize, settings.cellHeight) {
     if (!gravity_.IsFinite())
         gravity_ = PhysicsSettings{}.gravity;
+    tagsAt_ = engine::Internals(engine_).tagChanges();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -152,29 +154,68 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
                                                    const std::function<bool(const Collider&)>& keep,
                                                    QueryTriggers triggers) const {
-    if (!center.IsFinite() || std::isnan(radius) || radius < 0.0f) {
-        engine_.log().Error(fmt::format("Physics.OverlapSphere: {}; no colliders",
-                                        center.IsFinite()
-                                            ? fmt::format("radius {} is negative or NaN", radius)
-                                            : std::string("the centre is not a finite point")));
+    if (!ValidSphere(center, radius))
         return {};
-    }
     const Aabb box = Aabb::Around(center, radius);
     const bool skipTriggers = triggers == QueryTriggers::Ignore;
     std::vector<std::uint32_t>& ids = queryIds_;
     ids.clear();
     hash_.ForEachNear(box, [&](std::uint32_t id) {
-        const Proxy& p = proxies_[id];
-        if (!p.valid || (skipTriggers && p.trigger) || !bounds_[id].Overlaps(box))
-            return;
-        if (keep) {
-            const Collider* c = p.collider.get();
-            if (!c || !keep(*c))
-                return;
-        }
-        if (p.shape.OverlapsSphere(center, radius))
+        if (SphereFinds(id, center, radius, box, skipTriggers, keep))
             ids.push_back(id);
     });
+    return InEnableOrder(ids);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphereWithTags(Vec3 center, float radius,
+                                                           std::span<const std::string_view> tags,
+                                                           QueryTriggers triggers) const {
+    if (!ValidSphere(center, radius))
+        return {};
+    SyncTagIndex();
+    const Aabb box = Aabb::Around(center, radius);
+    const bool skipTriggers = triggers == QueryTriggers::Ignore;
+    std::vector<std::uint32_t>& ids = queryIds_;
+    ids.clear();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        // A tag named twice finds its colliders once.
+        if (std::find(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(i), tags[i]) !=
+            tags.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        for (const std::uint32_t id : tags_.Of(tags[i])) {
+            if (SphereFinds(id, center, radius, box, skipTriggers, {}))
+                ids.push_back(id);
+        }
+    }
+    return InEnableOrder(ids);
+}
+
+bool PhysicsWorld::ValidSphere(Vec3 center, float radius) const {
+    if (center.IsFinite() && !std::isnan(radius) && radius >= 0.0f)
+        return true;
+    engine_.log().Error(fmt::format("Physics.OverlapSphere: {}; no colliders",
+                                    center.IsFinite()
+                                        ? fmt::format("radius {} is negative or NaN", radius)
+                                        : std::string("the centre is not a finite point")));
+    return false;
+}
+
+bool PhysicsWorld::SphereFinds(std::uint32_t id, Vec3 center, float radius, const Aabb& box,
+                               bool skipTriggers,
+                               const std::function<bool(const Collider&)>& keep) const {
+    const Proxy& p = proxies_[id];
+    if (!p.valid || (skipTriggers && p.trigger) || !bounds_[id].Overlaps(box))
+        return false;
+    // The filter before the shape test: it is the cheaper of the two.
+    if (keep) {
+        const Collider* c = p.collider.get();
+        if (!c || !keep(*c))
+            return false;
+    }
+    return p.shape.OverlapsSphere(center, radius);
+}
+
+std::vector<Collider*> PhysicsWorld::InEnableOrder(std::vector<std::uint32_t>& ids) const {
     std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
         return proxies_[a].order < proxies_[b].order;
     });
@@ -185,6 +226,18 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
             out.push_back(c);
     }
     return out;
+}
+
+void PhysicsWorld::SyncTagIndex() const {
+    const std::uint64_t now = engine::Internals(engine_).tagChanges();
+    if (now == tagsAt_)
+        return;
+    tags_.Clear();
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (const Collider* c = proxies_[id].collider.get(); c && proxies_[id].live)
+            tags_.Add(id, c->gameObject().tag());
+    }
+    tagsAt_ = now;
 }
 
 // [SECTION] contacts between colliders -----------------------------------------------------
@@ -417,6 +470,8 @@ void PhysicsWorld::Add(Collider& collider) {
     p.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.proxy_ = static_cast<std::int32_t>(id);
     ++liveColliders_;
+    if (tagsAt_ == engine::Internals(engine_).tagChanges())
+        tags_.Add(id, collider.gameObject().tag());
     RefreshProxy(id);
     AttachBody(id);
 }
@@ -430,6 +485,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (Rigidbody* body = p.body.get())
         std::erase(body->colliders_, p.collider);
     hash_.Remove(id);
+    tags_.Remove(id);
     p = Proxy{};
     placed_[id] = {};
     freeIds_.push_back(id);

@@ -37,6 +37,8 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "Aabb.h"
@@ -45,6 +47,7 @@
 #include "QueryTriggers.h"
 #include "RaycastHit.h"
 #include "SpatialHash.h"
+#include "TagIndex.h"
 #include "TriggerTracker.h"
 #include "WorldShape.h"
 #include "engine/Subsystem.h"
@@ -97,6 +100,12 @@ public:
     std::vector<Collider*> OverlapSphere(engine::Vec3 center, float radius,
                                          const std::function<bool(const Collider&)>& keep,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The same as keeping the colliders whose object has one of `tags`, but it reads only the
+    // colliders of those tags (kept in an index by tag, rebuilt when any object's tag
+    // changes), so it costs nothing for the crowd of other colliders round the centre.
+    std::vector<Collider*> OverlapSphereWithTags(
+        engine::Vec3 center, float radius, std::span<const std::string_view> tags,
+        QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // [SECTION] contacts between colliders -------------------------------------------------------
 
@@ -173,6 +182,15 @@ private:
     bool SameMover(const Proxy& a, const Proxy& b) const;
 
     bool ValidRay(const engine::Ray& ray, float maxDistance, const char* query) const;
+    bool ValidSphere(engine::Vec3 center, float radius) const;
+    // Whether proxy `id` is found by a sphere query with bounding box `box` (and accepted by
+    // `keep`, when there is one).
+    bool SphereFinds(std::uint32_t id, engine::Vec3 center, float radius, const Aabb& box,
+                     bool skipTriggers, const std::function<bool(const Collider&)>& keep) const;
+    // The colliders of `ids` (the query scratch), sorted into the order they were enabled.
+    std::vector<Collider*> InEnableOrder(std::vector<std::uint32_t>& ids) const;
+    // Brings the index by tag up to date after a tag changed somewhere.
+    void SyncTagIndex() const;
     std::optional<RayHitId> NearestOnRay(engine::Vec3 origin, engine::Vec3 dir, float maxDistance,
                                          QueryTriggers triggers) const;
     RaycastHit MakeHit(const RayHitId& found, engine::Vec3 origin, engine::Vec3 dir) const;
@@ -194,6 +212,10 @@ private:
     // Scratch of OverlapSphere, kept to spare an allocation per query; queries run no game
     // code, so nothing can re-enter while it is in use.
     mutable std::vector<std::uint32_t> queryIds_;
+    // Live proxies by their object's tag as of tag change count `tagsAt_`; Add and Remove
+    // keep it while the count holds, a query rebuilds it when the count moved on.
+    mutable TagIndex tags_;
+    mutable std::uint64_t tagsAt_ = 0;
 };
 
 }  // namespace physics

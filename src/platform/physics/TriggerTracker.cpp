@@ -78,7 +78,7 @@ void TriggerTracker::Update(const std::vector<ColliderPair>& touching) {
         if (found == contacts_.end())
             continue;  // a handler already ended it
         const Entered entered = found->second;
-        contacts_.erase(found);
+        Erase(found);
         DeliverExit(pair, entered);
     }
     for (const ColliderPair& pair : started) {
@@ -86,7 +86,7 @@ void TriggerTracker::Update(const std::vector<ColliderPair>& touching) {
         const Collider* b = pair.second.get();
         if (!a || !b || !a->registered() || !b->registered())
             continue;
-        if (!contacts_.emplace(pair, Entered{}).second)
+        if (!Insert(pair))
             continue;
         DeliverEnter(pair);
     }
@@ -125,16 +125,42 @@ void TriggerTracker::DeliverExit(const ColliderPair& pair, Entered entered) {
 }
 
 void TriggerTracker::EndContactsOf(const Collider& leaving) {
-    const engine::ObjectId id = leaving.id();
+    const auto own = byCollider_.find(leaving.id());
+    if (own == byCollider_.end())
+        return;
+    // In the contacts' own order, as a walk through all of them would meet them.
+    std::vector<ColliderPair> pairs = own->second;
+    std::sort(pairs.begin(), pairs.end());
     std::vector<std::pair<ColliderPair, Entered>> ending;
-    for (const auto& [pair, entered] : contacts_) {
-        if (pair.Has(id))
-            ending.emplace_back(pair, entered);
-    }
+    for (const ColliderPair& pair : pairs)
+        ending.emplace_back(pair, contacts_.at(pair));
     for (const auto& [pair, entered] : ending) {
-        if (contacts_.erase(pair) == 0)
+        const auto found = contacts_.find(pair);
+        if (found == contacts_.end())
             continue;
+        Erase(found);
         DeliverExit(pair, entered);
+    }
+}
+
+bool TriggerTracker::Insert(const ColliderPair& pair) {
+    if (!contacts_.emplace(pair, Entered{}).second)
+        return false;
+    byCollider_[pair.first.id()].push_back(pair);
+    byCollider_[pair.second.id()].push_back(pair);
+    return true;
+}
+
+void TriggerTracker::Erase(std::map<ColliderPair, Entered>::iterator found) {
+    const ColliderPair pair = found->first;
+    contacts_.erase(found);
+    for (const engine::ObjectId id : {pair.first.id(), pair.second.id()}) {
+        const auto own = byCollider_.find(id);
+        if (own == byCollider_.end())
+            continue;
+        std::erase(own->second, pair);
+        if (own->second.empty())
+            byCollider_.erase(own);
     }
 }
 

@@ -8,7 +8,9 @@
 // a handler shows again before its turn comes hears its exit as usual.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "ColliderPair.h"
@@ -25,7 +27,10 @@ public:
     // `leaving` leaves the world: its contacts end now and every side that got the enter
     // gets the exit, as long as its object is still active.
     void EndContactsOf(const Collider& leaving);
-    void Clear() { contacts_.clear(); }
+    void Clear() {
+        contacts_.clear();
+        byCollider_.clear();
+    }
 
     std::size_t size() const { return contacts_.size(); }
     bool Touching(Collider& a, Collider& b) const;
@@ -37,8 +42,19 @@ private:
     };
     void DeliverEnter(const ColliderPair& pair);
     static void DeliverExit(const ColliderPair& pair, Entered entered);
+    bool Insert(const ColliderPair& pair);
+    void Erase(std::map<ColliderPair, Entered>::iterator found);
+
+    struct IdHash {
+        std::size_t operator()(engine::ObjectId id) const {
+            return std::hash<std::uint64_t>{}((std::uint64_t{id.slot} << 32) | id.gen);
+        }
+    };
 
     std::map<ColliderPair, Entered> contacts_;
+    // The same contacts by each of their two colliders, so that one leaving finds its own
+    // without reading everyone's (projectiles leave every frame, among a thousand contacts).
+    std::unordered_map<engine::ObjectId, std::vector<ColliderPair>, IdHash> byCollider_;
 };
 
 }  // namespace physics

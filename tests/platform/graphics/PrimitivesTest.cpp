@@ -147,4 +147,22 @@ TEST(PrimitiveInput, SegmentCountsAreClamped) {
               Primitives::Sphere(1, 512)->vertices().size());
 }
 
+// A sphere asked for again while the first is held is that same mesh; once nobody holds it, it
+// is built afresh, and the fresh one equals the shared one point for point.
+TEST(PrimitivesSphere, IsSharedWhileHeldAndEqualsAFreshBuild) {
+    MeshRef held = Primitives::Sphere(0.35f);
+    EXPECT_EQ(Primitives::Sphere(0.35f).get(), held.get());
+    EXPECT_EQ(Primitives::Sphere(-0.35f, 24).get(), held.get());
+    EXPECT_NE(Primitives::Sphere(0.35f, 12).get(), held.get());
+    EXPECT_NE(Primitives::Sphere(0.36f).get(), held.get());
+    const graphics::Mesh shared = *held;
+    held.reset();
+    const MeshRef fresh = Primitives::Sphere(0.35f);
+    EXPECT_EQ(fresh->vertices(), shared.vertices());
+    EXPECT_EQ(fresh->normals(), shared.normals());
+    EXPECT_EQ(fresh->uv(), shared.uv());
+    EXPECT_EQ(fresh->GetTriangles(0), shared.GetTriangles(0));
+    EXPECT_EQ(fresh->name(), shared.name());
+}
+
 }  // namespace
