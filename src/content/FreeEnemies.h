@@ -15,8 +15,9 @@ namespace content {
 enum class EnemyKind { Wolf, Boar, Fox };
 
 struct FreeEnemies {
-    // The experience a fallen enemy gives the horse, per level of the enemy.
-    static constexpr int kExpPerLevel = 15;
+    // The experience a fallen enemy gives the horse, per level of the enemy: the first wolf of
+    // the hills (level 4) brings the horse its first new level.
+    static constexpr int kExpPerLevel = 25;
 
     // The farther from the farm, the stronger: level 1 in the yard, one more every 20 m.
     static int LevelAt(engine::Vec3 place);

@@ -4,6 +4,8 @@
 // and a horse that walks off towards the hills is stopped on the flat.
 #include <gtest/gtest.h>
 
+#include "combat/Status.h"
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -145,6 +147,10 @@ class CountrysideWalk : public WorldFixture {};
 
 TEST_F(CountrysideWalk, TheHorseIsStoppedOnTheFlatBeforeTheHills) {
     GameObject& horse = Get("Horse");
+    // The hills' wolves bite whoever comes by: this walk is about the ground, not the fight.
+    auto* status = horse.GetComponent<combat::Status>();
+    ASSERT_NE(status, nullptr);
+    status->immortal = true;
     EXPECT_FALSE(WalkHorseTo({0, 0, 160}, 1, 40)) << "the walls stop it short";
     const Vec3 at = horse.transform().position();
     EXPECT_GT(at.z, 80) << "through the gate and over the meadow";

@@ -178,13 +178,17 @@ TEST_F(FreeModeTest, AFallenEnemyComesBackAtASpawnPoint) {
     RunFrames(2);
     GameObject& wolf = Get("hillAnimals/Wolf");
     const int level = wolf.GetComponent<combat::Status>()->level;
+    const int expToLevel = HorseStatus().maxExp;  // a fresh horse's first level
     const std::size_t before = Enemies().size();
     wolf.GetComponent<combat::Status>()->OnDamage(100000, 0);
     RunFrames(2);
     GameObject* remains = e.Find("EnemyRemains");
     ASSERT_NE(remains, nullptr);
     EXPECT_NE(remains->GetComponent<combat::RespawnMonsterC>(), nullptr);
-    EXPECT_EQ(HorseStatus().exp, FreeEnemies::kExpPerLevel * level) << "the win teaches the horse";
+    // The win teaches the horse: the wolf's experience, and a new level once it reaches the first.
+    const int earned = FreeEnemies::kExpPerLevel * level;
+    EXPECT_EQ(HorseStatus().level, earned >= expToLevel ? 2 : 1);
+    EXPECT_EQ(HorseStatus().exp, earned >= expToLevel ? earned - expToLevel : earned);
     EXPECT_EQ(Enemies().size(), before - 1);
     RunFor(3.5f);
     ASSERT_EQ(Enemies().size(), before);
