@@ -64,11 +64,13 @@ Notice AddNotice(GameObject& canvas, const char* name, Rect at, Named line, Name
 
 void BuildInfo(GameObject& canvas) {
     ui::Image& info = AddPicture(canvas, "infoButton", "panel", kInfo, {0, 0, 0, 0.25f});
-    auto [panel, close] = AddNotice(
+    const Notice notice = AddNotice(
         canvas, "infoPanel", kInfoPanel,
         {"infoText", "Stick: walk.  Kick: fight.  [E]: talk and check."}, {"closeInfo", "OK"});
+    GameObject& panel = notice.panel;
     ui::Button& open = AddButton(info.gameObject(), "showInfo", "?", kInfo);
-    for (const auto& [button, shown] : {std::pair{&open, true}, std::pair{&close, false}}) {
+    for (const auto& [button, show] : {std::pair{&open, true}, std::pair{&notice.button, false}}) {
+        const bool shown = show;  // a plain copy: lambdas cannot capture a structured binding
         button->onClick.AddListener(*panel.GetComponent<ui::Image>(),
                                     [p = Handle<GameObject>(panel), shown] {
                                         if (p)
@@ -102,9 +104,11 @@ void BuildFreeTutorial(SceneBuild& build) {
             {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
     BuildInfo(canvas);
 
-    auto [box, go] = AddNotice(canvas, "TutorialBox", kTutorialBox,
-                               {"tutorialText", "Have a look at what just appeared."},
-                               {"tutorialContinue", "Continue"});
+    const Notice tutorialBox = AddNotice(canvas, "TutorialBox", kTutorialBox,
+                                         {"tutorialText", "Have a look at what just appeared."},
+                                         {"tutorialContinue", "Continue"});
+    GameObject& box = tutorialBox.panel;
+    ui::Button& go = tutorialBox.button;
     build.OnClick(go, "/TutorialCanvas", &tutorial::TutorialScript::Run);
 
     canvas.AddComponentWith<tutorial::TutorialScript>([&](tutorial::TutorialScript& t) {
