@@ -136,7 +136,7 @@ graphics::MeshRef SkinBuilder::Build(std::string name) const {
         mesh->SetTriangles(triangles_[s], static_cast<int>(s));
     std::vector<graphics::Mat4> bindposes;
     bindposes.reserve(skeleton_.size());
-    for (const BoneSpec& bone : skeleton_)
+    for (const BonePlace& bone : skeleton_)
         bindposes.push_back(graphics::Mat4::Translation(bone.at * -1));
     mesh->SetSkin(weights_, std::move(bindposes));
     return mesh;
@@ -146,12 +146,12 @@ std::vector<engine::Handle<engine::GameObject>> AddBones(engine::GameObject& roo
                                                          const Skeleton& skeleton) {
     std::vector<engine::GameObject*> made;
     std::vector<engine::Handle<engine::GameObject>> bones;
-    for (const BoneSpec& spec : skeleton) {
-        const bool top = spec.parent < 0;
-        engine::GameObject& parent = top ? root : *made[static_cast<std::size_t>(spec.parent)];
-        const Vec3 from = top ? Vec3{0, 0, 0} : skeleton[static_cast<std::size_t>(spec.parent)].at;
-        engine::GameObject& bone = root.engine().CreateObject(spec.name, &parent.transform());
-        bone.transform().SetLocalPosition(spec.at - from);
+    for (const BonePlace& place : skeleton) {
+        const bool top = place.parent < 0;
+        engine::GameObject& parent = top ? root : *made[static_cast<std::size_t>(place.parent)];
+        const Vec3 from = top ? Vec3{0, 0, 0} : skeleton[static_cast<std::size_t>(place.parent)].at;
+        engine::GameObject& bone = root.engine().CreateObject(place.name, &parent.transform());
+        bone.transform().SetLocalPosition(place.at - from);
         made.push_back(&bone);
         bones.emplace_back(bone);
     }
@@ -175,8 +175,8 @@ std::vector<engine::Handle<engine::GameObject>> FindBones(engine::GameObject& ro
     engine::GameObject* top = skeleton.empty() ? nullptr : FindBelow(root, skeleton[0].name);
     if (!top)
         return {};
-    for (const BoneSpec& spec : skeleton) {
-        engine::GameObject* bone = spec.name == top->name() ? top : FindBelow(*top, spec.name);
+    for (const BonePlace& place : skeleton) {
+        engine::GameObject* bone = place.name == top->name() ? top : FindBelow(*top, place.name);
         if (!bone)
             return {};
         bones.emplace_back(*bone);

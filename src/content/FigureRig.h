@@ -19,13 +19,14 @@
 
 namespace content {
 
-struct BoneSpec {
+// One bone of a skeleton: its name, its parent and where it rests.
+struct BonePlace {
     std::string name;
     int parent = -1;  // an earlier bone, or -1 for the skeleton's root
     engine::Vec3 at;  // rest position in the figure's frame
 };
 
-using Skeleton = std::vector<BoneSpec>;
+using Skeleton = std::vector<BonePlace>;
 
 // One cross-section of a tube: an ellipse `halfWidth` across and `halfHeight` the other way,
 // square to the tube's path. Its vertices follow `bone`, or `bone` and `blendBone` mixed by
