@@ -1,6 +1,6 @@
 // [SECTION] the layout: the land, the farm, the jungle, the water
 // [SECTION] the looks
-// [SECTION] pieces: solid boxes, fences, trees
+// [SECTION] pieces: fenced outlines, jungle trees
 // [SECTION] the ground and the hills
 // [SECTION] the farm
 // [SECTION] the jungle and the meadow's trees
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "CountryMeshes.h"
+#include "CountryPieces.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
@@ -60,8 +61,8 @@ constexpr float kJungleWest = 52, kJungleSouth = -76, kJungleNorth = 84;
 constexpr float kJungleStep = 6;
 constexpr float kJunglePathHalfWidth = 4;
 
-constexpr Vec3 kLake{-68, 0, -58};
-constexpr float kLakeRadius = 20;
+constexpr Vec3 kLake = CountryLake::kCentre;
+constexpr float kLakeRadius = CountryLake::kRadius;
 constexpr float kShore = 5;
 // Out of the lake to the west, through the hills.
 constexpr std::array<Vec2, 4> kRiver{{{-68, -58}, {-95, -70}, {-130, -72}, {-180, -95}}};
@@ -73,10 +74,10 @@ struct CountryLook {
     graphics::MaterialRef grass;
     graphics::MaterialRef hillGrass = PlainMaterial("HillGrass", {0.42f, 0.58f, 0.26f, 1});
     graphics::MaterialRef jungleFloor = PlainMaterial("JungleFloor", {0.20f, 0.38f, 0.16f, 1});
-    graphics::MaterialRef sand = PlainMaterial("Sand", {0.86f, 0.80f, 0.58f, 1});
-    graphics::MaterialRef water = PlainMaterial("Water", {0.22f, 0.46f, 0.78f, 1});
+    graphics::MaterialRef sand;
+    graphics::MaterialRef water;
     graphics::MaterialRef dirt = PlainMaterial("Path", {0.62f, 0.50f, 0.34f, 1});
-    graphics::MaterialRef fence = PlainMaterial("FenceWood", {0.70f, 0.56f, 0.38f, 1});
+    graphics::MaterialRef fence;
     graphics::MaterialRef houseWall = PlainMaterial("HouseWall", {0.93f, 0.89f, 0.80f, 1});
     graphics::MaterialRef roof = PlainMaterial("Roof", {0.62f, 0.22f, 0.16f, 1});
     graphics::MaterialRef stableWall = PlainMaterial("StableWall", {0.66f, 0.20f, 0.14f, 1});
@@ -84,8 +85,8 @@ struct CountryLook {
     graphics::MaterialRef trim = PlainMaterial("Trim", {0.97f, 0.97f, 0.95f, 1});
     graphics::MaterialRef door = PlainMaterial("Door", {0.30f, 0.20f, 0.12f, 1});
     graphics::MaterialRef window = PlainMaterial("Window", {0.55f, 0.75f, 0.90f, 1});
-    graphics::MaterialRef bark = PlainMaterial("Bark", {0.40f, 0.27f, 0.15f, 1});
-    graphics::MaterialRef leaves = PlainMaterial("Leaves", {0.28f, 0.55f, 0.20f, 1});
+    graphics::MaterialRef bark;
+    graphics::MaterialRef leaves;
     graphics::MaterialRef jungleBark = PlainMaterial("JungleBark", {0.33f, 0.28f, 0.20f, 1});
     graphics::MaterialRef jungleLeaves = PlainMaterial("JungleLeaves", {0.10f, 0.36f, 0.18f, 1});
     graphics::MaterialRef hay;
@@ -112,44 +113,9 @@ float DistanceToRiver(Vec2 p) {
 
 // [SECTION] pieces ----------------------------------------------------------------------------
 
-// A collider only: what the horse bumps into where a merged mesh shows the thing.
-void AddSolid(GameObject& parent, std::string name, Vec3 center, Vec3 size, float yaw = 0) {
-    GameObject& solid = AddChild(parent, std::move(name));
-    solid.transform().SetPosition(center);
-    solid.transform().SetEulerAngles({0, yaw, 0});
-    AddBox(solid, {.size = size});
-}
-
-struct Shapes {
-    graphics::MeshRef cube = Primitives::Box(Vec3::One());
-    graphics::MeshRef trunk = Primitives::Cylinder(0.5f, 1, 6);
-    graphics::MeshRef crown = Primitives::Sphere(1, 6);
-    graphics::MeshRef frond = Primitives::Cone(1, 1, 7);
-    graphics::MeshRef bale = Primitives::Cylinder(0.7f, 1.2f, 8);
-};
-
-// A rail fence from a to b on the ground: posts every 2.5 m and two rails, merged into `look`;
-// one thin collider along it.
-void AddFenceRun(GameObject& parent, MeshBatch& look, const Shapes& shapes, Vec2 a, Vec2 b) {
-    const Vec2 d = b - a;
-    const float length = d.Length();
-    if (length <= 0)
-        return;
-    const float yaw = engine::SegmentYaw(a, b);
-    const int posts = std::max(1, static_cast<int>(std::ceil(length / 2.5f)));
-    for (int i = 0; i <= posts; ++i) {
-        const Vec2 p = a + d * (static_cast<float>(i) / static_cast<float>(posts));
-        look.Add(*shapes.cube, {p.x, 0.65f, p.y}, yaw, {0.2f, 1.3f, 0.2f});
-    }
-    const Vec2 mid = a + d * 0.5f;
-    for (const float y : {0.55f, 1.05f})
-        look.Add(*shapes.cube, {mid.x, y, mid.y}, yaw, {0.08f, 0.14f, length});
-    AddSolid(parent, "FenceRail", {mid.x, 0.7f, mid.y}, {0.3f, 1.4f, length}, yaw);
-}
-
 // A fence along a closed outline of corners, leaving a gap of `gates[i].y` metres centred
 // `gates[i].x` metres along side i (none where the width is 0).
-void AddFencedOutline(GameObject& parent, MeshBatch& look, const Shapes& shapes,
+void AddFencedOutline(GameObject& parent, MeshBatch& look, const CountryShapes& shapes,
                       std::span<const Vec2> corners, std::span<const Vec2> gates) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 a = corners[i];
@@ -165,35 +131,13 @@ void AddFencedOutline(GameObject& parent, MeshBatch& look, const Shapes& shapes,
     }
 }
 
-// A flat strip on the ground from a to b, `width` wide, overlapping its ends by half its width so
-// that strips meeting at a corner leave no gap.
-void AddStrip(MeshBatch& batch, const Shapes& shapes, Vec2 a, Vec2 b, float width, float top) {
-    const Vec2 mid = a + (b - a) * 0.5f;
-    batch.Add(*shapes.cube, {mid.x, top / 2, mid.y}, engine::SegmentYaw(a, b),
-              {width, top, (b - a).Length() + width});
-}
-
-// A broadleaf tree of the farm and the meadow: a short trunk and a round low-poly crown.
-void AddFarmTree(MeshBatch& batch, const Shapes& shapes, Vec3 at, float size) {
-    batch.Add(*shapes.trunk, at + Vec3{0, 1.4f * size, 0}, 0, Vec3{0.6f, 2.8f, 0.6f} * size, 0);
-    batch.Add(*shapes.crown, at + Vec3{0, 3.8f * size, 0}, at.x * 7, Vec3{2.2f, 1.9f, 2.2f} * size,
-              1);
-}
-
 // A jungle tree: tall and thin, with two flat, wide crowns of dark leaves.
-void AddJungleTree(MeshBatch& batch, const Shapes& shapes, Vec3 at, float size) {
+void AddJungleTree(MeshBatch& batch, const CountryShapes& shapes, Vec3 at, float size) {
     batch.Add(*shapes.trunk, at + Vec3{0, 4.5f * size, 0}, 0, Vec3{0.45f, 9, 0.45f} * size, 0);
     batch.Add(*shapes.frond, at + Vec3{0, 9.2f * size, 0}, at.z * 11, Vec3{3.4f, 1.4f, 3.4f} * size,
               1);
     batch.Add(*shapes.frond, at + Vec3{0, 7.0f * size, 0}, at.x * 13, Vec3{2.6f, 1.2f, 2.6f} * size,
               1);
-}
-
-GameObject& AddBatch(GameObject& parent, std::string name, const MeshBatch& batch,
-                     std::vector<graphics::MaterialRef> materials) {
-    GameObject& object = AddChild(parent, name);
-    AddMeshShape(object, batch.Build(std::move(name)), std::move(materials));
-    return object;
 }
 
 // [SECTION] the ground and the hills ----------------------------------------------------------
@@ -306,7 +250,7 @@ void AddHouse(GameObject& farm, const CountryLook& look) {
 
 // The stable: red walls, a grey roof, a wide dark doorway with white trim towards the yard, and
 // hay bales by the door.
-void AddStable(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
+void AddStable(GameObject& farm, const CountryLook& look, const CountryShapes& shapes) {
     const Vec3 s = kStableSize;
     GameObject& stable = AddBuilding(farm, "FarmStable", kStable, s, look.stableWall,
                                      look.stableRoof, 2.5f, {1, 0.6f});
@@ -326,7 +270,7 @@ void AddStable(GameObject& farm, const CountryLook& look, const Shapes& shapes) 
 }
 
 // The pen beside the stable: a rail fence with its gate towards the yard, a trough and hay.
-void AddPen(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
+void AddPen(GameObject& farm, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& pen = AddChild(farm, "FarmPen");
     const float w = kPenSize.x / 2, d = kPenSize.y / 2;
     const std::array<Vec2, 4> corners{{{kPen.x - w, kPen.z - d},
@@ -347,7 +291,7 @@ void AddPen(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
 }
 
 // The yard's fence, with its gates.
-void AddYardFence(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
+void AddYardFence(GameObject& farm, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& fence = AddChild(farm, "FarmFence");
     const std::array<Vec2, 4> corners{{{kYardWest, kYardSouth},
                                        {kYardWest, kYardNorth},
@@ -364,7 +308,7 @@ void AddYardFence(GameObject& farm, const CountryLook& look, const Shapes& shape
 
 // Trodden paths, drawn on the grass: from the yard's crossing to the buildings and the gates,
 // on to the lake and into the jungle.
-void AddPaths(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
+void AddPaths(GameObject& farm, const CountryLook& look, const CountryShapes& shapes) {
     constexpr Vec2 kCrossing{-22, 8};
     struct Way {
         Vec2 from, to;
@@ -388,7 +332,7 @@ void AddPaths(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
 }
 
 // Trees in the yard's corners, off the play area, each trunk solid.
-void AddYardTrees(GameObject& farm, const CountryLook& look, const Shapes& shapes) {
+void AddYardTrees(GameObject& farm, const CountryLook& look, const CountryShapes& shapes) {
     constexpr std::array<Vec2, 14> kSpots{{{-44, 46},
                                            {-26, 50},
                                            {-12, 50},
@@ -413,7 +357,7 @@ void AddYardTrees(GameObject& farm, const CountryLook& look, const Shapes& shape
     AddBatch(trees, "Trees", batch, {look.bark, look.leaves});
 }
 
-void AddFarm(GameObject& root, const CountryLook& look, const Shapes& shapes) {
+void AddFarm(GameObject& root, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& farm = AddChild(root, "Farm");
     AddHouse(farm, look);
     AddStable(farm, look, shapes);
@@ -427,7 +371,7 @@ void AddFarm(GameObject& root, const CountryLook& look, const Shapes& shapes) {
 
 // Dense rows of tall trees, each a little off its grid point; the path from the east gate runs
 // through a clearing.
-void AddJungle(GameObject& root, const CountryLook& look, const Shapes& shapes) {
+void AddJungle(GameObject& root, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& jungle = AddChild(root, "Jungle");
     MeshBatch batch;
     int i = 0;
@@ -455,7 +399,7 @@ bool OnOpenMeadow(Vec2 p) {
 }
 
 // Broadleaf trees scattered over the meadow between the yard and the walls.
-void AddMeadowTrees(GameObject& root, const CountryLook& look, const Shapes& shapes) {
+void AddMeadowTrees(GameObject& root, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& trees = AddChild(root, "MeadowTrees");
     MeshBatch batch;
     for (int i = 0; i < 90; ++i) {
@@ -473,10 +417,11 @@ void AddMeadowTrees(GameObject& root, const CountryLook& look, const Shapes& sha
 
 // The lake and its river lie on the ground: the horse wades through them on the ground's
 // collider, hooves under the surface.
-void AddWater(GameObject& root, const CountryLook& look, const Shapes& shapes) {
+void AddWater(GameObject& root, const CountryLook& look, const CountryShapes& shapes) {
     GameObject& water = AddChild(root, "Water");
-    AddShapeChild(water, "BigLake", kLake + Vec3{0, 0.06f, 0},
-                  Primitives::Cylinder(kLakeRadius, 0.08f, 18), look.water);
+    constexpr float kDepth = 0.08f;
+    AddShapeChild(water, "BigLake", kLake + Vec3{0, CountryLake::kSurface - kDepth / 2, 0},
+                  Primitives::Cylinder(kLakeRadius, kDepth, 18), look.water);
     MeshBatch river;
     // A little under the lake's surface, so that the lake shows where they meet.
     for (std::size_t i = 0; i + 1 < kRiver.size(); ++i)
@@ -492,7 +437,12 @@ void BuildCountryside(SceneBuild& build, const WorldLook& world) {
     look.grass = world.grass;
     look.hay = world.hay;
     look.rock = world.rock;
-    const Shapes shapes;
+    look.sand = world.sand;
+    look.water = world.water;
+    look.fence = world.wood;
+    look.bark = world.bark;
+    look.leaves = world.leaves;
+    const CountryShapes shapes;
     ShapeTheGround(build, look);
     GameObject& root = engine.CreateObject("Countryside");
     AddWorldEdge(root);

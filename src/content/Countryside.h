@@ -14,6 +14,13 @@
 
 namespace content {
 
+// The lake south-west of the farm: a disc of water lying on the ground, which the horse wades.
+struct CountryLake {
+    static constexpr engine::Vec3 kCentre{-68, 0, -58};
+    static constexpr float kRadius = 20;
+    static constexpr float kSurface = 0.1f;  // the water's top, above the ground's
+};
+
 // Builds everything under one object "Countryside"; the scene's "Ground" is reshaped when the
 // build wires its references, wherever in the build it was made.
 void BuildCountryside(SceneBuild& build, const WorldLook& look);

@@ -1,6 +1,5 @@
 // [SECTION] the quests
 // [SECTION] who says what
-// [SECTION] the dialogue box and the quest log
 // [SECTION] the givers
 // [SECTION] what is counted
 #include "FreeStory.h"
@@ -13,21 +12,16 @@
 #include "HorseFigure.h"
 #include "MeshShape.h"
 #include "SceneWidgets.h"
-#include "TriggerVolume.h"
+#include "StoryParts.h"
 #include "WorldPaths.h"
-#include "freemode/AnimateText.h"
 #include "freemode/CondtionQuestClient.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/QuestClientEV.h"
 #include "freemode/QuestTriggerEV.h"
-#include "freemode/QuestUiCanvasC.h"
 #include "graphics/Primitives.h"
-#include "kit/EventActivator.h"
 #include "kit/EventSetting.h"
-#include "kit/QuestCounter.h"
 #include "kit/QuestData.h"
 #include "kit/QuestProgress.h"
-#include "ui/Text.h"
 
 namespace content {
 
@@ -35,16 +29,14 @@ namespace {
 
 using engine::GameObject;
 using engine::Handle;
-using engine::Rect;
 using engine::Vec3;
-using Pages = std::vector<kit::TextDialogue>;
 using Quest = FreeStory::Quest;
 
 // [SECTION] the quests -------------------------------------------------------------------------
 
 std::vector<kit::QuestEntry> Quests() {
     using Item = FreeHorse::Item;
-    std::vector<kit::QuestEntry> quests(Quest::kFriend + 1);
+    std::vector<kit::QuestEntry> quests(Quest::kOldJetty + 1);
     quests[Quest::kWolves] = {.questName = "Wolves at the pen",
                               .description = "Drive off three wolves from below the hills",
                               .finishProgress = 3,
@@ -99,22 +91,20 @@ std::vector<kit::QuestEntry> Quests() {
                                    .rewardCash = 10,
                                    .rewardExp = 20};
     quests[Quest::kFriend] = {.questName = "A friend across the lake",
-                              .description = "Visit the old friend across the lake",
-                              .finishProgress = 1,
+                              .description = "Gather three reed bundles for the old friend's roof",
+                              .finishProgress = 3,
                               .rewardCash = 50,
                               .rewardExp = 80};
+    quests[Quest::kOldJetty] = {.questName = "The old jetty",
+                                .description = "Walk out to the old jetty at the end of the shore",
+                                .finishProgress = 1,
+                                .rewardCash = 40,
+                                .rewardExp = 60,
+                                .rewardItemID = {Item::kCarrot}};
     return quests;
 }
 
 // [SECTION] who says what ----------------------------------------------------------------------
-
-// What a giver says when it offers its quest, while it runs, when it is handed in, and after.
-struct Talks {
-    Pages talking;
-    Pages ongoing;
-    Pages finish;
-    Pages already;
-};
 
 // A quest giver standing alone on its volume.
 struct Giver {
@@ -220,139 +210,14 @@ const Talks kStallionTalks = {
                 {"She was last seen by the east fence,", "looking out at the jungle. Find her."}},
     .ongoing = {{"By the east fence. Hurry."}},
     .finish = {{"You found her! She is home with your mother."},
-               {"There is an old friend of ours", "across the lake. Go and see him some day."}},
+               {"Our old friend Bramble lives across the lake.",
+                "The raft at the shore will carry you over."}},
     .already = {{"Our family is whole again, thanks to you."}}};
 
 // Where the lost foal comes home to, by her mother.
 constexpr Vec3 kFoalHome{-27, 0, 7};
 
-// [SECTION] the dialogue box and the quest log -------------------------------------------------
-
-// What every dialogue step speaks through.
-struct Speech {
-    Handle<GameObject> box;
-    Handle<kit::DialogueText> text;
-    Handle<ui::Text> speaker;
-};
-
-constexpr Rect kDialogueBox{.x = 290, .y = 470, .width = 700, .height = 170};
-
-Speech BuildDialogueBox(GameObject& canvas) {
-    GameObject& box = AddPanel(canvas.engine(), &canvas,
-                               {.name = "dialogueBox", .rect = kDialogueBox, .active = false});
-    ui::Text& speaker =
-        AddText(box, "speakerText", "",
-                {.x = kDialogueBox.x + 20, .y = kDialogueBox.y + 10, .width = 300, .height = 34});
-    speaker.style = {.fontSize = 24, .color = MenuColors::kBar};
-    // Texts are drawn at half their rectangle's height and centred in it: a short rectangle in
-    // the middle of the box, which the page's lines spread over, one under the other.
-    ui::Text& text = AddText(box, "dialogueText", "",
-                             {.x = kDialogueBox.x + 20,
-                              .y = kDialogueBox.y + 93,
-                              .width = kDialogueBox.width - 40,
-                              .height = 44});
-    text.style = {.fontSize = 22};
-    auto& typewriter = text.gameObject().AddComponentWith<freemode::AnimateText>(
-        [&](freemode::AnimateText& a) { a.textUI = Handle<ui::Text>(text); });
-    return {Handle<GameObject>(box), Handle<kit::DialogueText>(typewriter),
-            Handle<ui::Text>(speaker)};
-}
-
-constexpr Rect kLog{.x = 240, .y = 80, .width = 800, .height = 560};
-constexpr float kRowTop = 150, kRowHeight = 78;
-
-void BuildQuestLog(SceneBuild& build, GameObject& canvas) {
-    GameObject& window =
-        AddPanel(build.engine(), &canvas, {.name = "questLog", .rect = kLog, .active = false});
-    AddText(window, "questLogTitle", "Quests", {.x = 260, .y = 90, .width = 300, .height = 50})
-        .style = {.fontSize = 30, .color = MenuColors::kBar};
-    auto& log = window.AddComponentWith<freemode::QuestUiCanvasC>(
-        [&](freemode::QuestUiCanvasC& q) { build.Link(q, "database", q.database, "/Database"); });
-    for (int i = 0; i < freemode::QuestUiCanvasC::kRows; ++i) {
-        const std::string row = std::to_string(i);
-        const float y = kRowTop + kRowHeight * static_cast<float>(i);
-        ui::Text& name =
-            AddText(window, "questName" + row, "", {.x = 270, .y = y, .width = 560, .height = 30});
-        name.style = {.fontSize = 20};
-        ui::Text& description = AddText(window, "questDescription" + row, "",
-                                        {.x = 270, .y = y + 32, .width = 560, .height = 30});
-        description.style = {.fontSize = 16, .color = {0.85f, 0.90f, 0.80f, 1}};
-        ui::Button& cancel = AddButton(window, "cancelButton" + row, "Cancel",
-                                       {.x = 880, .y = y + 8, .width = 120, .height = 50});
-        log.questName[i] = Handle<ui::Text>(name);
-        log.questDescription[i] = Handle<ui::Text>(description);
-        log.cancelButton[i] = Handle<GameObject>(cancel.gameObject());
-        build.OnClick<freemode::QuestUiCanvasC>(
-            cancel, "/StoryCanvas/questLog", [i](freemode::QuestUiCanvasC& q) { q.CancelRow(i); });
-    }
-    GameObject& pages = AddChild(window, "pagePanel");
-    build.OnClick(
-        AddButton(pages, "previousPage", "<", {.x = 300, .y = 570, .width = 120, .height = 50}),
-        "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::PreviousPage);
-    ui::Text& page =
-        AddText(pages, "pageText", "1", {.x = 580, .y = 570, .width = 120, .height = 50});
-    build.OnClick(
-        AddButton(pages, "nextPage", ">", {.x = 860, .y = 570, .width = 120, .height = 50}),
-        "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::NextPage);
-    log.pagePanel = Handle<GameObject>(pages);
-    log.pageText = Handle<ui::Text>(page);
-    build.OnClick(AddButton(window, "closeQuestLog", "Close",
-                            {.x = 880, .y = 90, .width = 120, .height = 44}),
-                  "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::CloseMenu);
-    // Beside the pause button: opening the log holds the world as the pause does. On a faint
-    // backing, the panel the guided tutorial reveals.
-    constexpr Rect kMenu{.x = 840, .y = 20, .width = 110, .height = 60};
-    ui::Image& menu = AddPicture(
-        canvas, "panel", "panel",
-        {.x = kMenu.x - 4, .y = kMenu.y - 4, .width = kMenu.width + 8, .height = kMenu.height + 8},
-        {0, 0, 0, 0.25f});
-    build.OnClick(AddButton(menu.gameObject(), "questLogButton", "Quests", kMenu),
-                  "/StoryCanvas/questLog", &freemode::QuestUiCanvasC::OpenMenu);
-}
-
 // [SECTION] the givers -------------------------------------------------------------------------
-
-// An event of the kit started by a giver: one dialogue step of `pages` spoken by `speaker`.
-Handle<kit::EventActivator> Talk(GameObject& parent, const char* field, const char* speaker,
-                                 const Pages& pages, const Speech& box) {
-    GameObject& holder = AddChild(parent, field);
-    auto& event = holder.AddComponentWith<kit::EventActivator>(
-        [](kit::EventActivator& a) { a.activation = kit::EventActivator::Activation::Call; });
-    holder.AddComponentWith<kit::EventSetting>([&](kit::EventSetting& s) {
-        s.eventType = kit::EventSetting::EventType::Dialogue;
-        s.pages = pages;
-        s.speakerName = speaker;
-        s.dialogueBox = box.box;
-        s.dialogueText = box.text;
-        s.speakerText = box.speaker;
-    });
-    return Handle<kit::EventActivator>(event);
-}
-
-// The giver of one quest on `holder`, with its four talks as children named after their fields.
-freemode::QuestClientEV& AddQuestClient(SceneBuild& build, GameObject& holder, const char* speaker,
-                                        int quest, const Talks& talks, const Speech& box,
-                                        bool standAlone) {
-    auto& giver = holder.AddComponentWith<freemode::QuestClientEV>([&](freemode::QuestClientEV& q) {
-        q.questId = quest;
-        q.trigger = standAlone;
-        build.Link(q, "questData", q.questData, "/Database");
-        q.talkingEvent = Talk(holder, "talkingEvent", speaker, talks.talking, box);
-        q.ongoingQuestEvent = Talk(holder, "ongoingQuestEvent", speaker, talks.ongoing, box);
-        q.finishQuestEvent = Talk(holder, "finishQuestEvent", speaker, talks.finish, box);
-        q.alreadyFinishQuestEvent =
-            Talk(holder, "alreadyFinishQuestEvent", speaker, talks.already, box);
-    });
-    return giver;
-}
-
-// A character of the farm standing on its volume, drawn as a horse or as a plain figure.
-GameObject& PlaceCharacter(engine::Engine& engine, const char* name, Vec3 at) {
-    GameObject& who = engine.CreateObject(name);
-    who.transform().SetPosition(at);
-    AddBox(who, {.size = {5, 2, 5}, .center = {0, 1, 0}, .trigger = true});
-    return who;
-}
 
 void AddFigure(GameObject& who, const std::string& name) {
     static const CreatureLook sheep = CreatureLook::Sheep();
@@ -360,12 +225,7 @@ void AddFigure(GameObject& who, const std::string& name) {
         AddShapeChild(who, "Figure", {}, sheep.figure, sheep.paint);
         return;
     }
-    struct Paint {
-        const char* name;
-        engine::Color color;
-        Vec3 size;
-    };
-    constexpr Paint kPaints[] = {
+    constexpr AnimalPaint kPaints[] = {
         {"Hen", {0.95f, 0.92f, 0.85f, 1}, {0.4f, 0.5f, 0.5f}},
         {"Goat", {0.80f, 0.78f, 0.72f, 1}, {0.6f, 0.9f, 1.2f}},
         {"Pig", {0.96f, 0.70f, 0.70f, 1}, {0.8f, 0.8f, 1.4f}},
@@ -373,13 +233,9 @@ void AddFigure(GameObject& who, const std::string& name) {
         {"Donkey", {0.55f, 0.52f, 0.50f, 1}, {0.9f, 1.3f, 1.8f}},
         {"Sheepdog", {0.25f, 0.20f, 0.18f, 1}, {0.5f, 0.7f, 1.0f}},
     };
-    for (const Paint& paint : kPaints) {
-        if (name != paint.name)
-            continue;
-        AddShapeChild(who, "Figure", {0, paint.size.y / 2, 0},
-                      graphics::Primitives::Box(paint.size),
-                      PlainMaterial(std::string(paint.name) + "Coat", paint.color));
-        return;
+    for (const AnimalPaint& paint : kPaints) {
+        if (name == paint.name)
+            AddPlainFigure(who, paint);
     }
 }
 
@@ -442,13 +298,6 @@ void BuildGivers(SceneBuild& build, const WorldLook& look, const engine::Templat
 
 // [SECTION] what is counted --------------------------------------------------------------------
 
-// Things to collect (they go once counted) and places to reach.
-struct Counted {
-    const char* name;
-    int quest;
-    bool collected;
-    std::initializer_list<Vec3> places;
-};
 const Counted kCounted[] = {
     {"LostHayBale", Quest::kHayBales, true, {{12, 0, -14}, {20, 0, 6}, {-16, 0, -24}, {24, 0, 24}}},
     {"PenGate", Quest::kBalesToPen, false, {{-26, 0, -16}}},
@@ -459,27 +308,6 @@ const Counted kCounted[] = {
     {"CalfMeadow", Quest::kCowsCalf, false, {{40, 0, 40}}},
     {"LostShoe", Quest::kDonkeysShoe, true, {{16, 0, -34}}},
 };
-
-void BuildCounted(engine::Engine& engine, const WorldLook& look) {
-    const graphics::MaterialRef sign = PlainMaterial("QuestSign", {0.95f, 0.85f, 0.30f, 1});
-    for (const Counted& counted : kCounted) {
-        for (const Vec3 at : counted.places) {
-            GameObject& thing = engine.CreateObject(counted.name);
-            thing.transform().SetPosition(at);
-            AddBox(thing, {.size = {4, 2, 4}, .center = {0, 1, 0}, .trigger = true});
-            thing.AddComponentWith<kit::QuestCounter>([&](kit::QuestCounter& c) {
-                c.questId = counted.quest;
-                c.removeWhenCounted = counted.collected;
-            });
-            if (counted.collected)
-                AddShapeChild(thing, "Look", {0, 0.4f, 0},
-                              graphics::Primitives::Box({0.8f, 0.8f, 0.8f}), look.hay);
-            else
-                AddShapeChild(thing, "Look", {0, 1, 0}, graphics::Primitives::Cylinder(0.1f, 2),
-                              sign);
-        }
-    }
-}
 
 }  // namespace
 
@@ -495,17 +323,20 @@ int FreeStory::KillQuestOf(EnemyKind kind) {
     return 0;
 }
 
-void FreeStory::Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure) {
+void FreeStory::BuildQuestTable(SceneBuild& build) {
     build.Then<kit::QuestData>("the free-mode story", "questData", "/Database",
                                [](kit::QuestData& table) { table.questData = Quests(); });
+}
+
+void FreeStory::Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure) {
+    BuildQuestTable(build);
     build.Then<kit::QuestProgress>(
         "the free-mode story", "questSlot", WorldPaths::kHorse,
         [](kit::QuestProgress& log) { log.questSlot = std::vector<int>(kLogSlots); });
-    GameObject& canvas = AddCanvas(build.engine(), "StoryCanvas");
-    const Speech box = BuildDialogueBox(canvas);
-    BuildQuestLog(build, canvas);
+    const Speech box = BuildStoryCanvas(build);
     BuildGivers(build, look, figure, box);
-    BuildCounted(build.engine(), look);
+    BuildCounted(build.engine(), kCounted,
+                 {.thing = graphics::Primitives::Box({0.8f, 0.8f, 0.8f}), .paint = look.hay});
 }
 
 }  // namespace content

@@ -6,7 +6,8 @@
 // horse's father at the foot of the hills talks only once the hay is in the pen, and sends the
 // horse after its lost sister, who comes home to the stable once found (a story variable); the
 // ewe wants the foxes by the lake chased off, as often as they come back; the hen, the goat, the
-// pig, the cow and the donkey each have a small errand. A friend waits across the lake.
+// pig, the cow and the donkey each have a small errand. A friend waits across the lake (his
+// quests are in the table here; he stands on the far shore, FarShore.h).
 #pragma once
 
 #include "FreeEnemies.h"
@@ -21,7 +22,7 @@ struct FreeStory {
     struct Quest {
         static constexpr int kWolves = 1, kHayBales = 2, kBalesToPen = 3, kLostFoal = 4, kFoxes = 5,
                              kEggs = 6, kGoatsBell = 7, kPigsApples = 8, kCowsCalf = 9,
-                             kDonkeysShoe = 10, kFriend = 11;
+                             kDonkeysShoe = 10, kFriend = 11, kOldJetty = 12;
     };
     // The story variable set when the lost foal is home.
     static constexpr int kFoalHomeVar = 1;
@@ -30,6 +31,9 @@ struct FreeStory {
 
     // The quest an enemy of this kind counts towards when it falls (0: none).
     static int KillQuestOf(EnemyKind kind);
+
+    // The story's quest table, every map's, on the scene's "/Database" once the build wires.
+    static void BuildQuestTable(SceneBuild& build);
 
     // The givers, the things to collect and the places to reach, the dialogue box and the quest
     // log window with its HUD button; the quest table and the horse's log size. After the HUD

@@ -21,6 +21,11 @@ WorldLook WorldLook::Make() {
         .hay = PlainMaterial("Hay", {0.86f, 0.74f, 0.36f, 1}),
         .marker = PlainMaterial("Marker", {0.95f, 0.35f, 0.25f, 1}),
         .sky = PlainMaterial("Sky", {0.58f, 0.76f, 0.95f, 1}),
+        .water = PlainMaterial("Water", {0.22f, 0.46f, 0.78f, 1}),
+        .sand = PlainMaterial("Sand", {0.86f, 0.80f, 0.58f, 1}),
+        .wood = PlainMaterial("FenceWood", {0.70f, 0.56f, 0.38f, 1}),
+        .bark = PlainMaterial("Bark", {0.40f, 0.27f, 0.15f, 1}),
+        .leaves = PlainMaterial("Leaves", {0.28f, 0.55f, 0.20f, 1}),
     };
 }
 

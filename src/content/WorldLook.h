@@ -17,6 +17,12 @@ struct WorldLook {
     graphics::MaterialRef hay;       // the feeding spot
     graphics::MaterialRef marker;    // what spins over it, and the foal's posts
     graphics::MaterialRef sky;
+    // The countryside's water, its shores and its wood, which every map of it shares.
+    graphics::MaterialRef water;
+    graphics::MaterialRef sand;
+    graphics::MaterialRef wood;    // fences, planks
+    graphics::MaterialRef bark;    // broadleaf trunks
+    graphics::MaterialRef leaves;  // broadleaf crowns
 
     // Fresh materials, one set per scene build.
     static WorldLook Make();
