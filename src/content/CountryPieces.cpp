@@ -22,11 +22,12 @@ CountryShapes::CountryShapes()
       frond(Primitives::Cone(1, 1, 7)),
       bale(Primitives::Cylinder(0.7f, 1.2f, 8)) {}
 
-void AddSolid(GameObject& parent, std::string name, Vec3 center, Vec3 size, float yaw) {
+GameObject& AddSolid(GameObject& parent, std::string name, Vec3 center, Vec3 size, float yaw) {
     GameObject& solid = AddChild(parent, std::move(name));
     solid.transform().SetPosition(center);
     solid.transform().SetEulerAngles({0, yaw, 0});
     AddBox(solid, {.size = size});
+    return solid;
 }
 
 void AddFenceRun(GameObject& parent, MeshBatch& look, const CountryShapes& shapes, Vec2 a, Vec2 b) {

@@ -25,8 +25,8 @@ struct CountryShapes {
 };
 
 // A collider only: what the horse bumps into where a merged mesh shows the thing.
-void AddSolid(engine::GameObject& parent, std::string name, engine::Vec3 center, engine::Vec3 size,
-              float yaw = 0);
+engine::GameObject& AddSolid(engine::GameObject& parent, std::string name, engine::Vec3 center,
+                             engine::Vec3 size, float yaw = 0);
 
 // A rail fence from a to b on the ground: posts every 2.5 m and two rails, merged into `look`;
 // one thin collider along it.

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "ReadDialogue.h"
 #include "combat/Status.h"
 #include "content/FreeHorse.h"
 #include "content/FreeStory.h"
 #include "engine/Engine.h"
-#include "freemode/AnimateText.h"
 #include "freemode/CondtionQuestClient.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/QuestClientEV.h"
@@ -34,17 +34,7 @@ protected:
         Horse().transform().SetPosition(Get(name).transform().position());
         RunFor(0.2f);
     }
-    // Shows each page of the dialogue being typed whole, then turns it, until the box closes.
-    void ReadThrough() {
-        auto* text = Get("dialogueText").GetComponent<freemode::AnimateText>();
-        for (int page = 0; page < 10 && Active("StoryCanvas/dialogueBox"); ++page) {
-            RunFrames(2);
-            text->DoneText();
-            RunFrames(2);
-            text->DoneText();
-        }
-        RunFrames(2);
-    }
+    void ReadThrough() { ReadDialogueThrough(*this); }
 };
 
 TEST_F(FreeStoryTest, AFallenEnemyCountsForTheQuestAskingForItsKind) {
