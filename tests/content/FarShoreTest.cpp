@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
 
 #include "ReadDialogue.h"
 #include "ShoreScene.h"
