@@ -42,7 +42,9 @@ using Quest = FreeStory::Quest;
 
 // [SECTION] the quests -------------------------------------------------------------------------
 
-std::vector<kit::QuestEntry> Quests() {
+}  // namespace
+
+std::vector<kit::QuestEntry> FreeStory::Quests() {
     using Item = FreeHorse::Item;
     std::vector<kit::QuestEntry> quests(Quest::kFriend + 1);
     quests[Quest::kWolves] = {.questName = "Wolves at the pen",
@@ -105,6 +107,8 @@ std::vector<kit::QuestEntry> Quests() {
                               .rewardExp = 80};
     return quests;
 }
+
+namespace {
 
 // [SECTION] who says what ----------------------------------------------------------------------
 
@@ -496,11 +500,6 @@ int FreeStory::KillQuestOf(EnemyKind kind) {
 }
 
 void FreeStory::Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure) {
-    build.Then<kit::QuestData>("the free-mode story", "questData", "/Database",
-                               [](kit::QuestData& table) { table.questData = Quests(); });
-    build.Then<kit::QuestProgress>(
-        "the free-mode story", "questSlot", WorldPaths::kHorse,
-        [](kit::QuestProgress& log) { log.questSlot = std::vector<int>(kLogSlots); });
     GameObject& canvas = AddCanvas(build.engine(), "StoryCanvas");
     const Speech box = BuildDialogueBox(canvas);
     BuildQuestLog(build, canvas);

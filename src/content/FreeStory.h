@@ -9,10 +9,13 @@
 // pig, the cow and the donkey each have a small errand. A friend waits across the lake.
 #pragma once
 
+#include <vector>
+
 #include "FreeEnemies.h"
 #include "SceneBuild.h"
 #include "WorldLook.h"
 #include "engine/Template.h"
+#include "kit/QuestData.h"
 
 namespace content {
 
@@ -28,12 +31,14 @@ struct FreeStory {
     // How many quests the horse's log holds.
     static constexpr int kLogSlots = 7;
 
+    // The quest table, by id (entry 0 unused).
+    static std::vector<kit::QuestEntry> Quests();
+
     // The quest an enemy of this kind counts towards when it falls (0: none).
     static int KillQuestOf(EnemyKind kind);
 
     // The givers, the things to collect and the places to reach, the dialogue box and the quest
-    // log window with its HUD button; the quest table and the horse's log size. After the HUD
-    // and the database were built.
+    // log window with its HUD button.
     static void Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure);
 };
 

@@ -112,7 +112,6 @@ void BuildFreeTutorial(SceneBuild& build) {
     build.OnClick(go, "/TutorialCanvas", &tutorial::TutorialScript::Run);
 
     canvas.AddComponentWith<tutorial::TutorialScript>([&](tutorial::TutorialScript& t) {
-        build.Link(t, "player", t.player, WorldPaths::kHorse);
         t.minimap = Handle<GameObject>(minimap);
         t.health = Handle<ui::Image>(health);
         build.Link(t, "panel", t.panel, "StoryCanvas/panel");

@@ -1,0 +1,68 @@
+// "FarShore": free mode's second map, across the lake from the farm, where the family's old
+// friend lives. The character comes over from the farm through the teleporter on the lake's far
+// bank and stands at the landing; a teleporter by the landing leads back to the farm's pier.
+// Loaded without a character (a test, a direct load), its start makes one.
+#include <memory>
+
+#include "FreeCharacter.h"
+#include "FreeHorse.h"
+#include "HorseFigure.h"
+#include "MapDoors.h"
+#include "MeshShape.h"
+#include "SceneBuild.h"
+#include "SceneBuilders.h"
+#include "SceneMusic.h"
+#include "TriggerVolume.h"
+#include "WorldHorse.h"
+#include "WorldLook.h"
+#include "audio/Synth.h"
+#include "engine/Engine.h"
+#include "game/Scenes.h"
+#include "graphics/Primitives.h"
+#include "graphics/RenderSettings.h"
+#include "nav/NavSurface.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr Vec3 kLandSize{120, 1, 120};
+// The crossing lands at the south end of the shore, by the teleporter home.
+constexpr Vec3 kStart{0, 0.05f, 0};
+constexpr Vec3 kToTheFarm{0, 0, -40};
+constexpr Vec3 kLanding{0, 0.05f, -33};
+
+void BuildLand(engine::Engine& engine, const WorldLook& look) {
+    engine::GameObject& ground = engine.CreateObject("Ground");
+    ground.transform().SetPosition({0, -kLandSize.y / 2, 0});
+    AddBox(ground, {.size = kLandSize});
+    ground.AddComponentWith<nav::NavSurface>([](nav::NavSurface& n) { n.size = kLandSize; });
+    AddMeshShape(ground, graphics::Primitives::Box(kLandSize), look.grass);
+}
+
+}  // namespace
+
+void BuildFarShoreScene(engine::Engine& engine) {
+    SceneBuild build(engine, game::Scenes::kFarShore);
+    const WorldLook look = WorldLook::Make();
+    ApplySkyAndFog(engine.Get<graphics::RenderSettings>(), look);
+    const engine::TemplateRef figure = HorseFigureTemplate();
+    // First: the rest of the map wakes to find the character.
+    engine::GameObject* arrived = engine.FindWithTag("Player");
+    MapDoors::PlaceStart(engine, kStart, 0, FreeCharacter::Template(look, figure));
+    BuildLand(engine, look);
+    FreeHorse::BuildDatabase(build, look, figure);
+    AddSceneMusic(engine, audio::Synth(engine.log()).Tone("ShoreHum", 196, 2, 0.15f));
+    BuildWorldCamera(build, false);
+    MapDoors::PlaceTeleporter(engine, look, "ToTheFarm", kToTheFarm, game::Scenes::kMainScene,
+                              MapDoors::kLakePier);
+    // Facing up the shore, away from the teleporter.
+    MapDoors::PlaceArrival(engine, MapDoors::kFerryLanding, kLanding, 0);
+    if (arrived)
+        FreeCharacter::Join(build, *arrived);
+    build.Wire();
+}
+
+}  // namespace content
