@@ -102,6 +102,8 @@ void BuildFreeTutorial(SceneBuild& build) {
         [](animation::Animation& a) { a.SetPlayAutomatically(false); },
         std::vector<animation::AnimationClip>{
             {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
+    // Opened by its step; on a later visit it stays closed, as nothing else notifies yet.
+    notifier.gameObject().SetActive(false);
     BuildInfo(canvas);
 
     const Notice tutorialBox = AddNotice(canvas, "TutorialBox", kTutorialBox,
