@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "audio/AudioSystem.h"
 #include "engine/Engine.h"
+#include "freemode/MapCarry.h"
 #include "game/Scenes.h"
 #include "graphics/Cameras.h"
 #include "graphics/RenderSettings.h"
@@ -44,6 +45,9 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(std::string(game::Scenes::kLoading), BuildLoadingScene);
     engine.RegisterScene(std::string(game::Scenes::kMainScene), BuildMainScene);
     engine.RegisterScene(std::string(game::Scenes::kTitle), BuildTitleScene);
+    engine.RegisterScene(std::string(game::Scenes::kFarShore), BuildFarShoreScene);
+    // What free mode carries from map to map stays among its maps.
+    engine.AddSubsystem<freemode::MapCarry>(engine);
     // The world is ready for the loading screen in one frame: the screen holds for a time of
     // its own (flow::loadingscene), the same at every frame rate.
     engine.SetAsyncLoadFrames(1);

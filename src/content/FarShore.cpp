@@ -275,7 +275,6 @@ void FarShore::BuildWorld(SceneBuild& build, const WorldLook& look) {
 
 void FarShore::BuildStory(SceneBuild& build, const WorldLook& look,
                           const engine::TemplateRef& figure) {
-    FreeStory::BuildQuestTable(build);
     const Speech box = BuildStoryCanvas(build);
     BuildFriend(build, figure, box);
     BuildCounted(build.engine(), kCounted,

@@ -26,9 +26,10 @@ struct FarShore {
     // friend's shelter, trees and rocks, and the fences and walls at the land's edges.
     static void BuildWorld(SceneBuild& build, const WorldLook& look);
 
-    // The map's story canvas, the quest table on "/Database", the old friend "OldFriend" (a
-    // horse `figure`, HorseFigure.h) with his chain, and the reed bundles and the jetty's end
-    // his quests count.
+    // The map's story canvas, the old friend "OldFriend" (a horse `figure`, HorseFigure.h) with
+    // his chain, and the reed bundles and the jetty's end his quests count. His givers and the
+    // quest log read the map's "/Database" (FreeHorse::BuildDatabase, with the story's quest
+    // table).
     static void BuildStory(SceneBuild& build, const WorldLook& look,
                            const engine::TemplateRef& figure);
 };

@@ -2,6 +2,7 @@
 
 #include "TriggerVolume.h"
 #include "combat/Status.h"
+#include "extras/hideUnhideOnEnableDisable.h"
 #include "freemode/CheckPointC.h"
 #include "freemode/GameOverC.h"
 
@@ -31,10 +32,18 @@ void FreeGameOver::Arm(engine::GameObject& horse, const engine::TemplateRef& cha
             // The HUD (with its weather) and the minimap were wired to the horse that fell: they go
             // with it, and the retry's horse brings its own.
             engine::Engine& engine = root.engine();
-            for (const char* wired : {"/Canvas", "/Weather", "/Rain", "/Wind", "/MinimapCamera"}) {
+            for (const char* wired : {"/Canvas", "/Weather", "/MinimapCamera"}) {
                 if (engine::GameObject* gone = engine.Find(wired))
                     engine.Destroy(gone);
             }
+            // The map's own screens (the story's and the tutorial's) step aside for the box
+            // until the retry takes the body away.
+            root.AddComponentWith<extras::hideUnhideOnEnableDisable>([&](auto& h) {
+                for (const char* screen : {"/StoryCanvas", "/TutorialCanvas"}) {
+                    if (engine::GameObject* shown = engine.Find(screen))
+                        h.objects.emplace_back(*shown);
+                }
+            });
             root.AddComponentWith<freemode::GameOverC>([&](freemode::GameOverC& g) {
                 g.player = character;
                 g.useLegacyUi = true;

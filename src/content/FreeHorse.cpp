@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "FreeShots.h"
+#include "FreeStory.h"
 #include "HorseFigure.h"
 #include "SceneWidgets.h"
 #include "combat/AreaSpawner.h"
 #include "combat/PlayerEtcCanvas.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
+#include "extras/DontDestroyOnloadC.h"
 #include "extras/Unparent.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/PlayerMecanimAnimationC.h"
@@ -130,16 +132,6 @@ void FillRecipes(kit::CraftingDataC& recipes) {
                              .gotItem = {.itemId = FreeHorse::Item::kOats}}};
 }
 
-void FillQuests(kit::QuestData& quests) {
-    quests.questData = std::vector<kit::QuestEntry>(2);
-    quests.questData[1] = {.questName = "Wolves at the fence",
-                           .description = "Drive off three wolves below the hills",
-                           .finishProgress = 3,
-                           .rewardCash = 100,
-                           .rewardExp = 120,
-                           .rewardItemID = {FreeHorse::Item::kApple}};
-}
-
 // [SECTION] its canvas -------------------------------------------------------------------------
 
 // The horse's own canvas: the stamina bar by the joystick, the action button and its prompt,
@@ -248,7 +240,8 @@ void FreeHorse::BuildDatabase(SceneBuild& build, const WorldLook& look,
     database.AddComponentWith<kit::SkillDataC>(
         [&](kit::SkillDataC& s) { FillSkills(s, PetFoal(look, figure)); });
     database.AddComponentWith<kit::CraftingDataC>(FillRecipes);
-    database.AddComponentWith<kit::QuestData>(FillQuests);
+    database.AddComponentWith<kit::QuestData>(
+        [](kit::QuestData& table) { table.questData = FreeStory::Quests(); });
     // The one character to choose: the horse itself, as the world builds it. It is shown by its
     // figure; the world builds the horse in place, so there is no template to spawn.
     database.AddComponentWith<kit::CharacterDataC>([&](kit::CharacterDataC& c) {
@@ -264,7 +257,6 @@ void FreeHorse::BuildDatabase(SceneBuild& build, const WorldLook& look,
 void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*look*/,
                       const engine::TemplateRef& /*figure*/) {
     horse.AddComponentWith<kit::Inventory>([&](kit::Inventory& bag) {
-        build.Link(bag, "database", bag.database, "/Database");
         bag.itemSlot[0] = Item::kApple;
         bag.itemQuantity[0] = 3;
         bag.itemSlot[1] = Item::kCarrot;
@@ -274,18 +266,12 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
         bag.equipment[2] = Gear::kSaddleBags;
         bag.cash = 50;
     });
-    horse.AddComponentWith<kit::QuestProgress>([&](kit::QuestProgress& q) {
-        build.Link(q, "questDataBase", q.questDataBase, "/Database");
-    });
+    horse.AddComponentWith<kit::QuestProgress>(
+        [&](kit::QuestProgress& q) { q.questSlot = std::vector<int>(FreeStory::kLogSlots); });
     horse.AddComponent<kit::EnemyHealthDisplay>();
     // The horse travels between the regions: their zones switch the animals it meets.
-    horse.AddComponentWith<combat::AreaSpawner>([&](combat::AreaSpawner& a) {
-        build.Link(a, "farmAnimals", a.farmAnimals, "/farmAnimals");
-        build.Link(a, "jungleAnimals", a.jungleAnimals, "/jungleAnimals");
-        build.Link(a, "jungle2Animals", a.jungle2Animals, "/jungle2Animals");
-        build.Link(a, "hillAnimals", a.hillAnimals, "/hillAnimals");
-        build.Link(a, "waterAnimals", a.waterAnimals, "/waterAnimals");
-    });
+    // (each map hands it its groups and its database: FreeCharacter::Join).
+    horse.AddComponent<combat::AreaSpawner>();
 
     GameObject& point = AddChild(horse, "AttackPoint");
     point.transform().SetLocalPosition({0, 1, 0.6f});
@@ -297,7 +283,6 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
         t.attackDelay = 0.15f;
     });
     horse.AddComponentWith<kit::SkillWindow>([&](kit::SkillWindow& w) {
-        build.Link(w, "database", w.database, "/Database");
         w.skill = {Skill::kStamp, Skill::kWhinny, Skill::kCallFoal};
         w.skillListSlot = {Skill::kStamp, Skill::kWhinny, Skill::kCallFoal};
     });
@@ -317,6 +302,8 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
     // out of it at the start, so that it keeps north up whichever way the horse turns.
     GameObject& minimap = AddChild(horse, "MinimapCamera");
     minimap.AddComponent<extras::Unparent>();
+    // A root once lifted out: it goes from map to map beside the horse.
+    minimap.AddComponent<extras::DontDestroyOnloadC>();
     minimap.AddComponentWith<kit::MinimapCamera>([&](kit::MinimapCamera& m) {
         m.screenRect = kMinimapCorner;
         m.target = engine::Handle<GameObject>(horse);

@@ -21,6 +21,7 @@
 #include "ads/NoNativeBanner.h"
 #include "combat/HealthBarC.h"
 #include "extras/AlwayShowMouse.h"
+#include "extras/DontDestroyOnloadC.h"
 #include "extras/Rotate.h"
 #include "extras/WeatherMainScene.h"
 #include "extras/hideUnhideOnEnableDisable.h"
@@ -173,13 +174,16 @@ void AddBag(SceneBuild& build, GameObject& canvas) {
 // cloud) or wind (a pale sky, leaves whirling over the meadow).
 void AddWeather(SceneBuild& build, GameObject& panel) {
     engine::Engine& engine = build.engine();
-    GameObject& rain = engine.CreateObject("Rain");
+    // Its particles are its children: they go from map to map with it.
+    GameObject& weather = engine.CreateObject("Weather");
+    weather.AddComponent<extras::DontDestroyOnloadC>();
+    GameObject& rain = engine.CreateObject("Rain", &weather.transform());
     // Above the minimap's camera, which looks down from 60 m.
     rain.transform().SetPosition({0, 75, 0});
     AddMeshShape(rain, graphics::Primitives::Box({400, 1, 400}),
                  PlainMaterial("RainCloud", {0.45f, 0.47f, 0.52f, 0.85f}));
     rain.SetActive(false);
-    GameObject& wind = engine.CreateObject("Wind");
+    GameObject& wind = engine.CreateObject("Wind", &weather.transform());
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) * 2.39996f;
         GameObject& leaf = AddShapeChild(
@@ -191,7 +195,6 @@ void AddWeather(SceneBuild& build, GameObject& panel) {
     }
     wind.SetActive(false);
     const WorldLook look = WorldLook::Make();
-    GameObject& weather = engine.CreateObject("Weather");
     weather.AddComponentWith<extras::WeatherMainScene>([&](extras::WeatherMainScene& w) {
         w.Weather_Particles = {
             {}, engine::Handle<GameObject>(rain), engine::Handle<GameObject>(wind)};
@@ -263,6 +266,8 @@ void AddPause(SceneBuild& build, GameObject& canvas) {
 
 void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     GameObject& canvas = AddCanvas(build.engine(), "Canvas");
+    // It goes with the character from map to map, as do its weather's objects.
+    canvas.AddComponent<extras::DontDestroyOnloadC>();
     // The HUD is played with the pointer: a tap-to-attack's lock of it is lifted at once.
     canvas.AddComponent<extras::AlwayShowMouse>();
     // The loading screen's native-style banner has no place over the free world.

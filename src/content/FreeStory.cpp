@@ -13,7 +13,6 @@
 #include "MeshShape.h"
 #include "SceneWidgets.h"
 #include "StoryParts.h"
-#include "WorldPaths.h"
 #include "freemode/CondtionQuestClient.h"
 #include "freemode/GlobalConditionC.h"
 #include "freemode/QuestClientEV.h"
@@ -21,7 +20,6 @@
 #include "graphics/Primitives.h"
 #include "kit/EventSetting.h"
 #include "kit/QuestData.h"
-#include "kit/QuestProgress.h"
 
 namespace content {
 
@@ -34,7 +32,9 @@ using Quest = FreeStory::Quest;
 
 // [SECTION] the quests -------------------------------------------------------------------------
 
-std::vector<kit::QuestEntry> Quests() {
+}  // namespace
+
+std::vector<kit::QuestEntry> FreeStory::Quests() {
     using Item = FreeHorse::Item;
     std::vector<kit::QuestEntry> quests(Quest::kOldJetty + 1);
     quests[Quest::kWolves] = {.questName = "Wolves at the pen",
@@ -103,6 +103,8 @@ std::vector<kit::QuestEntry> Quests() {
                                 .rewardItemID = {Item::kCarrot}};
     return quests;
 }
+
+namespace {
 
 // [SECTION] who says what ----------------------------------------------------------------------
 
@@ -323,16 +325,7 @@ int FreeStory::KillQuestOf(EnemyKind kind) {
     return 0;
 }
 
-void FreeStory::BuildQuestTable(SceneBuild& build) {
-    build.Then<kit::QuestData>("the free-mode story", "questData", "/Database",
-                               [](kit::QuestData& table) { table.questData = Quests(); });
-}
-
 void FreeStory::Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure) {
-    BuildQuestTable(build);
-    build.Then<kit::QuestProgress>(
-        "the free-mode story", "questSlot", WorldPaths::kHorse,
-        [](kit::QuestProgress& log) { log.questSlot = std::vector<int>(kLogSlots); });
     const Speech box = BuildStoryCanvas(build);
     BuildGivers(build, look, figure, box);
     BuildCounted(build.engine(), kCounted,

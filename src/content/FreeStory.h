@@ -10,10 +10,13 @@
 // quests are in the table here; he stands on the far shore, FarShore.h).
 #pragma once
 
+#include <vector>
+
 #include "FreeEnemies.h"
 #include "SceneBuild.h"
 #include "WorldLook.h"
 #include "engine/Template.h"
+#include "kit/QuestData.h"
 
 namespace content {
 
@@ -29,15 +32,14 @@ struct FreeStory {
     // How many quests the horse's log holds.
     static constexpr int kLogSlots = 7;
 
+    // The quest table, by id (entry 0 unused): every map's database carries it.
+    static std::vector<kit::QuestEntry> Quests();
+
     // The quest an enemy of this kind counts towards when it falls (0: none).
     static int KillQuestOf(EnemyKind kind);
 
-    // The story's quest table, every map's, on the scene's "/Database" once the build wires.
-    static void BuildQuestTable(SceneBuild& build);
-
     // The givers, the things to collect and the places to reach, the dialogue box and the quest
-    // log window with its HUD button; the quest table and the horse's log size. After the HUD
-    // and the database were built.
+    // log window with its HUD button.
     static void Build(SceneBuild& build, const WorldLook& look, const engine::TemplateRef& figure);
 };
 

@@ -102,6 +102,8 @@ void BuildFreeTutorial(SceneBuild& build) {
         [](animation::Animation& a) { a.SetPlayAutomatically(false); },
         std::vector<animation::AnimationClip>{
             {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
+    // Opened by its step; on a later visit it stays closed, as nothing else notifies yet.
+    notifier.gameObject().SetActive(false);
     BuildInfo(canvas);
 
     const Notice tutorialBox = AddNotice(canvas, "TutorialBox", kTutorialBox,
@@ -112,7 +114,6 @@ void BuildFreeTutorial(SceneBuild& build) {
     build.OnClick(go, "/TutorialCanvas", &tutorial::TutorialScript::Run);
 
     canvas.AddComponentWith<tutorial::TutorialScript>([&](tutorial::TutorialScript& t) {
-        build.Link(t, "player", t.player, WorldPaths::kHorse);
         t.minimap = Handle<GameObject>(minimap);
         t.health = Handle<ui::Image>(health);
         build.Link(t, "panel", t.panel, "StoryCanvas/panel");

@@ -3,25 +3,25 @@
 // career and race mode the level frame stands on it (LevelFrame.h), and only the chosen level's
 // objects play beside that shared world. Free mode has props of its own: a feeding spot with a
 // spinning marker, a ball to tap-to-attack, a foal pacing around a rock, a bobbing pick-up that
-// chimes and vanishes when the horse touches it; there the horse is the character (FreeHorse.h)
-// in the open world (FreeWorld.h) under its HUD (FreeHud.h).
+// chimes and vanishes when the horse touches it; there the horse is the character
+// (FreeCharacter.h: made by the map's start, or come from the far shore with its HUD) in the
+// open world (FreeWorld.h), and a teleporter across the lake leads to the far shore
+// (FarShoreScene.cpp).
 // Built in two phases: every piece first, then the references between them by path
 // (WorldPaths.h), so no builder depends on which was built before it.
 #include <memory>
 #include <string>
 
 #include "Countryside.h"
+#include "FreeCharacter.h"
 #include "FreeGameOver.h"
 #include "FreeHorse.h"
-#include "FreeHud.h"
 #include "FreeStory.h"
 #include "FreeTutorial.h"
 #include "FreeWorld.h"
-#include "HorseCombat.h"
-#include "HorseControls.h"
 #include "HorseFigure.h"
-#include "HorseLooks.h"
 #include "LevelFrame.h"
+#include "MapDoors.h"
 #include "MeshShape.h"
 #include "Obstacle.h"
 #include "SceneBuild.h"
@@ -30,44 +30,25 @@
 #include "SceneWidgets.h"
 #include "TriggerVolume.h"
 #include "Waypoint.h"
+#include "WorldHorse.h"
 #include "WorldLook.h"
 #include "WorldPaths.h"
-#include "ads/NoNativeBanner.h"
 #include "animation/Animation.h"
-#include "animation/Animator.h"
-#include "audio/AudioListener.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
-#include "career/DestroyObjects.h"
-#include "career/playerTasks.h"
 #include "combat/Status.h"
 #include "engine/Engine.h"
 #include "extras/DestroyObjectC.h"
 #include "extras/DestroyOnPlayerTrigger.h"
 #include "extras/Rotate.h"
 #include "extras/RotateObjectC.h"
-#include "extras/SetAnimationSpeedC.h"
 #include "extras/ShakeCameraC.h"
 #include "extras/UpDownObjectC.h"
 #include "freemode/FoalPatrol.h"
-#include "freemode/GlobalConditionC.h"
-#include "freemode/PauseMenu.h"
-#include "freemode/WalkedDistance.h"
 #include "game/Mode.h"
 #include "game/Scenes.h"
-#include "graphics/Camera.h"
 #include "graphics/Primitives.h"
-#include "horse/CamMoveOrbit.h"
-#include "horse/CameraScript.h"
 #include "horse/FoodSpot.h"
-#include "horse/FuriousAttack.h"
-#include "horse/horseAnimControl.h"
-#include "input/VirtualJoystick.h"
-#include "kit/Animal.h"
-#include "kit/AnimalAnim.h"
-#include "kit/AnimalController.h"
-#include "kit/FollowCamera.h"
-#include "kit/PlayerInputController.h"
 #include "nav/NavMeshAgent.h"
 #include "nav/NavSurface.h"
 #include "physics/CharacterController.h"
@@ -83,7 +64,6 @@ using engine::Vec3;
 // The layout, in metres; the ground's top is y = 0. The horse's first walks (straight ahead,
 // and over to the food) cross open grass; the foal's points lie on either side of a rock.
 constexpr Vec3 kGroundSize{80, 1, 80};
-constexpr Vec3 kHorseStart{0, 0.05f, 0};
 constexpr Vec3 kFoodSpot{10, 0, 10};
 constexpr Vec3 kFoalStart{-9, 0, 4};
 constexpr Vec3 kFoalPointA{-10, 0, 15};
@@ -143,90 +123,6 @@ void BuildFoodSpot(engine::Engine& engine, const WorldLook& look) {
         [](extras::RotateObjectC& r) { r.rotateY = 90; });
 }
 
-// The horse: the animal controller's marker and a controller on the HUD controls, its animator
-// handle, and the tap-to-attack with its action camera and the model it animates (children
-// "ActionCamera" and "Horse", which the attack looks up).
-// In a level (tag "Animal") the animal controller walks it, it carries the kick, and its
-// prompts are the level HUD's. In free mode it is the character (tag "Player"): the kit's
-// input controller walks it, held by the story's freeze flags, and FreeHorse adds the rest.
-void BuildHorse(SceneBuild& build, engine::GameObject& horse, const WorldLook& look,
-                const engine::TemplateRef& figure, const kit::BoolEventRef& sprint, bool inLevel) {
-    engine::Engine& engine = build.engine();
-    horse.SetTag(inLevel ? "Animal" : "Player");
-    horse.transform().SetPosition(kHorseStart);
-    horse.AddComponent<kit::Animal>();
-    // Origin at the hooves: the capsule stands on it.
-    horse.AddComponentWith<physics::CharacterController>([](physics::CharacterController& c) {
-        c.SetRadius(0.6f);
-        c.SetHeight(2.0f);
-        c.SetCenter({0, 1, 0});
-    });
-    auto& animator = horse.AddComponent<animation::Animator>(
-        inLevel ? kit::AnimalAnim::MakeController() : FreeHorse::Animator());
-    if (inLevel) {
-        horse.AddComponentWith<kit::AnimalController>(
-            [&](kit::AnimalController& c) { c.sprintEvent = sprint; });
-    } else {
-        horse.AddComponentWith<kit::PlayerInputController>([&](kit::PlayerInputController& c) {
-            c.sprintEvent = sprint;
-            c.frozen = [] {
-                return freemode::GlobalConditionC::freezePlayer.get() ||
-                       freemode::GlobalConditionC::freezeAll.get();
-            };
-        });
-    }
-    horse.AddComponentWith<horse::horseAnimControl>([&](horse::horseAnimControl& c) {
-        c.playerAnimator = engine::Handle<animation::Animator>(animator);
-    });
-
-    engine::GameObject& model = AttachHorseFigure(horse, figure, 1.0f, look.coat);
-    model.SetName("Horse");
-    model.AddComponentWith<animation::Animation>(
-        [](animation::Animation& a) { a.SetPlayAutomatically(false); },
-        std::vector<animation::AnimationClip>{{"run", 0.6f, animation::WrapMode::Loop},
-                                              {"runBite", 0.3f}});
-    // The bite snaps at one and a half times its clip's pace.
-    horse.AddComponentWith<extras::SetAnimationSpeedC>([&](extras::SetAnimationSpeedC& s) {
-        s.model = engine::Handle<engine::GameObject>(model);
-        s.animations = {{"runBite", 0.3f}};
-    });
-
-    engine::GameObject& action = engine.CreateObject("ActionCamera", &horse.transform());
-    action.transform().SetLocalPosition({4, 3, -4});
-    action.AddComponentWith<graphics::Camera>([](graphics::Camera& c) { c.depth = 3; });
-    action.SetActive(false);
-    horse.AddComponentWith<horse::FuriousAttack>([&](horse::FuriousAttack& a) {
-        a.players[0] = engine::Handle<engine::GameObject>(horse);
-        build.Link(a, "Cams[0]", a.Cams[0], WorldPaths::kMainCamera);
-        build.Link(a, "biteImage", a.biteImage, WorldPaths::kBiteImage);
-    });
-    // The food and drink prompts, and breaking what the horse runs into.
-    horse.AddComponentWith<career::playerTasks>([&](career::playerTasks& t) {
-        if (!inLevel)
-            return;  // free mode has no prompts
-        build.Link(t, "eat_Btn", t.eat_Btn, WorldPaths::kEatPrompt);
-        build.Link(t, "water", t.water, WorldPaths::kDrinkPrompt);
-    });
-    horse.AddComponent<career::DestroyObjects>();
-    if (inLevel) {
-        HorseCombat::AddStatus(horse, look);
-        HorseCombat::AddKick(horse);
-    } else {
-        HorseCombat::AddStatus(horse, look, [](combat::Status& s) {
-            s.maxHealth = FreeHorse::kHealth;
-            s.health = FreeHorse::kHealth;
-            s.maxMana = FreeHorse::kMana;
-            s.mana = FreeHorse::kMana;
-            s.atk = FreeHorse::kAttack;
-            s.def = FreeHorse::kDefence;
-            s.matk = FreeHorse::kAttack;
-        });
-        FreeHorse::Equip(build, horse, look, figure);
-    }
-    // The looks the player bought and chose in the shop.
-    DressWorldHorse(horse, look.coat);
-}
-
 void BuildFoal(engine::Engine& engine, const WorldLook& look,
                const engine::TemplateRef& /*grown*/) {
     const engine::TemplateRef waypoint = WaypointTemplate(look.marker);
@@ -272,50 +168,6 @@ void BuildBall(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(ball, graphics::Primitives::Sphere(kBallRadius), look.marker);
 }
 
-// The camera behind the horse. The HUD's camera pad: the follow camera frames the pad's target
-// when one is set, and a sideways drag orbits the camera around the horse through its mover.
-void BuildCamera(SceneBuild& build) {
-    engine::GameObject& camera = build.engine().CreateObject("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<graphics::Camera>();
-    camera.AddComponent<audio::AudioListener>();
-    camera.AddComponentWith<kit::FollowCamera>([&](kit::FollowCamera& f) {
-        build.Link(f, "target", f.target, WorldPaths::kHorse);
-        build.Link(f, "inputMapper", f.inputMapper, WorldPaths::kCameraPad);
-    });
-    auto& mover = camera.AddComponentWith<horse::CameraScript>(
-        [&](horse::CameraScript& c) { build.Link(c, "Target", c.Target, WorldPaths::kHorse); });
-    camera.AddComponentWith<horse::CamMoveOrbit>([&](horse::CamMoveOrbit& o) {
-        o.mover = engine::Handle<horse::CameraScript>(mover);
-        build.Link(o, "pad", o.pad, WorldPaths::kCameraPad);
-    });
-}
-
-// Free mode's character as a template, for the retry after a game over: the horse again, with
-// a HUD of its own (the fallen one's went with it); the camera turns to it.
-engine::TemplateRef FreeCharacter(const WorldLook& look, const engine::TemplateRef& figure) {
-    auto self = std::make_shared<std::weak_ptr<const engine::Template>>();
-    engine::TemplateRef character =
-        engine::MakeTemplate("Horse", [look, figure, self](engine::GameObject& horse) {
-            engine::Engine& engine = horse.engine();
-            // The fallen horse took its HUD and minimap with it (FreeGameOver); the rest of the
-            // scene is there to be named.
-            SceneBuild build(engine, game::Scenes::kMainScene, SceneBuild::Scope::WholeScene);
-            const auto sprint = std::make_shared<kit::BoolEvent>();
-            BuildHorse(build, horse, look, figure, sprint, false);
-            BuildFreeModeHud(build, sprint);
-            build.Then<horse::CameraScript>("the rebuilt horse", "Target", WorldPaths::kMainCamera,
-                                            [&horse](horse::CameraScript& c) {
-                                                c.Target =
-                                                    engine::Handle<engine::GameObject>(horse);
-                                            });
-            build.Wire();
-            FreeGameOver::Arm(horse, self->lock());
-        });
-    *self = character;
-    return character;
-}
-
 // Free mode's pick-up: it spins and bobs over the grass; the horse's touch makes it chime and
 // vanish, and a shine comes on that jolts the camera and clears itself away.
 void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
@@ -340,6 +192,18 @@ void BuildPickUp(engine::Engine& engine, const WorldLook& look) {
     AddMeshShape(pickUp, graphics::Primitives::Box({0.6f, 0.6f, 0.6f}), look.hay);
 }
 
+// Across the lake from the farm's west track: the teleporter to the far shore on its far
+// bank, and the pier where a horse coming back from there stands.
+constexpr Vec3 kToFarShore{-76, 0, -80};
+constexpr Vec3 kLakePier{-60, 0, -32};
+
+void BuildLakeCrossing(engine::Engine& engine, const WorldLook& look) {
+    MapDoors::PlaceTeleporter(engine, look, "ToFarShore", kToFarShore, game::Scenes::kFarShore,
+                              MapDoors::kFerryLanding);
+    // Facing the farm, away from the water.
+    MapDoors::PlaceArrival(engine, MapDoors::kLakePier, kLakePier, 45);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine) {
@@ -349,6 +213,12 @@ void BuildMainScene(engine::Engine& engine) {
     // Career and race levels stand on the level frame; any other mode is free mode.
     const game::Mode mode = game::ReadMode(engine.prefs());
     const bool level = mode == game::Mode::Career || mode == game::Mode::Race;
+    const engine::TemplateRef figure = HorseFigureTemplate();
+    // Free mode's character is made by the map's start, or came with its HUD and camera from
+    // the far shore. The start comes first: the rest of the map wakes to find the character.
+    engine::GameObject* arrived = level ? nullptr : engine.FindWithTag("Player");
+    if (!level)
+        MapDoors::PlaceStart(engine, kHorseStart, 0, FreeCharacter::Template(look, figure));
     BuildGround(engine, look, level);
     BuildCountryside(build, look);
     BuildRocks(engine, look);
@@ -356,9 +226,9 @@ void BuildMainScene(engine::Engine& engine) {
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("MeadowHum", 220, 2, 0.15f));
 
     const auto sprint = std::make_shared<kit::BoolEvent>();
-    const engine::TemplateRef figure = HorseFigureTemplate();
-    BuildHorse(build, engine.CreateObject("Horse"), look, figure, sprint, level);
-    BuildCamera(build);
+    if (level)
+        BuildWorldHorse(build, engine.CreateObject("Horse"), look, figure, sprint, true);
+    BuildWorldCamera(build, level);
     if (level) {
         // A level's own food and targets are its task; free mode's would win or stall it.
         BuildLevelFrame(build, look, sprint, mode);
@@ -369,11 +239,12 @@ void BuildMainScene(engine::Engine& engine) {
         BuildPickUp(engine, look);
         BuildFreeWorld(build, look);
         FreeHorse::BuildDatabase(build, look, figure);
-        BuildFreeModeHud(build, sprint);
-        FreeGameOver::Arm(*engine.Find(WorldPaths::kHorse), FreeCharacter(look, figure));
         FreeGameOver::BuildCheckPoints(engine);
         FreeStory::Build(build, look, figure);
         BuildFreeTutorial(build);
+        BuildLakeCrossing(engine, look);
+        if (arrived)
+            FreeCharacter::Join(build, *arrived);
     }
     // Phase two: every reference named by path, now that all it names exists.
     build.Wire();

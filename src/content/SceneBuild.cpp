@@ -78,6 +78,15 @@ void SceneBuild::Fail(const Reference& reference, std::string_view what) const {
                                     reference.field, what, reference.path));
 }
 
+bool SceneBuild::Names(std::string_view path) const {
+    int found = 0;
+    engine_.ForEachObject([&](const engine::GameObject& o) {
+        if (!before_.contains(Key(o.id())) && engine::PathMatches(o, path))
+            ++found;
+    });
+    return found == 1;
+}
+
 int SceneBuild::Wire() {
     if (wired_)
         return 0;

@@ -111,6 +111,10 @@ public:
             TypeName<T>());
     }
 
+    // Whether `path` names exactly one object of the build's scope now: for a piece that links
+    // to what only some scenes have.
+    bool Names(std::string_view path) const;
+
     // Phase two: resolves every reference in the order they were named. Returns how many
     // named nothing (each logged once). Runs once; later calls do nothing.
     int Wire();

@@ -13,5 +13,6 @@ void BuildInAppPurchaseScene(engine::Engine& engine);
 void BuildLoadingScene(engine::Engine& engine);
 void BuildMainScene(engine::Engine& engine);
 void BuildTitleScene(engine::Engine& engine);
+void BuildFarShoreScene(engine::Engine& engine);
 
 }  // namespace content

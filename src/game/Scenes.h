@@ -14,6 +14,13 @@ struct Scenes {
     static constexpr std::string_view kLoading = "Loading";
     static constexpr std::string_view kMainScene = "MainScene";
     static constexpr std::string_view kTitle = "Title";
+    // Free mode's second map, across the lake from the farm.
+    static constexpr std::string_view kFarShore = "FarShore";
+
+    // Free mode's maps: its character, HUD and camera go from one to the next.
+    static constexpr bool IsFreeMap(std::string_view scene) {
+        return scene == kMainScene || scene == kFarShore;
+    }
 
     // The scene the application starts in, and starts again in after a restart.
     static constexpr std::string_view kFirst = kMainMenu;

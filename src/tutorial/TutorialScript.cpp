@@ -106,6 +106,8 @@ engine::Routine TutorialScript::WaitForMiniMap() {
 
 engine::Routine TutorialScript::WaitForNotifier() {
     co_await engine::WaitForSeconds{1};
+    // Closed until now: an empty bar tells the player nothing.
+    Show(notifier);
     engine::GameObject* holder = notifier ? &notifier->gameObject() : nullptr;
     ui::Text* text = holder ? holder->GetComponentInChildren<ui::Text>() : nullptr;
     auto* clips = holder ? holder->GetComponentInChildren<animation::Animation>() : nullptr;

@@ -167,10 +167,18 @@ struct Save {
     int quest = 0;
     int quest1 = 0;
     bool tutorialSeen = false;  // "T" = 1: the first-run tutorial offer stays away
+    // The scene the player comes from, when the scene is reached from another (free mode's
+    // maps): what came along from there is that scene's, named on its page.
+    const char* cameFrom = nullptr;
 };
 
 std::vector<Save> Modes() {
     return {{"Career", 1}, {"Race", 3}, {"Free", 0}};
+}
+
+// Free mode's maps beyond the first are reached from the first, in free mode only.
+std::vector<Save> FreeOnly() {
+    return {{.name = "Free", .mode = 0, .tutorialSeen = true, .cameFrom = "MainScene"}};
 }
 
 // Every level of both grids, and free mode.
@@ -198,15 +206,30 @@ public:
         e.prefs().SetInt("m", setup.mode);
         e.prefs().SetInt("Quest", setup.quest);
         e.prefs().SetInt("Quest1", setup.quest1);
-        e.StartIn(scene);
+        if (setup.cameFrom) {
+            e.StartIn(setup.cameFrom);
+            RunFrames(1);
+            e.ForEachObject([&](const engine::GameObject& o) {
+                cameAlong_.insert({o.id().slot, o.id().gen});
+            });
+            e.LoadScene(scene);
+        } else {
+            e.StartIn(scene);
+        }
         RunFrames(1);
     }
     std::vector<const engine::GameObject*> Objects() const {
         std::vector<const engine::GameObject*> objects;
-        e.ForEachObject([&](const engine::GameObject& o) { objects.push_back(&o); });
+        e.ForEachObject([&](const engine::GameObject& o) {
+            if (!cameAlong_.contains({o.id().slot, o.id().gen}))
+                objects.push_back(&o);
+        });
         return objects;
     }
     engine::Engine& engine() { return e; }
+
+private:
+    std::set<std::pair<std::uint32_t, std::uint32_t>> cameAlong_;
 };
 
 // Every object's path from its root, as failures print it.
@@ -224,9 +247,10 @@ struct SceneCase {
 };
 
 const SceneCase kScenes[] = {
-    {"MainMenu", "MainMenu", Modes}, {"Modes", "Modes", Modes},
-    {"Title", "Title", Modes},       {"InAppPurchase", "InAppPurchase", Modes},
-    {"Loading", "Loading", Modes},   {"MainScene", "MainScene", Levels},
+    {"MainMenu", "MainMenu", Modes},    {"Modes", "Modes", Modes},
+    {"Title", "Title", Modes},          {"InAppPurchase", "InAppPurchase", Modes},
+    {"Loading", "Loading", Modes},      {"MainScene", "MainScene", Levels},
+    {"FarShore", "FarShore", FreeOnly},
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) {

@@ -87,6 +87,10 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     object.transform().root().gameObject().survivesSceneLoad_ = true;
 }
 
+void Engine::MoveToActiveScene(GameObject& object) {
+    object.transform().root().gameObject().survivesSceneLoad_ = false;
+}
+
 GameObject* Engine::Find(std::string_view path) const {
     // One path rule for every look-up by name (ObjectPath.h).
     for (GameObject* o : objects()) {
@@ -395,6 +399,8 @@ void Engine::State::ApplySceneLoad() {
     if (pendingScene_.empty())
         return;
     const std::string name = std::exchange(pendingScene_, {});
+    for (auto& s : subsystems_)
+        s->SceneUnloading(name);
     UnloadAll(false);
     activeScene_ = name;
     for (auto& s : subsystems_)

@@ -48,6 +48,8 @@ public:
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component, float delay = 0);
     void DontDestroyOnLoad(GameObject& object);
+    // Undoes DontDestroyOnLoad: the object's root goes with the next scene load again.
+    void MoveToActiveScene(GameObject& object);
 
     // Active objects only, in creation order.
     // Find takes a name or a path, read by the rule of ObjectPath.h.

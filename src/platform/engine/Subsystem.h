@@ -4,6 +4,8 @@
 // Engine::Get<T>() and never calls the hooks.
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 class Engine;
@@ -15,11 +17,14 @@ public:
     // Results that other threads (the SDKs) queued for the main loop are handed out here, after
     // input and before any game code of the frame, so no game handler ever runs off this thread.
     virtual void DeliverCallbacks() {}
-    virtual void FixedStep() {}      // physics and trigger events, before FixedUpdate
-    virtual void AfterUpdate() {}    // after Update and the sequences, before LateUpdate
-    virtual void BeginDraw() {}      // before OnGUI
-    virtual void EndDraw() {}        // after OnGUI
-    virtual void EndFrame() {}       // after deferred destroys, before a scene load
+    virtual void FixedStep() {}    // physics and trigger events, before FixedUpdate
+    virtual void AfterUpdate() {}  // after Update and the sequences, before LateUpdate
+    virtual void BeginDraw() {}    // before OnGUI
+    virtual void EndDraw() {}      // after OnGUI
+    virtual void EndFrame() {}     // after deferred destroys, before a scene load
+    // A load of `next` is about to replace the active scene (still the active one): the last
+    // moment to say which survivors of earlier loads stay.
+    virtual void SceneUnloading(std::string_view /*next*/) {}
     virtual void SceneBuilding() {}  // the old scene is gone; the new one's builder runs next
     virtual void SceneLoaded() {}    // after a scene was built and activated
     virtual void Restart() {}        // the application restarts: drop run-time state

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
+#include "engine/Subsystem.h"
 #include "support/SceneRunner.h"
 
 #include <memory>
@@ -120,6 +121,45 @@ TEST(Scenes, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
     e.Frame(kFrame);
     EXPECT_EQ(e.activeScene(), "Two");
     EXPECT_TRUE(e.log().Contains("Scene 'Nowhere' couldn't be loaded"));
+}
+
+// A subsystem told of each load before the old scene goes: it lets the survivors of the "Map"
+// scenes go with any other load.
+class MapsKeepTheirSurvivors final : public engine::Subsystem {
+public:
+    explicit MapsKeepTheirSurvivors(engine::Engine& engine) : engine_(engine) {}
+    void SceneUnloading(std::string_view next) override {
+        seen.push_back(engine_.activeScene() + ">" + std::string(next));
+        if (next.starts_with("Map"))
+            return;
+        if (engine::GameObject* keep = engine_.Find("Character"))
+            engine_.MoveToActiveScene(*keep);
+    }
+    std::vector<std::string> seen;
+
+private:
+    engine::Engine& engine_;
+};
+
+TEST(Scenes, SurvivorsLetGoBeforeALoadGoWithIt) {
+    engine::Engine e;
+    auto& hook = e.AddSubsystem<MapsKeepTheirSurvivors>(e);
+    e.RegisterScene("MapA", [](engine::Engine& en) {
+        if (!en.Find("Character"))
+            en.DontDestroyOnLoad(en.CreateObject("Character"));
+    });
+    e.RegisterScene("MapB", [](engine::Engine&) {});
+    e.RegisterScene("Menu", [](engine::Engine&) {});
+    e.StartIn("MapA");
+    engine::GameObject* character = e.Find("Character");
+    ASSERT_NE(character, nullptr);
+    e.LoadScene("MapB");
+    e.Frame(kFrame);
+    EXPECT_EQ(e.Find("Character"), character) << "carried from map to map";
+    e.LoadScene("Menu");
+    e.Frame(kFrame);
+    EXPECT_EQ(e.Find("Character"), nullptr) << "let go on the way out, so it went with MapB";
+    EXPECT_EQ(hook.seen, (std::vector<std::string>{">MapA", "MapA>MapB", "MapB>Menu"}));
 }
 
 TEST(Scenes, AsyncLoadReportsProgressOverSeveralFrames) {
