@@ -15,6 +15,7 @@
 #include "content/WorldLook.h"
 #include "freemode/CondtionMultiQuestClient.h"
 #include "kit/EventActivator.h"
+#include "kit/QuestData.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
 #include "ui/Text.h"
@@ -30,6 +31,8 @@ protected:
     FarShoreTest() {
         const WorldLook look = WorldLook::Make();
         errors = Build([&](SceneBuild& build) {
+            // Every map's database carries the story's quest table.
+            database->GetComponent<kit::QuestData>()->questData = FreeStory::Quests();
             FarShore::BuildWorld(build, look);
             FarShore::BuildStory(build, look, HorseFigureTemplate());
         });
