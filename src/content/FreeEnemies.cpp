@@ -106,6 +106,9 @@ void AddBody(GameObject& root, const KindSettings& kind) {
 // Its clips (the figure is one mesh: they time the hits, the renderer poses it by its pace) and
 // its AI: it notices a character within 15 m, closes in, snaps in combos, flinches, wanders
 // while it has no one to chase; a fox also throws fire from a distance.
+// A fox's fire comes with a cast of its own, as long as the cast takes.
+constexpr const char* kCast = "cast";
+
 void AddFight(GameObject& root, const KindSettings& kind, GameObject& attackPoint) {
     std::vector<animation::AnimationClip> clips{
         {.name = "idle", .length = 2, .wrapMode = animation::WrapMode::Loop},
@@ -116,6 +119,8 @@ void AddFight(GameObject& root, const KindSettings& kind, GameObject& attackPoin
         hits.push_back({.name = "snap" + std::to_string(i), .length = 0.4f});
         clips.push_back(hits.back());
     }
+    if (kind.castsFire)
+        clips.push_back({.name = kCast, .length = 0.6f});
     root.AddComponent<animation::Animation>(clips);
     root.AddComponentWith<combat::AiNavMesh>([&](combat::AiNavMesh& ai) {
         ai.speed = kind.speed;
@@ -131,6 +136,7 @@ void AddFight(GameObject& root, const KindSettings& kind, GameObject& attackPoin
     if (kind.castsFire) {
         root.AddComponentWith<combat::TimedSkill>([](combat::TimedSkill& t) {
             t.skill = FreeShots::FoxFire();
+            t.animation = kCast;
             t.range = 12;
             t.interval = 4;
         });

@@ -168,12 +168,15 @@ void BuildEtcCanvas(SceneBuild& build, GameObject& horse) {
         .gameObject()
         .SetActive(false);
 
+    // The enemy's bar under the top banner, its name over it: clear of the buttons beside
+    // Pause and of the dialogue box below.
     ui::Image& enemy = AddImage(canvas, "monHpBorder", "barframe",
-                                {.x = 840, .y = 100, .width = 170, .height = 20});
+                                {.x = 540, .y = 80, .width = 200, .height = 18});
     enemy.gameObject().SetActive(false);
     AddImage(enemy.gameObject(), "monHpBar", "health",
-             {.x = 842, .y = 102, .width = 166, .height = 16});
-    AddText(enemy.gameObject(), "enemyName", "", {.x = 840, .y = 72, .width = 170, .height = 28});
+             {.x = 542, .y = 82, .width = 196, .height = 14});
+    AddText(enemy.gameObject(), "enemyName", "", {.x = 540, .y = 52, .width = 200, .height = 28})
+        .style = {.fontSize = 18};
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct FreeHorse {
     };
     // Where its minimap draws, as shares of the screen: the top-right corner below Pause and Home.
     static constexpr engine::Rect kMinimapCorner{
-        .x = 0.80f, .y = 0.14f, .width = 0.18f, .height = 0.30f};
+        .x = 0.80f, .y = 0.14f, .width = 0.18f, .height = 0.27f};
     // Its first level: fights last a few kicks each way.
     // Its name among the selectable characters.
     static constexpr const char* kCharacterName = "Horse";

@@ -86,13 +86,14 @@ void BuildFreeTutorial(SceneBuild& build) {
     GameObject& canvas = AddCanvas(build.engine(), "TutorialCanvas");
     ui::Image& health = AddFrame(canvas, "health", kVitalsFrame, MenuColors::kBar);
     health.gameObject().SetActive(false);
-    // Under the minimap's corner, in the screen's shares.
+    // Over the minimap's corner (in the screen's shares), between it and Home: below it are
+    // the skill buttons.
     constexpr Rect corner = FreeHorse::kMinimapCorner;
     GameObject& minimap = AddText(canvas, "minimap", "Map",
                                   {.x = corner.x * 1280,
-                                   .y = (corner.y + corner.height) * 720 + 4,
+                                   .y = corner.y * 720 - 26,
                                    .width = corner.width * 1280,
-                                   .height = 28})
+                                   .height = 24})
                               .gameObject();
     minimap.SetActive(false);
 

@@ -6,6 +6,7 @@
 #include "kit/CameraInputMapper.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace content {
 
@@ -34,8 +35,13 @@ void AddHorseControls(SceneBuild& build, engine::GameObject& controls, engine::G
     ui::Button& sprintButton =
         AddButton(run, "sprint_btn", "Sprint", {.x = 1010, .y = 420, .width = 110, .height = 110});
     engine::GameObject& sprintObject = sprintButton.gameObject();
-    sprintObject.AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = sprintButton.rect; },
-                                             "sprint");
+    // Its icon above, its word below: the word drawn over the icon read as neither.
+    constexpr engine::Rect kSprintIcon{.x = 1028, .y = 424, .width = 74, .height = 74};
+    sprintObject.AddComponentWith<ui::Image>([&](ui::Image& i) { i.rect = kSprintIcon; }, "sprint");
+    if (auto* word = sprintObject.GetComponentInChildren<ui::Text>()) {
+        word->rect = {.x = 1010, .y = 498, .width = 110, .height = 30};
+        word->style.fontSize = 18;
+    }
     sprintObject.AddComponentWith<horse::SprintButtonBehaviour>([&](auto& b) {
         b.EventToInvoke = sprint;
         b.normalSprite = "sprint";

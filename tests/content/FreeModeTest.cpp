@@ -209,6 +209,22 @@ TEST_F(FreeModeTest, AFallenEnemyComesBackAtASpawnPoint) {
     EXPECT_TRUE(nearAPoint);
 }
 
+// Every few seconds a fox that has someone to chase casts its fire, with a clip for the cast.
+TEST_F(FreeModeTest, AFoxCastsItsFireWithItsCastClip) {
+    FindAny("waterAnimals")->SetActive(true);
+    RunFrames(2);
+    GameObject& fox = Get("waterAnimals/Fox");
+    HorseTo(fox.transform().position() + Vec3{8, 0.05f, 0});
+    bool cast = false;
+    for (int frame = 0; frame < 8 * 60 && !cast; ++frame) {
+        RunFrames(1);
+        const auto* clips = fox.GetComponent<animation::Animation>();
+        cast = clips && clips->IsPlaying("cast");
+    }
+    EXPECT_TRUE(cast);
+    EXPECT_EQ(ErrorLogCount(), 0);
+}
+
 TEST_F(FreeModeTest, AHazardPatchStingsOncePerStep) {
     combat::Status& status = HorseStatus();
     const int full = status.health;
