@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Countryside.h"
+#include "FerryRaft.h"
 #include "FreeCharacter.h"
 #include "FreeGameOver.h"
 #include "FreeHorse.h"
@@ -243,6 +244,7 @@ void BuildMainScene(engine::Engine& engine) {
         FreeStory::Build(build, look, figure);
         BuildFreeTutorial(build);
         BuildLakeCrossing(engine, look);
+        BuildFerryRaft(build, look);
         if (arrived)
             FreeCharacter::Join(build, *arrived);
     }
