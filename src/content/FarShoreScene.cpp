@@ -28,7 +28,7 @@ using engine::Vec3;
 // The crossing lands at the south end of the shore, by the teleporter home.
 constexpr Vec3 kStart{0, 0.05f, 0};
 constexpr Vec3 kToTheFarm{0, 0, -40};
-constexpr Vec3 kLanding{0, 0.05f, -33};
+constexpr Vec3 kLanding{0, 0.05f, -27};
 
 }  // namespace
 
