@@ -7,6 +7,7 @@
 #include "FarShore.h"
 #include "FreeCharacter.h"
 #include "FreeHorse.h"
+#include "FreeTutorial.h"
 #include "HorseFigure.h"
 #include "MapDoors.h"
 #include "SceneBuild.h"
@@ -43,6 +44,8 @@ void BuildFarShoreScene(engine::Engine& engine) {
     FarShore::BuildWorld(build, look);
     FreeHorse::BuildDatabase(build, look, figure);
     FarShore::BuildStory(build, look, figure);
+    // The farm's tutorial is done by now: its canvas brings the HUD's frame, "Map" and "?".
+    BuildFreeTutorial(build);
     AddSceneMusic(engine, audio::Synth(engine.log()).Tone("ShoreHum", 196, 2, 0.15f));
     BuildWorldCamera(build, false);
     MapDoors::PlaceTeleporter(engine, look, "ToTheFarm", kToTheFarm, game::Scenes::kMainScene,
