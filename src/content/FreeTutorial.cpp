@@ -8,6 +8,7 @@
 #include "SceneWidgets.h"
 #include "WorldPaths.h"
 #include "animation/Animation.h"
+#include "freemode/QuestNotifier.h"
 #include "tutorial/TutorialScript.h"
 
 namespace content {
@@ -105,6 +106,12 @@ void BuildFreeTutorial(SceneBuild& build) {
             {std::string(tutorial::TutorialScript::kNotifierClip), 0.5f}});
     // Opened by its step; on a later visit it stays closed, as nothing else notifies yet.
     notifier.gameObject().SetActive(false);
+    // Beside the tutorial's use, it tells what each handed-in quest paid.
+    canvas.AddComponentWith<freemode::QuestNotifier>([&](freemode::QuestNotifier& q) {
+        build.Link(q, "database", q.database, "/Database");
+        q.notifier = Handle<ui::Image>(notifier);
+        q.openClip = std::string(tutorial::TutorialScript::kNotifierClip);
+    });
     BuildInfo(canvas);
 
     const Notice tutorialBox = AddNotice(canvas, "TutorialBox", kTutorialBox,

@@ -16,6 +16,7 @@
 #include "kit/Inventory.h"
 #include "kit/QuestProgress.h"
 #include "support/WorldFixture.h"
+#include "ui/Text.h"
 
 namespace content::testing {
 namespace {
@@ -75,6 +76,12 @@ TEST_F(FreeStoryTest, TheMotherPaysForTheWolvesOnceAndThenSaysItIsDone) {
     EXPECT_EQ(Log().questProgress[Quest::kWolves], 13) << "the finished mark";
     EXPECT_FALSE(Log().CheckQuestSlot(Quest::kWolves));
     EXPECT_EQ(LogLineCount("Clear"), 1);
+    // The HUD's notifier says what it paid, then closes.
+    EXPECT_TRUE(Active("TutorialCanvas/notifier"));
+    EXPECT_EQ(Get("notifierText").GetComponent<ui::Text>()->text,
+              "Wolves at the pen done: +100 coins, +120 EXP, Apple");
+    RunFor(4.1f);
+    EXPECT_FALSE(Active("TutorialCanvas/notifier"));
 
     mother->SetDialogue();
     ReadThrough();

@@ -37,6 +37,7 @@ bool QuestData::QuestClear(int id, engine::GameObject* player) {
         if (quest->rewardCash != 0 || !quest->rewardItemID.empty() ||
             !quest->rewardEquipmentID.empty())
             log().Error(who + "no inventory for the rewards of quest " + quest->questName);
+        onQuestCleared.Invoke(id);
         return true;
     }
     inventory->cash += quest->rewardCash;
@@ -50,6 +51,7 @@ bool QuestData::QuestClear(int id, engine::GameObject* player) {
             log().Error(who + "no room for reward equipment " + std::to_string(piece) +
                         " of quest " + quest->questName);
     }
+    onQuestCleared.Invoke(id);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "ui/Event.h"
 
 namespace kit {
 
@@ -24,6 +25,8 @@ struct QuestEntry {
 class QuestData final : public engine::Component {
 public:
     std::vector<QuestEntry> questData = std::vector<QuestEntry>(3);
+    // After a quest's rewards were given: its id.
+    ui::Event<int> onQuestCleared;
 
     // The entry of quest `id`, or nullptr with a log line.
     const QuestEntry* FindQuest(int id) const;
