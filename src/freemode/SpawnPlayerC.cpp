@@ -43,6 +43,10 @@ void SpawnPlayerC::Place(engine::GameObject& character) {
         log().Error(character.name() +
                     ": the character has no status component naming its "
                     "spawn point; it stays where it is");
+    } else if (!spawn && !status->spawnPointName.empty()) {
+        // A teleporter of another map names a point this map lacks.
+        log().Error(character.name() + ": no spawn point \"" + status->spawnPointName +
+                    "\" in this map; it stays where it is");
     }
     SavePlayerPosition(character, prefs());
     SaveTempCharacter(character, prefs(), log());

@@ -80,6 +80,8 @@ TEST_F(SpawnPlayerCTest, ACharacterFromAnotherMapGoesToItsSpawnPointUnlessAGameI
         EXPECT_TRUE(VecNear(SavedPosition(), c.standsAt));
         EXPECT_FALSE(SpawnPlayerC::onLoadGame.get());
         EXPECT_EQ(e.FindGameObjectsWithTag("Player").size(), 1u) << "no second character";
+        EXPECT_EQ(ErrorLogCount("no spawn point \"Nowhere\" in this map"),
+                  std::string_view(c.spawnPointName) == "Nowhere" ? 1 : 0);
         for (engine::GameObject* o : {&arrived, &gate, &start})
             e.Destroy(o);
         RunFrames(1);
