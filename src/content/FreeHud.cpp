@@ -25,6 +25,7 @@
 #include "extras/Rotate.h"
 #include "extras/WeatherMainScene.h"
 #include "extras/hideUnhideOnEnableDisable.h"
+#include "freemode/CashCount.h"
 #include "freemode/PauseMenu.h"
 #include "freemode/WalkedDistance.h"
 #include "game/Scenes.h"
@@ -277,6 +278,14 @@ void BuildFreeModeHud(SceneBuild& build, const kit::BoolEventRef& sprint) {
     // Below the joystick, where no bar or button is.
     ui::Text& distance = AddTextAt(canvas, "Distance", freemode::WalkedDistance::DistanceLine(0),
                                    {.x = 40, .y = 672, .width = 240, .height = 36});
+    // The purse, under the vital bars and right of the tutorial's "?".
+    AddImage(canvas, "cashCoin", "coin", {.x = 92, .y = 80, .width = 26, .height = 26});
+    ui::Text& cash =
+        AddText(canvas, "cashText", "", {.x = 122, .y = 76, .width = 80, .height = 34});
+    canvas.AddComponentWith<freemode::CashCount>([&](freemode::CashCount& c) {
+        build.Link(c, "bag", c.bag, WorldPaths::kHorse);
+        c.text = engine::Handle<ui::Text>(cash);
+    });
     canvas.AddComponentWith<freemode::WalkedDistance>([&](freemode::WalkedDistance& w) {
         build.Link(w, "horse", w.horse, WorldPaths::kHorse);
         w.text = engine::Handle<ui::Text>(distance);

@@ -73,6 +73,9 @@ TEST_F(FreeStoryTest, TheMotherPaysForTheWolvesOnceAndThenSaysItIsDone) {
     mother->SetDialogue();
     ReadThrough();
     EXPECT_EQ(Bag().cash, cash + 100);
+    RunFrames(1);
+    EXPECT_EQ(Get("cashText").GetComponent<ui::Text>()->text, std::to_string(cash + 100))
+        << "the HUD's purse";
     EXPECT_EQ(Log().questProgress[Quest::kWolves], 13) << "the finished mark";
     EXPECT_FALSE(Log().CheckQuestSlot(Quest::kWolves));
     EXPECT_EQ(LogLineCount("Clear"), 1);
