@@ -61,7 +61,7 @@ void GaitRig::LateUpdate() {
     lastPosition_ = at;
     seen_ = true;
 
-    mix_ = GaitMix(speed_, walkSpeed, runSpeed, sprintSpeed);
+    mix_ = OnlyUsed(GaitMix(speed_, walkSpeed, runSpeed, sprintSpeed), gaits);
     phase_ += Strides(mix_, speed_, walkSpeed) * dt;
     phase_ -= std::floor(phase_);
     moving_ = Approach(moving_, speed_ > kStill ? 1.0f : 0.0f, 5, dt);

@@ -5,7 +5,8 @@
 // while its animator plays "H_Eat", "H_Death01" or "H_Attack_Front_Legs"; the head snapping
 // down while its own Animation plays the bite ("runBite" or "bite").
 //
-// The figure's bones are set by role; any left empty is not moved. `size` is the figure's scale
+// The figure's bones are set by role; any left empty is not moved (a dog's leg of three bones
+// leaves the fourth empty). `size` is the figure's scale
 // (a foal at 0.6 walks a smaller stride at the same pace of legs).
 #pragma once
 
@@ -32,6 +33,8 @@ public:
     std::array<std::array<Bone, 4>, 4> legs;
 
     float walkSpeed = 6, runSpeed = 10, sprintSpeed = 14;
+    // The gaits it moves in, by GaitKind (a boar only trots, a wolf trots and gallops).
+    std::array<bool, 4> gaits{true, true, true, true};
     float size = 1;
 
     // What the rig worked out last frame, for tests and the curious.
