@@ -1,12 +1,15 @@
 #include "CreatureFigures.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "CountryMeshes.h"
 #include "animation/GaitRig.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "graphics/Primitives.h"
+#include "graphics/SkinnedMeshRenderer.h"
 
 namespace content {
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kBody = 0;
 constexpr int kDetail = 1;
+// Frames a figure stays posed after a window last drew it.
+constexpr std::uint64_t kSeenFrames = 3;
 
 // Bone numbers in every animal's skeleton; the legs follow, three bones each, in the gait rig's
 // order (animation::Leg).
@@ -323,7 +328,8 @@ engine::GameObject& AttachCreatureFigure(engine::GameObject& owner, const Creatu
         return root;
     }
     const auto bones = AddBones(root, *figure.skeleton);
-    AddSkinnedChild(root, "Body", figure.skin, std::move(paint), bones);
+    graphics::SkinnedMeshRenderer& skin =
+        AddSkinnedChild(root, "Body", figure.skin, std::move(paint), bones);
     root.AddComponentWith<animation::GaitRig>([&](animation::GaitRig& rig) {
         rig.body = bones[kHips];
         rig.chest = bones[kChest];
@@ -339,6 +345,12 @@ engine::GameObject& AttachCreatureFigure(engine::GameObject& owner, const Creatu
         rig.runSpeed = figure.run;
         rig.sprintSpeed = figure.sprint;
         rig.gaits = figure.gaits;
+        // A crowd of animals no window draws (a headless run) is not posed: its legs are only
+        // for the eye.
+        rig.seen = [drawn = engine::Handle<graphics::SkinnedMeshRenderer>(skin),
+                    &e = owner.engine()] {
+            return drawn && drawn->drawnFrame + kSeenFrames >= e.time().frameCount();
+        };
     });
     return root;
 }

@@ -42,7 +42,8 @@ CreatureFigure FoxFigure();
 CreatureFigure SheepFigure();
 
 // `figure` as the child "Figure" of `owner`, at its feet and facing its way: the bones, the skin
-// "Body" drawn in `paint` (the body's, the details') and a gait rig going at `owner`'s pace.
+// "Body" drawn in `paint` (the body's, the details') and a gait rig going at `owner`'s pace,
+// posing the bones while a window draws the skin.
 engine::GameObject& AttachCreatureFigure(engine::GameObject& owner, const CreatureFigure& figure,
                                          std::vector<graphics::MaterialRef> paint);
 

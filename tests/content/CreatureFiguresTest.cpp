@@ -94,14 +94,19 @@ protected:
         return world;
     }
 
-    // The animal going on at `speed` along +z for `seconds`, then `each` called after every frame.
-    void Go(
-        float speed, float seconds, const std::function<void()>& each = [] {}) {
+    // The animal going on at `speed` along +z for `seconds`, drawn after each frame as a window
+    // draws it unless `drawn` is false; `each` called after every frame.
+    void Go(float speed, float seconds, bool drawn = true,
+            const std::function<void()>& each = nullptr) {
+        auto* body = figure.GetComponentInChildren<graphics::SkinnedMeshRenderer>();
         for (int i = FramesIn(seconds); i > 0; --i) {
             animal.transform().SetPosition(animal.transform().position() +
                                            Vec3{0, 0, speed * kFrame});
             e.Frame(kFrame);
-            each();
+            if (drawn && body)
+                body->drawnFrame = e.time().frameCount();
+            if (each)
+                each();
         }
     }
 
@@ -139,7 +144,7 @@ TEST_P(Paces, FourFeetStepWhileItRunsAndRestWhenItStands) {
         ASSERT_FALSE(foot.empty()) << "a foot at each corner";
     // Running: each foot swings forward and back under the body, and lifts.
     std::array<float, 4> back{}, ahead{}, lift{};
-    Go(GetParam().chase, 2, [&] {
+    Go(GetParam().chase, 2, true, [&] {
         const std::vector<Vec3> now = Drawn();
         for (std::size_t f = 0; f < 4; ++f) {
             const Vec3 was = Middle(rest, feet[f]), is = Middle(now, feet[f]);
@@ -161,6 +166,16 @@ TEST_P(Paces, FourFeetStepWhileItRunsAndRestWhenItStands) {
         EXPECT_LT(engine::Distance(Middle(still, foot), Middle(later, foot)), 1e-3f);
         EXPECT_LT(engine::Distance(Middle(later, foot), Middle(rest, foot)), 1e-2f);
     }
+}
+
+TEST_P(Paces, NoWindowDrawingItNoLegMoves) {
+    Go(GetParam().chase, 0.5f, false);
+    const std::vector<Vec3> before = Drawn();
+    Go(GetParam().chase, 1, false);
+    const std::vector<Vec3> after = Drawn();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_LT(engine::Distance(before[i], after[i]), 1e-4f) << "vertex " << i;
 }
 
 TEST_P(Paces, WandersAndChasesInTheGaitsOfItsKind) {

@@ -66,6 +66,8 @@ void GaitRig::LateUpdate() {
     phase_ -= std::floor(phase_);
     moving_ = Approach(moving_, speed_ > kStill ? 1.0f : 0.0f, 5, dt);
     air_ = Approach(air_, std::abs(climb_) > kAirborne ? 1.0f : 0.0f, 8, dt);
+    if (seen && !seen())
+        return;
     BodyPose pose = Blend(PoseAt(mix_, phase_, moving_), TuckedPose(), air_);
 
     // What the animator acts out over the gait.

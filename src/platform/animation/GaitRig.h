@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Gaits.h"
 #include "engine/Component.h"
@@ -36,6 +37,9 @@ public:
     // The gaits it moves in, by GaitKind (a boar only trots, a wolf trots and gallops).
     std::array<bool, 4> gaits{true, true, true, true};
     float size = 1;
+    // When set, the bones are posed only while it holds: a figure no one draws (a headless run)
+    // keeps its pace and stride but leaves its bones as they are.
+    std::function<bool()> seen;
 
     // What the rig worked out last frame, for tests and the curious.
     float speed() const { return speed_; }
