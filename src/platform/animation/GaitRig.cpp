@@ -60,14 +60,14 @@ void GaitRig::LateUpdate() {
     }
     lastPosition_ = at;
     seen_ = true;
+    if (seen && !seen())
+        return;
 
     mix_ = OnlyUsed(GaitMix(speed_, walkSpeed, runSpeed, sprintSpeed), gaits);
     phase_ += Strides(mix_, speed_, walkSpeed) * dt;
     phase_ -= std::floor(phase_);
     moving_ = Approach(moving_, speed_ > kStill ? 1.0f : 0.0f, 5, dt);
     air_ = Approach(air_, std::abs(climb_) > kAirborne ? 1.0f : 0.0f, 8, dt);
-    if (seen && !seen())
-        return;
     BodyPose pose = Blend(PoseAt(mix_, phase_, moving_), TuckedPose(), air_);
 
     // What the animator acts out over the gait.

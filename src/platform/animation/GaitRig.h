@@ -38,7 +38,7 @@ public:
     std::array<bool, 4> gaits{true, true, true, true};
     float size = 1;
     // When set, the bones are posed only while it holds: a figure no one draws (a headless run)
-    // keeps its pace and stride but leaves its bones as they are.
+    // keeps its pace but leaves its stride and its bones as they are.
     std::function<bool()> seen;
 
     // What the rig worked out last frame, for tests and the curious.
