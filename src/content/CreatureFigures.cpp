@@ -131,6 +131,26 @@ constexpr std::array<bool, 4> kTrotAndGallop{false, true, false, true};
 constexpr std::array<bool, 4> kTrotOnly{false, true, false, false};
 constexpr std::array<bool, 4> kWalkOnly{true, false, false, false};
 
+// Where each animal's bones rest: hips, spine, chest, neck, head and the tail's root (y, z), how
+// far the tail falls and reaches back, the legs' top, half width and half length.
+// clang-format off
+//                      hips             spine            chest            neck
+//                      head             tail root        drop    reach
+//                      leg top          half width       half length
+constexpr Frame kWolf{ {0.8f, -0.42f},  {0.79f, -0.05f}, {0.82f, 0.3f},   {0.88f, 0.46f},
+                       {0.98f, 0.54f},  {0.84f, -0.58f}, 0.46f,  0.3f,
+                       0.62f,           0.13f,           0.4f};
+constexpr Frame kBoar{ {0.62f, -0.45f}, {0.66f, 0},      {0.68f, 0.35f},  {0.67f, 0.52f},
+                       {0.66f, 0.62f},  {0.72f, -0.64f}, 0.17f,  0.06f,
+                       0.4f,            0.18f,           0.38f};
+constexpr Frame kFox{  {0.52f, -0.3f},  {0.52f, -0.02f}, {0.53f, 0.22f},  {0.58f, 0.34f},
+                       {0.66f, 0.42f},  {0.54f, -0.4f},  0.26f,  0.5f,
+                       0.4f,            0.09f,           0.3f};
+constexpr Frame kSheep{{0.72f, -0.4f},  {0.72f, 0},      {0.74f, 0.36f},  {0.8f, 0.5f},
+                       {0.86f, 0.6f},   {0.74f, -0.6f},  0.28f,  0.14f,
+                       0.5f,            0.16f,           0.3f};
+// clang-format on
+
 // Four legs from the frame's leg top down to the ground at its corners, `thick` across at the
 // top and thinner at the paw, in the sub-meshes `legs` and `feet`; each ring on the joints it
 // sits between, so that the leg bends at elbow and wrist, stifle and hock.
@@ -190,17 +210,7 @@ void Brush(Shaper& s, float thick, float end) {
 }  // namespace
 
 CreatureFigure WolfFigure() {
-    Shaper s({.hips = {0.8f, -0.42f},
-              .spine = {0.79f, -0.05f},
-              .chest = {0.82f, 0.3f},
-              .neck = {0.88f, 0.46f},
-              .head = {0.98f, 0.54f},
-              .tail = {0.84f, -0.58f},
-              .drop = 0.46f,
-              .reach = 0.3f,
-              .legTop = 0.62f,
-              .halfWidth = 0.13f,
-              .halfLength = 0.4f});
+    Shaper s(kWolf);
     Legs(s, 0.07f);
     // A deep chest under a ruff, a tucked waist, the head held level.
     s.skin().Tube({s.Trunk(0.8f, -0.6f, 0.1f, 0.1f), s.Trunk(0.8f, -0.5f, 0.17f, 0.19f),
@@ -214,17 +224,7 @@ CreatureFigure WolfFigure() {
 }
 
 CreatureFigure BoarFigure() {
-    Shaper s({.hips = {0.62f, -0.45f},
-              .spine = {0.66f, 0},
-              .chest = {0.68f, 0.35f},
-              .neck = {0.67f, 0.52f},
-              .head = {0.66f, 0.62f},
-              .tail = {0.72f, -0.64f},
-              .drop = 0.17f,
-              .reach = 0.06f,
-              .legTop = 0.4f,
-              .halfWidth = 0.18f,
-              .halfLength = 0.38f});
+    Shaper s(kBoar);
     Legs(s, 0.08f, kDetail);
     // A wedge of a body, high at the shoulders, with a bristly ridge.
     s.skin().Tube({s.Trunk(0.6f, -0.66f, 0.12f, 0.12f), s.Trunk(0.62f, -0.55f, 0.28f, 0.26f),
@@ -256,17 +256,7 @@ CreatureFigure BoarFigure() {
 }
 
 CreatureFigure FoxFigure() {
-    Shaper s({.hips = {0.52f, -0.3f},
-              .spine = {0.52f, -0.02f},
-              .chest = {0.53f, 0.22f},
-              .neck = {0.58f, 0.34f},
-              .head = {0.66f, 0.42f},
-              .tail = {0.54f, -0.4f},
-              .drop = 0.26f,
-              .reach = 0.5f,
-              .legTop = 0.4f,
-              .halfWidth = 0.09f,
-              .halfLength = 0.3f});
+    Shaper s(kFox);
     Legs(s, 0.04f, kDetail);
     s.skin().Tube({s.Trunk(0.5f, -0.42f, 0.06f, 0.06f), s.Trunk(0.52f, -0.34f, 0.12f, 0.13f),
                    s.Trunk(0.52f, 0.2f, 0.13f, 0.14f), s.Trunk(0.56f, 0.38f, 0.1f, 0.12f)},
@@ -284,17 +274,7 @@ CreatureFigure FoxFigure() {
 }
 
 CreatureFigure SheepFigure() {
-    Shaper s({.hips = {0.72f, -0.4f},
-              .spine = {0.72f, 0},
-              .chest = {0.74f, 0.36f},
-              .neck = {0.8f, 0.5f},
-              .head = {0.86f, 0.6f},
-              .tail = {0.74f, -0.6f},
-              .drop = 0.28f,
-              .reach = 0.14f,
-              .legTop = 0.5f,
-              .halfWidth = 0.16f,
-              .halfLength = 0.3f});
+    Shaper s(kSheep);
     // Thin dark legs under a round woolly body, a dark face.
     Legs(s, 0.035f, kDetail, kDetail);
     s.skin().Tube({s.Trunk(0.7f, -0.62f, 0.2f, 0.2f), s.Trunk(0.7f, -0.5f, 0.4f, 0.34f),
