@@ -46,6 +46,16 @@ void BM_DressedHorseInAScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DressedHorseInAScene)->Unit(benchmark::kMicrosecond);
 
+// The skin of `body` bent on its bones, once a round.
+void BendOnItsBones(benchmark::State& state, const graphics::SkinnedMeshRenderer& body) {
+    std::vector<engine::Vec3> world;
+    for (auto _ : state) {
+        body.Skin(world);
+        benchmark::DoNotOptimize(world.data());
+    }
+    state.counters["vertices"] = static_cast<double>(world.size());
+}
+
 // A galloping horse's body bent on its bones, once.
 void BM_SkinAHorse(benchmark::State& state) {
     engine::Engine engine;
@@ -58,12 +68,7 @@ void BM_SkinAHorse(benchmark::State& state) {
         engine.Frame(1.0f / 60);
     }
     const auto* body = figure.GetComponentInChildren<graphics::SkinnedMeshRenderer>();
-    std::vector<engine::Vec3> world;
-    for (auto _ : state) {
-        body->Skin(world);
-        benchmark::DoNotOptimize(world.data());
-    }
-    state.counters["vertices"] = static_cast<double>(world.size());
+    BendOnItsBones(state, *body);
 }
 BENCHMARK(BM_SkinAHorse)->Unit(benchmark::kMicrosecond);
 
@@ -80,12 +85,7 @@ void BM_SkinAWolf(benchmark::State& state) {
         engine.Frame(1.0f / 60);
         body->drawnFrame = engine.time().frameCount();
     }
-    std::vector<engine::Vec3> world;
-    for (auto _ : state) {
-        body->Skin(world);
-        benchmark::DoNotOptimize(world.data());
-    }
-    state.counters["vertices"] = static_cast<double>(world.size());
+    BendOnItsBones(state, *body);
 }
 BENCHMARK(BM_SkinAWolf)->Unit(benchmark::kMicrosecond);
 
