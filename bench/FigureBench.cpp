@@ -1,6 +1,7 @@
 // The figures from their skeletons: generating a horse's skin and an animal's figure, putting a
 // dressed horse with its rider into a scene (bones, skin, tack and rider), and bending a horse's
-// skin on its bones, which the window does for every skinned renderer every frame. Target:
+// skin and a running wolf's on their bones, which the window does for every skinned renderer
+// every frame. Target:
 // generating a figure under 2 ms.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,16 @@ void BM_DressedHorseInAScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DressedHorseInAScene)->Unit(benchmark::kMicrosecond);
 
+// The skin of `body` bent on its bones, once a round.
+void BendOnItsBones(benchmark::State& state, const graphics::SkinnedMeshRenderer& body) {
+    std::vector<engine::Vec3> world;
+    for (auto _ : state) {
+        body.Skin(world);
+        benchmark::DoNotOptimize(world.data());
+    }
+    state.counters["vertices"] = static_cast<double>(world.size());
+}
+
 // A galloping horse's body bent on its bones, once.
 void BM_SkinAHorse(benchmark::State& state) {
     engine::Engine engine;
@@ -57,14 +68,26 @@ void BM_SkinAHorse(benchmark::State& state) {
         engine.Frame(1.0f / 60);
     }
     const auto* body = figure.GetComponentInChildren<graphics::SkinnedMeshRenderer>();
-    std::vector<engine::Vec3> world;
-    for (auto _ : state) {
-        body->Skin(world);
-        benchmark::DoNotOptimize(world.data());
-    }
-    state.counters["vertices"] = static_cast<double>(world.size());
+    BendOnItsBones(state, *body);
 }
 BENCHMARK(BM_SkinAHorse)->Unit(benchmark::kMicrosecond);
+
+// A running wolf's body bent on its bones, once: what each animal in sight costs the window.
+void BM_SkinAWolf(benchmark::State& state) {
+    engine::Engine engine;
+    engine::GameObject& wolf = engine.CreateObject("Wolf");
+    const graphics::MaterialRef fur = content::PlainMaterial("Fur", {0.5f, 0.5f, 0.5f, 1});
+    engine::GameObject& figure =
+        content::AttachCreatureFigure(wolf, content::WolfFigure(), {fur, fur});
+    auto* body = figure.GetComponentInChildren<graphics::SkinnedMeshRenderer>();
+    for (int i = 0; i < 30; ++i) {
+        wolf.transform().SetPosition({0, 0, 5.0f * static_cast<float>(i) / 60});
+        engine.Frame(1.0f / 60);
+        body->drawnFrame = engine.time().frameCount();
+    }
+    BendOnItsBones(state, *body);
+}
+BENCHMARK(BM_SkinAWolf)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,14 +8,19 @@
 
 namespace content {
 
-CreatureLook::CreatureLook(graphics::MeshRef mesh, engine::Color fur, engine::Color detail)
+CreatureLook::CreatureLook(CreatureFigure made, engine::Color fur, engine::Color detail)
     : paint{PlainMaterial("EnemyFur", fur), PlainMaterial("EnemyDetail", detail)},
-      figure(std::move(mesh)),
+      body(std::move(made)),
+      figure(body.skin),
       remains(engine::MakeTemplate(
           "EnemyRemains", [paint = paint, figure = figure](engine::GameObject& root) {
-              engine::GameObject& body = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, paint);
-              body.transform().SetLocalEulerAngles({0, 0, 90});
+              engine::GameObject& fallen = AddShapeChild(root, "Body", {0, 0.3f, 0}, figure, paint);
+              fallen.transform().SetLocalEulerAngles({0, 0, 90});
           })) {}
+
+engine::GameObject& CreatureLook::Attach(engine::GameObject& owner) const {
+    return AttachCreatureFigure(owner, body, paint);
+}
 
 CreatureLook CreatureLook::Wolf() {
     return {WolfFigure(), {0.46f, 0.46f, 0.50f, 1}, {0.08f, 0.08f, 0.08f, 1}};

@@ -103,7 +103,7 @@ void AddBody(GameObject& root, const KindSettings& kind) {
     });
 }
 
-// Its clips (the figure is one mesh: they time the hits, the renderer poses it by its pace) and
+// Its clips (they time the hits; the figure's gait rig steps its legs at its pace) and
 // its AI: it notices a character within 15 m, closes in, snaps in combos, flinches, wanders
 // while it has no one to chase; a fox also throws fire from a distance.
 // A fox's fire comes with a cast of its own, as long as the cast takes.
@@ -177,7 +177,7 @@ TemplateRef MakeEnemy(EnemyKind which, int level) {
             a.minStatus = kind.first;
             a.maxStatus = kind.last;
         });
-        AddShapeChild(root, "Figure", {}, look.figure, look.paint);
+        look.Attach(root);
         // Where its snaps and its fire leave from: at its mouth.
         GameObject& mouth = AddChild(root, "AttackPoint");
         mouth.transform().SetLocalPosition({0, kind.height * 0.6f, 0.6f});

@@ -149,7 +149,7 @@ void PlaceAnimal(GameObject& group, const AnimalPlace& place) {
     GameObject& animal = AddChild(group, "Sheep");
     animal.transform().SetPosition(place.at);
     animal.transform().SetRotation(facing);
-    AddShapeChild(animal, "Figure", {}, sheep.figure, sheep.paint);
+    sheep.Attach(animal);
 }
 
 void BuildGroups(engine::Engine& engine) {

@@ -55,7 +55,7 @@ void PlaceEnemy(const LevelBuild& build, const CreatureLook& look, Vec3 spot) {
     enemy.AddComponentWith<combat::EnemyChase>([&](combat::EnemyChase& c) {
         build.scene.Link(c, "target", c.target, WorldPaths::kHorse);
     });
-    AddShapeChild(enemy, "Figure", {}, look.figure, look.paint);
+    look.Attach(enemy);
 }
 
 void PlaceEnemies(const LevelBuild& build, std::span<const Vec3> spots,

@@ -60,8 +60,10 @@ void GaitRig::LateUpdate() {
     }
     lastPosition_ = at;
     seen_ = true;
+    if (seen && !seen())
+        return;
 
-    mix_ = GaitMix(speed_, walkSpeed, runSpeed, sprintSpeed);
+    mix_ = OnlyUsed(GaitMix(speed_, walkSpeed, runSpeed, sprintSpeed), gaits);
     phase_ += Strides(mix_, speed_, walkSpeed) * dt;
     phase_ -= std::floor(phase_);
     moving_ = Approach(moving_, speed_ > kStill ? 1.0f : 0.0f, 5, dt);

@@ -5,11 +5,13 @@
 // while its animator plays "H_Eat", "H_Death01" or "H_Attack_Front_Legs"; the head snapping
 // down while its own Animation plays the bite ("runBite" or "bite").
 //
-// The figure's bones are set by role; any left empty is not moved. `size` is the figure's scale
+// The figure's bones are set by role; any left empty is not moved (a dog's leg of three bones
+// leaves the fourth empty). `size` is the figure's scale
 // (a foal at 0.6 walks a smaller stride at the same pace of legs).
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Gaits.h"
 #include "engine/Component.h"
@@ -32,7 +34,12 @@ public:
     std::array<std::array<Bone, 4>, 4> legs;
 
     float walkSpeed = 6, runSpeed = 10, sprintSpeed = 14;
+    // The gaits it moves in, by GaitKind (a boar only trots, a wolf trots and gallops).
+    std::array<bool, 4> gaits{true, true, true, true};
     float size = 1;
+    // When set, the bones are posed only while it holds: a figure no one draws (a headless run)
+    // keeps its pace but leaves its stride and its bones as they are.
+    std::function<bool()> seen;
 
     // What the rig worked out last frame, for tests and the curious.
     float speed() const { return speed_; }

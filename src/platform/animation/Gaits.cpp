@@ -72,6 +72,27 @@ std::array<float, 4> GaitMix(float speed, float walk, float run, float sprint) {
     return mix;
 }
 
+std::array<float, 4> OnlyUsed(const std::array<float, 4>& mix, const std::array<bool, 4>& uses) {
+    if (std::none_of(uses.begin(), uses.end(), [](bool used) { return used; }))
+        return mix;
+    std::array<float, 4> out{};
+    const int count = static_cast<int>(mix.size());
+    for (int i = 0; i < count; ++i) {
+        for (int step = 0; step < count; ++step) {
+            // Faster first, then slower, one step further out each time.
+            const int faster = i + step, slower = i - step;
+            const int to = faster < count && uses[static_cast<std::size_t>(faster)] ? faster
+                           : slower >= 0 && uses[static_cast<std::size_t>(slower)]  ? slower
+                                                                                    : -1;
+            if (to >= 0) {
+                out[static_cast<std::size_t>(to)] += mix[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 float Strides(const std::array<float, 4>& mix, float speed, float walk) {
     float strides = 0;
     for (std::size_t i = 0; i < mix.size(); ++i)

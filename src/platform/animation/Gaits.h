@@ -36,6 +36,10 @@ const GaitShape& ShapeOf(GaitKind gait);
 // `sprint`. Slower than a walk is still a walk (the stride slows, see Strides).
 std::array<float, 4> GaitMix(float speed, float walk, float run, float sprint);
 
+// The mix moved onto the gaits a figure `uses` (by GaitKind): a gait it never shows gives its
+// share to the nearest one it does, the faster one when two are as near. Using none keeps all.
+std::array<float, 4> OnlyUsed(const std::array<float, 4>& mix, const std::array<bool, 4>& uses);
+
 // Strides a second for the mix; slower than a walk slows the walk with the speed.
 float Strides(const std::array<float, 4>& mix, float speed, float walk);
 

@@ -16,6 +16,7 @@ void DrawList::Gather(engine::Engine& engine) {
         const MeshRef mesh = r->DrawnMesh();
         if (!mesh || !Drawable(engine, mesh))
             continue;
+        r->drawnFrame = engine.time().frameCount();
         const engine::Transform& t = r->transform();
         const Mat4 model = Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
         for (int s = 0; s < mesh->subMeshCount(); ++s) {

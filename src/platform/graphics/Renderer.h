@@ -2,6 +2,7 @@
 // per sub-mesh. The renderer walks every enabled Renderer on an active object each frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Material.h"
@@ -14,6 +15,9 @@ class Renderer : public engine::Component {
 public:
     // One per sub-mesh, in sub-mesh order.
     std::vector<MaterialRef> materials;
+    // The frame (engine::Time::frameCount) a front end last gathered it to draw; 0: never. Work
+    // that only shows (a gait rig posing bones) can rest while it is not drawn.
+    std::uint64_t drawnFrame = 0;
 
     // The first material, or nullptr.
     MaterialRef material() const;

@@ -76,6 +76,21 @@ TEST_F(GaitRigTest, AStandingHorseHoldsItsBonesAtRest) {
     EXPECT_TRUE(VecNear(rig.body->transform().localPosition(), {0, 1.3f, -0.5f}, 1e-4f));
 }
 
+TEST_F(GaitRigTest, AFigureNoOneSeesKeepsItsPaceButLeavesItsBones) {
+    bool seen = false;
+    rig.seen = [&seen] { return seen; };
+    Move({0, 0, 12}, 1);
+    EXPECT_GT(rig.speed(), 10) << "it still knows how fast it goes";
+    for (const auto& leg : rig.legs)
+        EXPECT_LT(Turned(leg[0]), 0.01f);
+    seen = true;
+    Move({0, 0, 12}, 0.3f);
+    float most = 0;
+    for (const auto& leg : rig.legs)
+        most = std::max(most, Turned(leg[0]));
+    EXPECT_GT(most, 5) << "seen again, its legs step at once";
+}
+
 struct PaceCase {
     float speed, size;
     GaitKind gait;

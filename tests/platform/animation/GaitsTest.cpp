@@ -116,6 +116,39 @@ INSTANTIATE_TEST_SUITE_P(
                       MixCase{"Sprinting", 14, {0, 0, 0, 1}}, MixCase{"Faster", 30, {0, 0, 0, 1}}),
     CaseName<MixCase>);
 
+struct UsedCase {
+    const char* name;
+    std::array<float, 4> mix;
+    std::array<bool, 4> uses;  // walk, trot, canter, gallop
+    std::array<float, 4> shown;
+};
+
+class Used : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(Used, GaitsAFigureNeverShowsGoToTheNearestItDoes) {
+    const UsedCase& c = GetParam();
+    const std::array<float, 4> shown = OnlyUsed(c.mix, c.uses);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(shown[i], c.shown[i], 1e-4f) << "gait " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Used,
+    ::testing::Values(
+        // A wolf: trot and gallop; its walk is a trot, its canter (as near both) a gallop.
+        UsedCase{"WalkIntoTrot", {0.5f, 0.5f, 0, 0}, {false, true, false, true}, {0, 1, 0, 0}},
+        UsedCase{"CanterIsAGallop",
+                 {0, 0.25f, 0.75f, 0},
+                 {false, true, false, true},
+                 {0, 0.25f, 0, 0.75f}},
+        // A boar only trots; a sheep only walks, however fast it is pushed.
+        UsedCase{"OnlyATrot", {0, 0, 0.5f, 0.5f}, {false, true, false, false}, {0, 1, 0, 0}},
+        UsedCase{"OnlyAWalk", {0, 0, 0, 1}, {true, false, false, false}, {1, 0, 0, 0}},
+        UsedCase{"AllOfThem", {0, 0.3f, 0.7f, 0}, {true, true, true, true}, {0, 0.3f, 0.7f, 0}},
+        UsedCase{
+            "NoneKeepsAll", {0, 0.3f, 0.7f, 0}, {false, false, false, false}, {0, 0.3f, 0.7f, 0}}),
+    CaseName<UsedCase>);
+
 TEST(Gaits, FasterGaitsStepQuickerAndASlowWalkSlowsTheStride) {
     EXPECT_LT(Strides(Only(GaitKind::Walk), 6, 6), Strides(Only(GaitKind::Trot), 8, 6));
     EXPECT_LT(Strides(Only(GaitKind::Trot), 8, 6), Strides(Only(GaitKind::Canter), 10, 6));

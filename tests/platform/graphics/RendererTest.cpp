@@ -113,6 +113,23 @@ TEST_F(Renderers, DrawListHoldsOneItemPerSubMeshOfVisibleRenderers) {
     EXPECT_TRUE(list.items().empty());
 }
 
+TEST_F(Renderers, AGatheredRendererKnowsTheFrameItWasLastDrawnIn) {
+    auto& shown = AddProp("Shown", TwoPartMesh());
+    auto& off = AddProp("Disabled", TwoPartMesh());
+    off.SetEnabled(false);
+    graphics::DrawList list;
+    e.Frame(0.1f);
+    e.Frame(0.1f);
+    list.Gather(e);
+    EXPECT_EQ(shown.drawnFrame, e.time().frameCount());
+    EXPECT_EQ(off.drawnFrame, 0u) << "never drawn";
+    const std::uint64_t drawn = shown.drawnFrame;
+    e.Frame(0.1f);
+    shown.SetEnabled(false);
+    list.Gather(e);
+    EXPECT_EQ(shown.drawnFrame, drawn) << "left out of the last gathering";
+}
+
 TEST_F(Renderers, ABrokenMeshIsSkippedAndLoggedOnce) {
     auto broken = std::make_shared<graphics::Mesh>("Broken");
     broken->SetVertices({{0, 0, 0}});
