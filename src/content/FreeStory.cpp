@@ -224,7 +224,7 @@ constexpr Vec3 kFoalHome{-27, 0, 7};
 void AddFigure(GameObject& who, const std::string& name) {
     static const CreatureLook sheep = CreatureLook::Sheep();
     if (name == "Ewe") {
-        AddShapeChild(who, "Figure", {}, sheep.figure, sheep.paint);
+        sheep.Attach(who);  // on her legs, like the flock
         return;
     }
     constexpr AnimalPaint kPaints[] = {
