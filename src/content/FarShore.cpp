@@ -17,8 +17,15 @@
 #include "SceneWidgets.h"
 #include "StoryParts.h"
 #include "TriggerVolume.h"
+#include "freemode/ConditionActivateEvent.h"
 #include "freemode/CondtionMultiQuestClient.h"
+#include "freemode/DestroyQuestObj.h"
+#include "freemode/GlobalConditionC.h"
+#include "freemode/MovingLookingEvent.h"
+#include "freemode/PlayerActivateEvent.h"
 #include "graphics/Primitives.h"
+#include "kit/EventActivator.h"
+#include "kit/EventSetting.h"
 #include "nav/NavSurface.h"
 
 namespace content {
@@ -230,12 +237,97 @@ const Talks kFriendTalks[] = {
                   "And keep those wolves from the pen!"}}},
 };
 
+// The old sign by the landing: as it has always read, and once the horse has looked over the
+// lake from the jetty, with a new line carved under it.
+constexpr const char* kSignSpeaker = "Old sign";
+const Pages kSignReads = {{"BRAMBLE'S SHORE.", "The old jetty is to the north. Mind the planks."}};
+const Pages kSignCarved = {
+    {"BRAMBLE'S SHORE.", "The old jetty is to the north. Mind the planks."},
+    {"Under it, freshly carved:", "\"A foal of the farm watched from here.\""}};
+constexpr Vec3 kSign{7, 0, -20};
+
 const Counted kCounted[] = {
     {"ReedBundle", Quest::kFriend, true, {{34, 0, -22}, {35, 0, 6}, {33, 0, 24}}},
     {"OldJetty", Quest::kOldJetty, false, {FarShore::kJettyEnd}},
 };
 
 // [SECTION] the old friend and what his quests count -----------------------------------------
+
+// The steps the friend's talks add to the story: asking for the reeds shows where they lie
+// (story variable 3); the jetty's hand-in records the look across the lake (variable 2) and
+// takes him down to the water.
+void AddStorySteps(GameObject& friendly, const freemode::CondtionMultiQuestClient& chain) {
+    const auto setVariable = [](GameObject& event, int var) {
+        event.AddComponentWith<kit::EventSetting>([&](kit::EventSetting& s) {
+            s.eventType = kit::EventSetting::EventType::SetVariable;
+            s.varId = var;
+            s.value = 1;
+        });
+    };
+    setVariable(chain.passConditionClient[0]->talkingEvent->gameObject(),
+                FreeStory::kReedsAskedVar);
+    GameObject& finish = chain.passConditionClient[1]->finishQuestEvent->gameObject();
+    setVariable(finish, FreeStory::kJettyWatchedVar);
+    auto& walk = friendly.AddComponentWith<freemode::MovingLookingEvent>(
+        [](freemode::MovingLookingEvent& m) {
+            m.moveSpeed = 2;
+            m.reachDistance = 0.3f;
+            m.stopWhenReach = true;
+        });
+    finish.AddComponentWith<kit::EventSetting>([&](kit::EventSetting& s) {
+        s.eventType = kit::EventSetting::EventType::Move;
+        s.mover = Handle<kit::EventMover>(walk);
+        s.destinationPosition = FarShore::kFriendAtTheWater;
+    });
+}
+
+// Flags by the reed bundles: hidden until the friend asks for them, and gone, with the bundles'
+// errand, once it is out of the horse's log (handed in or given up).
+void BuildReedMarkers(engine::Engine& engine, const WorldLook& look) {
+    GameObject& markers = engine.CreateObject("ReedMarkers");
+    for (const Vec3 at : kCounted[0].places)
+        AddShapeChild(markers, "Flag", at + Vec3{1.2f, 1, 0}, Primitives::Cylinder(0.06f, 2, 6),
+                      look.marker);
+    markers.SetActive(false);
+    markers.AddComponentWith<freemode::DestroyQuestObj>([&](freemode::DestroyQuestObj& d) {
+        d.dontHaveQuestId = Quest::kFriend;
+        d.questObject = Handle<GameObject>(markers);
+    });
+    GameObject& asked = engine.CreateObject("ReedsAsked");
+    asked.AddComponentWith<freemode::GlobalConditionC>([&](freemode::GlobalConditionC& g) {
+        g.eventId = FreeStory::kReedsAskedVar;
+        g.conditionValue = 1;
+        g.eventAction = freemode::GlobalConditionC::EvAction::Enable;
+        g.targetObject = Handle<GameObject>(markers);
+        g.keepUpdate = true;
+    });
+}
+
+// The sign the horse checks ("[e] Check"): its event asks its condition which reading to play.
+void BuildSign(engine::Engine& engine, const WorldLook& look, const Speech& box) {
+    GameObject& sign = engine.CreateObject("ShoreSign");
+    sign.SetTag(std::string(freemode::PlayerActivateEvent::kTriggerTag));
+    sign.transform().SetPosition(kSign);
+    sign.transform().SetEulerAngles({0, 200, 0});
+    AddBox(sign, {.size = {1.6f, 2.2f, 0.4f}, .center = {0, 1.1f, 0}});
+    AddShapeChild(sign, "Post", {0, 0.8f, 0}, Primitives::Cylinder(0.08f, 1.6f, 8), look.wood);
+    AddShapeChild(sign, "Board", {0, 1.7f, 0}, Primitives::Box({1.4f, 0.7f, 0.08f}), look.wood);
+    sign.AddComponentWith<kit::EventActivator>(
+        [](kit::EventActivator& a) { a.activation = kit::EventActivator::Activation::Key; });
+    sign.AddComponentWith<kit::EventSetting>([&](kit::EventSetting& s) {
+        s.eventType = kit::EventSetting::EventType::SendMessage;
+        s.target = Handle<GameObject>(sign);
+        s.message = "StartEvent";
+    });
+    sign.AddComponentWith<freemode::ConditionActivateEvent>(
+        [&](freemode::ConditionActivateEvent& c) {
+            c.varId = FreeStory::kJettyWatchedVar;
+            c.eventStep = {
+                {.events = Talk(sign, "eventStep0", kSignSpeaker, kSignReads, box), .progress = 0},
+                {.events = Talk(sign, "eventStep1", kSignSpeaker, kSignCarved, box),
+                 .progress = 1}};
+        });
+}
 
 void BuildFriend(SceneBuild& build, const engine::TemplateRef& figure, const Speech& box) {
     GameObject& friendly = PlaceCharacter(build.engine(), "OldFriend", FarShore::kFriend);
@@ -254,6 +346,7 @@ void BuildFriend(SceneBuild& build, const engine::TemplateRef& figure, const Spe
                 c.passConditionClient.emplace_back(
                     AddQuestClient(build, step, kSpeaker, quests[i], kFriendTalks[i], box, false));
             }
+            AddStorySteps(friendly, c);
         });
 }
 
@@ -277,6 +370,8 @@ void FarShore::BuildStory(SceneBuild& build, const WorldLook& look,
                           const engine::TemplateRef& figure) {
     const Speech box = BuildStoryCanvas(build);
     BuildFriend(build, figure, box);
+    BuildReedMarkers(build.engine(), look);
+    BuildSign(build.engine(), look, box);
     BuildCounted(build.engine(), kCounted,
                  {.thing = Primitives::Cylinder(0.3f, 1.4f),
                   .paint = look.hay,  // dried reeds, tied

@@ -19,6 +19,8 @@ struct FarShore {
     static constexpr float kLand = 120;      // the ground's side, centred on the origin
     static constexpr float kWaterEdge = 38;  // the lake from here east
     static constexpr engine::Vec3 kFriend{12, 0, 30};
+    // Where he goes down to the water once the jetty's errand is handed in.
+    static constexpr engine::Vec3 kFriendAtTheWater{27, 0, 40};
     static constexpr engine::Vec3 kJettyEnd{52, 0, 48};
     static constexpr float kJettyDeck = 0.25f;  // the deck's top: a step the horse takes
 

@@ -18,6 +18,7 @@
 #include "extras/DontDestroyOnloadC.h"
 #include "extras/Unparent.h"
 #include "freemode/GlobalConditionC.h"
+#include "freemode/PlayerActivateEvent.h"
 #include "freemode/PlayerMecanimAnimationC.h"
 #include "freemode/UpperBodyAnimationMixC.h"
 #include "kit/AllyAi.h"
@@ -278,6 +279,11 @@ void FreeHorse::Equip(SceneBuild& build, GameObject& horse, const WorldLook& /*l
 
     GameObject& point = AddChild(horse, "AttackPoint");
     point.transform().SetLocalPosition({0, 1, 0.6f});
+    // The check: a ray ahead from the chest, "[e] Check" at what the story marks for it.
+    GameObject& check = AddChild(horse, "CheckRay");
+    check.transform().SetLocalPosition({0, 1, 0.6f});
+    check.AddComponentWith<freemode::PlayerActivateEvent>(
+        [&](freemode::PlayerActivateEvent& p) { p.player = engine::Handle<GameObject>(horse); });
     horse.AddComponentWith<kit::AttackTrigger>([&](kit::AttackTrigger& t) {
         t.attackPoint = engine::Handle<GameObject>(point);
         t.attackPrefab = FreeShots::Kick();

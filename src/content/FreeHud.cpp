@@ -76,7 +76,8 @@ constexpr BagButton kBag[] = {
     {"wearHorseshoes", "Shoes", FreeHorse::Gear::kHorseshoes, true},
     {"wearBarding", "Barding", FreeHorse::Gear::kBarding, true},
 };
-constexpr float kBagLeft = 290, kBagTop = 655, kBagWidth = 96, kBagGap = 6;
+// Above the bottom middle, where the check's "[e] Check" prompt shows.
+constexpr float kBagLeft = 290, kBagTop = 598, kBagWidth = 96, kBagGap = 6;
 
 // [SECTION] vitals and the minimap -------------------------------------------------------------
 

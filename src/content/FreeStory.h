@@ -27,8 +27,10 @@ struct FreeStory {
                              kEggs = 6, kGoatsBell = 7, kPigsApples = 8, kCowsCalf = 9,
                              kDonkeysShoe = 10, kFriend = 11, kOldJetty = 12;
     };
-    // The story variable set when the lost foal is home.
-    static constexpr int kFoalHomeVar = 1;
+    // The story variables: the lost foal is home; the horse looked over the lake from the old
+    // jetty (the far shore's sign reads otherwise); the old friend asked for his reeds (their
+    // markers show).
+    static constexpr int kFoalHomeVar = 1, kJettyWatchedVar = 2, kReedsAskedVar = 3;
     // How many quests the horse's log holds.
     static constexpr int kLogSlots = 7;
 

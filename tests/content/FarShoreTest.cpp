@@ -14,7 +14,9 @@
 #include "content/HorseFigure.h"
 #include "content/WorldLook.h"
 #include "freemode/CondtionMultiQuestClient.h"
+#include "freemode/PlayerActivateEvent.h"
 #include "kit/EventActivator.h"
+#include "kit/EventSetting.h"
 #include "kit/QuestData.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
@@ -104,10 +106,12 @@ TEST_F(FarShoreTest, TheReedsAndTheJettyCountOnlyWhileTheirQuestRuns) {
     EXPECT_EQ(Progress(Quest::kOldJetty), 0);
     EXPECT_EQ(Progress(Quest::kFriend), 0);
     EXPECT_NE(Find("ReedBundle"), nullptr) << "not taken before the quest";
+    EXPECT_EQ(Find("ReedMarkers"), nullptr) << "no flags before he asks";
 
     FoalIsHome();
     TalkToFriend();
     ReadDialogueThrough(*this);
+    EXPECT_NE(Find("ReedMarkers"), nullptr) << "his asking shows where the reeds lie";
     for (const Vec3 bundle : {Vec3{34, 0, -22}, Vec3{35, 0, 6}, Vec3{33, 0, 24}})
         HorseAt(bundle);
     EXPECT_EQ(Progress(Quest::kFriend), 3);
@@ -127,6 +131,7 @@ TEST_F(FarShoreTest, TheChainGoesOnToTheJettyAndStaysOnItsLast) {
     EXPECT_EQ(Progress(Quest::kFriend), 13) << "handed in";
     EXPECT_EQ(horse->GetComponent<kit::Inventory>()->cash, cash + 50);
     EXPECT_EQ(friendly->questStep, 1);
+    EXPECT_EQ(FindAny("ReedMarkers"), nullptr) << "the flags go with the errand";
 
     Act();
     EXPECT_TRUE(Plays(1, "talkingEvent"));
@@ -143,7 +148,12 @@ TEST_F(FarShoreTest, TheChainGoesOnToTheJettyAndStaysOnItsLast) {
     EXPECT_TRUE(Plays(1, "finishQuestEvent"));
     ReadDialogueThrough(*this);
     EXPECT_EQ(Progress(Quest::kOldJetty), 11);
-
+    EXPECT_EQ(kit::EventSetting::globalInt->at(FreeStory::kJettyWatchedVar), 1);
+    // He goes down to the water to look across at the farm, and talks there.
+    engine::GameObject& walker = friendly->gameObject();
+    RunFor(12);
+    EXPECT_LT((walker.transform().position() - FarShore::kFriendAtTheWater).Length(), 0.5f);
+    HorseAt(FarShore::kFriendAtTheWater);
     Act();
     EXPECT_TRUE(Plays(1, "alreadyFinishQuestEvent"));
     EXPECT_EQ(friendly->questStep, 1) << "stays on its last";
@@ -151,9 +161,31 @@ TEST_F(FarShoreTest, TheChainGoesOnToTheJettyAndStaysOnItsLast) {
 
     // Coming back later, every quest finished: still the last giver.
     HorseAt({0, 0, 0});
-    TalkToFriend();
+    HorseAt(FarShore::kFriendAtTheWater);
+    Act();
     EXPECT_TRUE(Plays(1, "alreadyFinishQuestEvent"));
     EXPECT_EQ(friendly->questStep, 1);
+}
+
+// The sign by the landing answers the horse's check, and reads otherwise once the horse has
+// looked over the lake from the jetty.
+TEST_F(FarShoreTest, TheSignReadsOtherwiseOnceTheHorseWatchedFromTheJetty) {
+    engine::GameObject& check = e.CreateObject("CheckRay", &horse->transform());
+    check.transform().SetLocalPosition({0, 1, 0.6f});
+    check.AddComponent<freemode::PlayerActivateEvent>();
+    const Vec3 sign = Get("ShoreSign").transform().position();
+    HorseAt(sign + Vec3{0, 0, -1.8f});  // facing it, along +z
+    EXPECT_TRUE(check.GetComponent<freemode::PlayerActivateEvent>()->showUi()) << "[e] Check";
+    PressE();
+    EXPECT_EQ(LogCount("Event: eventStep0 starts"), 1);
+    EXPECT_EQ(Get("speakerText").GetComponent<ui::Text>()->text, "Old sign");
+    ReadDialogueThrough(*this);
+
+    kit::EventSetting::globalInt->at(FreeStory::kJettyWatchedVar) = 1;
+    PressE();
+    EXPECT_EQ(LogCount("Event: eventStep1 starts"), 1);
+    ReadDialogueThrough(*this);
+    EXPECT_EQ(ErrorLogCount(), 0);
 }
 
 }  // namespace
